@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tv {
+
+// Counts the file-system and process operations the program makes and can make exactly one of
+// them fail, so that a test can walk every failure point of a run. Without a plan nothing fails.
+class FaultPlan {
+ public:
+  // Fail the operation with this 1-based number; 0 fails none.
+  void FailOperation(int number) { failAt_ = number; }
+
+  // Called by the platform before each operation; false means: act as if it failed.
+  bool Allow(const char* kind, const std::string& what) {
+    ++count_;
+    log_.push_back(std::string(kind) + " " + what);
+    if (count_ == failAt_) {
+      failed_ = log_.back();
+      return false;
+    }
+    return true;
+  }
+
+  int Count() const { return count_; }
+  const std::string& Failed() const { return failed_; }
+  const std::vector<std::string>& Operations() const { return log_; }
+
+ private:
+  int count_ = 0;
+  int failAt_ = 0;
+  std::string failed_;
+  std::vector<std::string> log_;
+};
+
+}  // namespace tv

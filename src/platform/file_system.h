@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/drive_map.h"
+#include "platform/text_file.h"
+
+namespace tv {
+
+class FaultPlan;
+
+// The file system as the program sees it: paths as the operator writes them (D:\1711SR\1711001.hex),
+// turned into host paths here and nowhere else. Every component is matched without regard to
+// case, because the program was made for a file system that ignores case.
+class FileSystem {
+ public:
+  explicit FileSystem(DriveMap drives, FaultPlan* faults = nullptr);
+
+  // The host path for an operator's path: drive mapped, "\" turned into "/", each existing
+  // component matched without regard to case (exact match first). Components that do not
+  // exist keep the case they were given.
+  std::string HostPath(const std::string& path) const;
+
+  // The directory query: for a path that names a file, its name if it is a normal file; for a
+  // path ending in "\" or "/", the name of the first normal file in that directory. Empty when
+  // there is none. A directory therefore counts as present only if it holds a file.
+  std::string FindFile(const std::string& path) const;
+  bool Exists(const std::string& path) const { return !FindFile(path).empty(); }
+
+  // Whether the path names a directory, empty or not.
+  bool IsDirectory(const std::string& path) const;
+
+  // Open for reading; null when the file cannot be opened.
+  std::unique_ptr<TextReader> OpenForInput(const std::string& path);
+  // Create or empty the file for writing; null on failure.
+  std::unique_ptr<TextWriter> OpenForOutput(const std::string& path);
+  // Open for writing at the end (created when missing); null on failure.
+  std::unique_ptr<TextWriter> OpenForAppend(const std::string& path);
+
+  // Copy, replacing an existing target. False when the source is missing or anything fails;
+  // a failed copy leaves no partial target under the target's name.
+  bool CopyFile(const std::string& from, const std::string& to);
+  // Rename that never replaces an existing target: false when the target exists.
+  bool RenameFile(const std::string& from, const std::string& to);
+  // Move a completed file over its final name in one step (the old one is replaced).
+  bool ReplaceFile(const std::string& completed, const std::string& target);
+  bool RemoveFile(const std::string& path);
+
+  FaultPlan* Faults() const { return faults_; }
+
+ private:
+  bool Allow(const char* kind, const std::string& what) const;
+
+  DriveMap drives_;
+  FaultPlan* faults_;
+};
+
+}  // namespace tv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace tv {
+
+class FaultPlan;
+
+// A text file read line by line. Bytes stay bytes (one byte, one character); a line ends at
+// CR LF, LF or CR.
+class TextReader {
+ public:
+  TextReader(std::FILE* file, std::string what, FaultPlan* faults);
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // The next line without its line end; false at the end of the file or on a read error.
+  bool ReadLine(std::string& line);
+  bool AtEnd();
+  // True once a read has failed (not merely reached the end).
+  bool Failed() const { return failed_; }
+  void Close();
+
+ private:
+  std::FILE* file_;
+  std::string what_;
+  FaultPlan* faults_;
+  bool failed_ = false;
+};
+
+// A text file written line by line, each line ended by CR LF.
+class TextWriter {
+ public:
+  TextWriter(std::FILE* file, std::string what, FaultPlan* faults);
+  ~TextWriter();
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  bool WriteLine(const std::string& line);
+  // Flushes and closes; false when anything written was not stored.
+  bool Close();
+  bool Failed() const { return failed_; }
+
+ private:
+  std::FILE* file_;
+  std::string what_;
+  FaultPlan* faults_;
+  bool failed_ = false;
+};
+
+}  // namespace tv

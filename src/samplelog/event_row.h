@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "state/run_state.h"
+
+namespace tv {
+
+// The "CTD AT DEPTH" row that heads a new sample log: the cruise event file's first line, else
+// one composed from the navigation and header files, else the template row. row holds the
+// pending event row on entry. headerLines are those the sample log builder read.
+void ComposeCtdAtDepthEvent(RunState& state, Host& host, std::string& row,
+                            const std::vector<std::string>& headerLines);
+
+// Cuts a comma-separated text into cells (rowIndex, 0), (rowIndex, 1), ...
+template <typename Table>
+void SplitInitials(const std::string& text, Table& table, int rowIndex, Dialogs& dialogs);
+
+}  // namespace tv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/host.h"
+#include "state/run_state.h"
+
+namespace tv {
+
+// Builds the cast's sample-log file CruiseDataPath + "LOGS\" + castName + ".Log" from its marker
+// file (or hands a bottle-only cast to BuildLogFromBottleFile) and its header file.
+// deepBottleFirst is the window's "Samp#1 is btl #1" choice.
+void BuildSampleLog(RunState& state, Host& host, const std::string& castName, bool deepBottleFirst);
+
+}  // namespace tv

@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+  std::cout << "tidevault-term\n";
+  return 0;
+}

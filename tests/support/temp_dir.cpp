@@ -1,0 +1,65 @@
+#include "support/temp_dir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace tv::test {
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "tidevault-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp directory");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+std::string TempDir::MakeDir(const std::string& relative) const {
+  std::string full = *this / relative;
+  fs::create_directories(full);
+  return full;
+}
+
+std::string TempDir::Write(const std::string& relative, const std::string& bytes) const {
+  std::string full = *this / relative;
+  fs::create_directories(fs::path(full).parent_path());
+  std::ofstream out(full, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  return full;
+}
+
+std::string TempDir::Read(const std::string& relative) const { return ReadFileBytes(*this / relative); }
+
+bool TempDir::Exists(const std::string& relative) const { return fs::exists(*this / relative); }
+
+DriveMap TempDir::Drives() const {
+  DriveMap map;
+  for (char letter : std::string("CDKQ")) {
+    std::string dir = *this / std::string(1, static_cast<char>(letter - 'A' + 'a'));
+    fs::create_directories(dir);
+    map.Set(letter, dir);
+  }
+  return map;
+}
+
+std::string CrLf(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::string ReadFileBytes(const std::string& hostPath) {
+  std::ifstream in(hostPath, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace tv::test
