@@ -14,7 +14,7 @@ std::optional<DateTime> ParseDateText(const std::string& text);
 int DayOfYear(const DateTime& date);
 
 // stamp = day of year of date, three digits, "." and the clock's time as six digits
-// (005.143005); timeText = that time (143005). A text that is no date gives day 000.
+// (005.143005); timeText = that time (143005). A text that is no date takes the clock's day.
 void DayTimeStamp(const std::string& date, std::string& stamp, std::string& timeText,
                   const Clock& clock);
 

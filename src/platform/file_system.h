@@ -10,9 +10,9 @@ namespace tv {
 
 class FaultPlan;
 
-// The file system as the program sees it: paths as the operator writes them (D:\1711SR\1711001.hex),
-// turned into host paths here and nowhere else. Every component is matched without regard to
-// case, because the program was made for a file system that ignores case.
+// The file system as the program sees it: paths as the operator writes them
+// (D:\1711SR\1711001.hex), turned into host paths here and nowhere else. Every component is matched
+// without regard to case, because the program was made for a file system that ignores case.
 class FileSystem {
  public:
   explicit FileSystem(DriveMap drives, FaultPlan* faults = nullptr);
