@@ -1,0 +1,78 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "app/window_models.h"
+#include "platform/host.h"
+#include "state/run_state.h"
+
+namespace tv {
+
+// The whole program behind its windows: start-up with the automatic run, the main window's
+// commands, the timer and the completion notice. A front end shows Backup() and PostIt(),
+// passes the operator's edits into them, calls the handlers, and ends when Ended() is true.
+class Program {
+ public:
+  explicit Program(Host& host, std::string settingsPath = kSettingsReadPath);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // frmBackup's load handler: settings, checks, the cast look-up and, in automatic mode, the
+  // whole backup of the cast.
+  void Load();
+  // The main window's buttons: 0 "Create or Update cfg", 1 "Quit", 2 "Zip Backup",
+  // 3 "Batch Backup".
+  void Command1_Click(int index);
+  // Timer1's tick; the sixth ends the program.
+  void Timer1_Timer();
+  // The notice's "Exit" button.
+  void PostItExit();
+
+  bool Ended() const { return ended_; }
+  // 0 for a normal end; non-zero for a header mismatch, Cancel in the wait box or an
+  // internal error.
+  int ExitStatus() const { return exitStatus_; }
+
+  BackupWindow& Backup() { return backup_; }
+  PostItWindow& PostIt() { return postIt_; }
+  RunState& State() { return state_; }
+
+  // Called with a line of progress for each cast of the batch backup (also kept in
+  // Backup().Status).
+  void SetProgressListener(std::function<void(const std::string&)> listener);
+  // Called whenever a window is shown or hidden or its fields change while a handler runs, so
+  // that a front end can bring its widgets up to date before the next message box.
+  void SetChangeListener(std::function<void()> listener);
+
+  // The longest the batch backup waits for a cast's archiver processes (20 s).
+  void SetBatchWaitLimit(std::chrono::milliseconds limit) { batchWaitLimit_ = limit; }
+  // Waits, at most this long, for archiver processes still running; true when none is left.
+  // A front end that ends at once (the terminal at end of input) calls it before exiting.
+  bool WaitForArchivers(std::chrono::milliseconds limit);
+
+ private:
+  void End(int status);
+  void Changed();
+  void Guarded(const std::function<void()>& handler);
+
+  Host& host_;
+  std::string settingsPath_;
+  RunState state_;
+  BackupWindow backup_;
+  PostItWindow postIt_;
+  int ticks_ = 0;
+  bool ended_ = false;
+  int exitStatus_ = 0;
+  std::chrono::milliseconds batchWaitLimit_{20000};
+  std::function<void(const std::string&)> progress_;
+  std::function<void()> changed_;
+  std::vector<std::unique_ptr<ProcessHandle>> archivers_;
+};
+
+}  // namespace tv
