@@ -35,9 +35,13 @@ std::string TempDir::Write(const std::string& relative, const std::string& bytes
   return full;
 }
 
-std::string TempDir::Read(const std::string& relative) const { return ReadFileBytes(*this / relative); }
+std::string TempDir::Read(const std::string& relative) const {
+  return ReadFileBytes(*this / relative);
+}
 
-bool TempDir::Exists(const std::string& relative) const { return fs::exists(*this / relative); }
+bool TempDir::Exists(const std::string& relative) const {
+  return fs::exists(*this / relative);
+}
 
 DriveMap TempDir::Drives() const {
   DriveMap map;

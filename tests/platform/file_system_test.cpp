@@ -1,0 +1,193 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/fault_plan.h"
+#include "support/temp_dir.h"
+
+namespace tv {
+namespace {
+
+using test::TempDir;
+
+TEST(DriveMapTest, MapsListedLettersAndSendsOthersToMnt) {
+  DriveMap map = DriveMap::Parse("C=/srv/ship/c;d=/data/ctd/;Q=/mnt/q;bad;=x");
+  EXPECT_EQ(map.Root('C'), "/srv/ship/c");
+  EXPECT_EQ(map.Root('c'), "/srv/ship/c");
+  EXPECT_EQ(map.Root('D'), "/data/ctd");
+  EXPECT_EQ(map.Root('X'), "/mnt/x");
+}
+
+TEST(HostPathTest, MapsDrivesTurnsBackslashesAndMatchesCase) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.Write("d/1711SR/1711001.HEX", "x");
+  dir.MakeDir("q/CODES/2017/1711/LOGS");
+
+  struct Case {
+    std::string path, expected;
+  } cases[] = {
+      {"D:\\1711SR\\1711001.hex", dir / "d/1711SR/1711001.HEX"},  // case of an existing file
+      {"d:\\1711sr\\1711001.hex", dir / "d/1711SR/1711001.HEX"},
+      {"D:\\1711SR\\", dir / "d/1711SR/"},
+      {"Q:\\codes\\2017\\1711\\logs\\1711001.Log", dir / "q/CODES/2017/1711/LOGS/1711001.Log"},
+      {"D:\\1711SR\\New\\File.TXT", dir / "d/1711SR/New/File.TXT"},  // new names keep their case
+      {dir / "d/1711SR/1711001.HEX", dir / "d/1711SR/1711001.HEX"},  // POSIX path passes through
+      {"X:\\nowhere\\a.b", "/mnt/x/nowhere/a.b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(files.HostPath(c.path), c.expected) << c.path;
+}
+
+TEST(HostPathTest, PrefersTheExactNameWhenSeveralDifferOnlyInCase) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.Write("d/cast.hex", "lower");
+  dir.Write("d/CAST.HEX", "upper");
+  EXPECT_EQ(files.HostPath("D:\\CAST.HEX"), dir / "d/CAST.HEX");
+  EXPECT_EQ(files.HostPath("D:\\cast.hex"), dir / "d/cast.hex");
+  EXPECT_EQ(files.HostPath("D:\\Cast.Hex"), dir / "d/CAST.HEX");  // first in name order
+}
+
+TEST(DirectoryQueryTest, FindsNormalFilesAndCountsOnlyDirectoriesWithAFile) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.Write("d/1711SR/readme.txt", "");
+  dir.Write("d/1711SR/1711001.hex", "x");
+  dir.MakeDir("d/empty");
+  dir.MakeDir("d/onlysub/sub");
+  dir.MakeDir("d/1711SR/1711002.hex");  // a directory with a file's name is no file
+
+  EXPECT_EQ(files.FindFile("D:\\1711SR\\1711001.HEX"), "1711001.hex");
+  EXPECT_EQ(files.FindFile("D:\\1711SR\\1711009.hex"), "");
+  EXPECT_EQ(files.FindFile("D:\\1711SR\\1711002.hex"), "");
+  EXPECT_EQ(files.FindFile("D:\\1711sr\\"), "1711001.hex");
+  EXPECT_EQ(files.FindFile("D:\\empty\\"), "");
+  EXPECT_EQ(files.FindFile("D:\\onlysub\\"), "");
+  EXPECT_EQ(files.FindFile("D:\\missing\\"), "");
+  EXPECT_EQ(files.FindFile(""), "");
+  EXPECT_TRUE(files.IsDirectory("D:\\EMPTY\\"));
+  EXPECT_FALSE(files.IsDirectory("D:\\missing\\"));
+}
+
+TEST(TextFileTest, ReadsEveryLineEndAndKeepsBytes) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.Write("d/mixed.txt", std::string("one\r\ntwo\nthree\rfour\r\r\nSigma-\xE9") + "00\r\n");
+  auto reader = files.OpenForInput("D:\\MIXED.TXT");
+  ASSERT_TRUE(reader);
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader->ReadLine(line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four", "",
+                                             std::string("Sigma-\xE9") + "00"}));
+  EXPECT_TRUE(reader->AtEnd());
+  EXPECT_FALSE(reader->Failed());
+}
+
+TEST(TextFileTest, WritesCrLfAndAppends) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.MakeDir("d/out");
+  {
+    auto writer = files.OpenForOutput("D:\\out\\Log.txt");
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->WriteLine("a,b"));
+    EXPECT_TRUE(writer->WriteLine(""));
+    EXPECT_TRUE(writer->Close());
+  }
+  {
+    auto writer = files.OpenForAppend("d:\\OUT\\log.TXT");
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->WriteLine("c"));
+  }
+  EXPECT_EQ(dir.Read("d/out/Log.txt"), "a,b\r\n\r\nc\r\n");
+  {
+    auto writer = files.OpenForOutput("D:\\out\\log.txt");  // output empties
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->Close());
+  }
+  EXPECT_EQ(dir.Read("d/out/Log.txt"), "");
+  EXPECT_FALSE(files.OpenForOutput("D:\\no such dir\\x.txt"));
+  EXPECT_FALSE(files.OpenForInput("D:\\out\\missing.txt"));
+  EXPECT_FALSE(files.OpenForInput("D:\\out\\"));
+}
+
+TEST(TextFileTest, AFullDiskFailsTheWriteOrTheClose) {
+  FileSystem files(DriveMap{});
+  auto writer = files.OpenForOutput("/dev/full");
+  ASSERT_TRUE(writer);
+  bool written = writer->WriteLine(std::string(100000, 'x'));
+  bool closed = writer->Close();
+  EXPECT_FALSE(written && closed);
+}
+
+TEST(CopyTest, ReplacesTheTargetAndLeavesNothingBehindOnFailure) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  std::string payload(3 << 20, '\0');
+  for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i * 7);
+  dir.Write("d/1711001.hex", payload);
+  dir.Write("q/MRK/1711001.hex", "old");
+
+  EXPECT_TRUE(files.CopyFile("D:\\1711001.HEX", "Q:\\mrk\\1711001.hex"));
+  EXPECT_EQ(dir.Read("q/MRK/1711001.hex"), payload);
+  EXPECT_FALSE(files.CopyFile("D:\\missing.hex", "Q:\\MRK\\missing.hex"));
+  EXPECT_FALSE(dir.Exists("q/MRK/missing.hex"));
+  EXPECT_FALSE(files.CopyFile("D:\\1711001.hex", "Q:\\NOMRK\\1711001.hex"));
+
+  if (geteuid() != 0) {  // root writes into read-only directories anyway
+    chmod((dir / "q/MRK").c_str(), 0555);
+    EXPECT_FALSE(files.CopyFile("D:\\1711001.hex", "Q:\\MRK\\other.hex"));
+    chmod((dir / "q/MRK").c_str(), 0755);
+  }
+}
+
+TEST(RenameTest, NeverReplacesAnExistingTarget) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.Write("d/1117001.hdr", "reversed");
+  dir.Write("d/1117001.nav", "nav");
+  dir.Write("d/1711001.NAV", "other cast");
+
+  EXPECT_TRUE(files.RenameFile("D:\\1117001.hdr", "D:\\1711001.hdr"));
+  EXPECT_EQ(dir.Read("d/1711001.hdr"), "reversed");
+  EXPECT_FALSE(dir.Exists("d/1117001.hdr"));
+  EXPECT_FALSE(files.RenameFile("D:\\1117001.nav", "D:\\1711001.nav"));  // exists as .NAV
+  EXPECT_EQ(dir.Read("d/1711001.NAV"), "other cast");
+  EXPECT_EQ(dir.Read("d/1117001.nav"), "nav");
+  EXPECT_FALSE(files.RenameFile("D:\\missing.bl", "D:\\1711001.bl"));
+}
+
+TEST(ReplaceTest, MovesACompletedFileOverItsFinalName) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.Write("c/tidevault/tidevault.cfg", "old");
+  dir.Write("c/tidevault/tidevault.cfg.new", "new");
+  EXPECT_TRUE(
+      files.ReplaceFile("C:\\tidevault\\tidevault.cfg.new", "c:\\TIDEVAULT\\tidevault.cfg"));
+  EXPECT_EQ(dir.Read("c/tidevault/tidevault.cfg"), "new");
+  EXPECT_FALSE(dir.Exists("c/tidevault/tidevault.cfg.new"));
+  EXPECT_TRUE(files.RemoveFile("C:\\tidevault\\tidevault.cfg"));
+  EXPECT_FALSE(dir.Exists("c/tidevault/tidevault.cfg"));
+}
+
+TEST(FaultPlanTest, FailsExactlyTheChosenOperation) {
+  TempDir dir;
+  FaultPlan faults;
+  FileSystem files(dir.Drives(), &faults);
+  dir.Write("d/a.txt", "1\r\n2\r\n");
+  faults.FailOperation(3);  // query, open, then the first read
+  EXPECT_TRUE(files.Exists("D:\\a.txt"));
+  auto reader = files.OpenForInput("D:\\a.txt");
+  ASSERT_TRUE(reader);
+  std::string line;
+  EXPECT_FALSE(reader->ReadLine(line));
+  EXPECT_TRUE(reader->Failed());
+  EXPECT_EQ(faults.Failed(), "read D:\\a.txt");
+  EXPECT_TRUE(files.CopyFile("D:\\a.txt", "D:\\b.txt"));
+  EXPECT_EQ(faults.Count(), 4);
+}
+
+}  // namespace
+}  // namespace tv
