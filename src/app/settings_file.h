@@ -15,7 +15,7 @@ inline constexpr const char* kSettingsWritePath = "c:\\tidevault\\tidevault.cfg"
 
 // Reads the eight-line settings file into the working values and the window's fields.
 // False, with nothing changed, when there is no settings file.
-bool LoadSettings(const std::string& path, const FileSystem& files, Settings& settings,
+bool LoadSettings(const std::string& path, FileSystem& files, Settings& settings,
                   BackupWindow& window);
 
 // Writes the settings file from the window's fields and the working cast number (which is

@@ -1,0 +1,93 @@
+#include "app/settings_file.h"
+
+#include <array>
+
+#include "header/numbers.h"
+#include "header/pad_text.h"
+#include "header/text_ops.h"
+
+namespace tv {
+
+namespace {
+
+constexpr const char* kWriteProblem = "There is a proble writing to c:\\tidevault\\tidevault.cfg";
+
+std::string WithBackslash(std::string directory) {
+  if (directory.empty() || directory.back() != '\\') directory += '\\';
+  return directory;
+}
+
+}  // namespace
+
+bool LoadSettings(const std::string& path, FileSystem& files, Settings& settings,
+                  BackupWindow& window) {
+  if (!files.Exists(path)) return false;
+
+  // Slots 1 to 8 hold the file's lines; a short file leaves the rest empty, and anything after
+  // line 8 is not read.
+  std::array<std::string, 11> line{};
+  if (auto reader = files.OpenForInput(path)) {
+    for (int slot = 1; slot <= 8; ++slot) {
+      if (!reader->ReadLine(line[slot])) break;
+    }
+  }
+
+  settings.CruiseDesignation = Trim(line[1]);
+  // A designation written with its ship code (1711SR) is the cruise 1711.
+  if (settings.CruiseDesignation.size() == 6) settings.CruiseDesignation.resize(4);
+  window.Text1[1] = settings.CruiseDesignation;
+
+  settings.DataDir = WithBackslash(Trim(line[2]));
+  window.Text1[2] = settings.DataDir;
+
+  settings.CastNumber = Trim(line[3]);
+  window.Text1[3] = settings.CastNumber;
+
+  // The zip and cruise directories keep the line as written, blanks included.
+  settings.FlashDrivePath = WithBackslash(line[4]);
+  window.Text1[4] = Trim(settings.FlashDrivePath);
+  settings.CruiseDataPath = WithBackslash(line[5]);
+  window.Text1[5] = Trim(settings.CruiseDataPath);
+  settings.LocalZipPath = WithBackslash(line[6]);
+  window.Text1[6] = Trim(settings.LocalZipPath);
+
+  bool deep = LeadingNumber(line[7]) == 1 || Contains(Upper(line[7]), "DEEP");
+  window.Option1 = deep ? 0 : 1;
+
+  if (Contains(Upper(line[8]), "AUTO")) {
+    window.chkAuto = 1;
+    window.TimerInterval = 5000;
+  } else {
+    window.chkAuto = 0;
+  }
+  return true;
+}
+
+void SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, Settings& settings,
+                  const BackupWindow& window) {
+  if (Trim(settings.CastNumber).size() < 3) PadText(settings.CastNumber, 3, "L", "0");
+
+  const std::array<std::string, 8> lines{window.Text1[1],
+                                         window.Text1[2],
+                                         settings.CastNumber,
+                                         window.Text1[4],
+                                         window.Text1[5],
+                                         window.Text1[6],
+                                         window.Option1 == 1 ? "SHALLOW" : "DEEP",
+                                         window.chkAuto == 1 ? "AUTO" : "MANUAL"};
+
+  // The new file is written beside the old one and takes its place only when complete, so a
+  // full disk or a vanished directory never leaves the operator without settings.
+  const std::string completed = path + ".new";
+  bool ok = false;
+  if (auto writer = files.OpenForOutput(completed)) {
+    ok = true;
+    for (const auto& text : lines) ok = ok && writer->WriteLine(text);
+    ok = writer->Close() && ok;
+    ok = ok && files.ReplaceFile(completed, path);
+    if (!ok) files.RemoveFile(completed);
+  }
+  if (!ok) dialogs.Report(kWriteProblem);
+}
+
+}  // namespace tv

@@ -1,0 +1,268 @@
+#include "app/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fault_plan.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace tv {
+namespace {
+
+using test::CrLf;
+using test::ScriptedDialogs;
+using test::TempDir;
+
+constexpr const char* kCfg = "c/tidevault/tidevault.cfg";
+
+struct LoadCase {
+  const char* name;
+  std::string bytes;
+  std::string designation, text1;
+  std::string dataDir, castNumber;
+  std::string flash, flashField;
+  std::string cruise, zip;
+  int option1, chkAuto, timer;
+};
+
+class LoadSettingsTest : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadSettingsTest, FillsWorkingValuesAndFields) {
+  const LoadCase& c = GetParam();
+  TempDir tmp;
+  FileSystem files(tmp.Drives());
+  tmp.Write(kCfg, c.bytes);
+  Settings settings;
+  BackupWindow window;
+
+  ASSERT_TRUE(LoadSettings(kSettingsReadPath, files, settings, window));
+
+  EXPECT_EQ(settings.CruiseDesignation, c.designation);
+  EXPECT_EQ(window.Text1[1], c.text1);
+  EXPECT_EQ(settings.DataDir, c.dataDir);
+  EXPECT_EQ(window.Text1[2], c.dataDir);
+  EXPECT_EQ(settings.CastNumber, c.castNumber);
+  EXPECT_EQ(window.Text1[3], c.castNumber);
+  EXPECT_EQ(settings.FlashDrivePath, c.flash);
+  EXPECT_EQ(window.Text1[4], c.flashField);
+  EXPECT_EQ(settings.CruiseDataPath, c.cruise);
+  EXPECT_EQ(settings.LocalZipPath, c.zip);
+  EXPECT_EQ(window.Option1, c.option1);
+  EXPECT_EQ(window.chkAuto, c.chkAuto);
+  EXPECT_EQ(window.TimerInterval, c.timer);
+}
+
+const std::string kPlain =
+    "1711\r\nD:\\1711SR\\\r\n005\r\nK:\\1711SR\\\r\nQ:\\CODES\\2017\\1711\\\r\n"
+    "C:\\TEMP\\\r\nDEEP\r\nAUTO\r\n";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadSettingsTest,
+    ::testing::Values(
+        LoadCase{"CrLf", kPlain, "1711", "1711", "D:\\1711SR\\", "005", "K:\\1711SR\\",
+                 "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1, 5000},
+        LoadCase{"LfOnly", Replace(kPlain, "\r\n", "\n"), "1711", "1711", "D:\\1711SR\\", "005",
+                 "K:\\1711SR\\", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1,
+                 5000},
+        LoadCase{"CrOnly", Replace(kPlain, "\r\n", "\r"), "1711", "1711", "D:\\1711SR\\", "005",
+                 "K:\\1711SR\\", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1,
+                 5000},
+        LoadCase{"TrailingBlankLinesAndMoreThanEight", kPlain + "extra line\r\nMANUAL\r\n\r\n\r\n",
+                 "1711", "1711", "D:\\1711SR\\", "005", "K:\\1711SR\\", "K:\\1711SR\\",
+                 "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1, 5000},
+        LoadCase{
+            "NotAscii",
+            CrLf({"1711",
+                  "D:\\Cr\xe9"
+                  "ation\\",
+                  "005", "K:\\\xc3\xa9t\xe9\\", "Q:\\\xff\xfe\\", "C:\\TEMP\\", "DEEP", "MANUAL"}),
+            "1711", "1711",
+            "D:\\Cr\xe9"
+            "ation\\",
+            "005", "K:\\\xc3\xa9t\xe9\\", "K:\\\xc3\xa9t\xe9\\", "Q:\\\xff\xfe\\", "C:\\TEMP\\", 0,
+            0, 0},
+        // A designation with its ship code shows as the designation itself.
+        LoadCase{"ShipCodeInDesignation",
+                 CrLf({"  1711SR ", " D:\\1711SR ", " 7 ", "K:\\1711SR", "Q:\\C", "C:\\TEMP",
+                       "deep cast", "auto"}),
+                 "1711", "1711", "D:\\1711SR\\", "7", "K:\\1711SR\\", "K:\\1711SR\\", "Q:\\C\\",
+                 "C:\\TEMP\\", 0, 1, 5000},
+        // Zip and cruise lines keep their blanks and gain the backslash after them.
+        LoadCase{"DirectoryWithTrailingBlank",
+                 CrLf({"1711", "D:\\1711SR\\", "001", " K:\\1711SR ", "Q:\\X ", "C:\\TEMP\\ ", "1",
+                       "AUTO-BACKUP"}),
+                 "1711", "1711", "D:\\1711SR\\", "001", " K:\\1711SR \\", "K:\\1711SR \\",
+                 "Q:\\X \\", "C:\\TEMP\\ \\", 0, 1, 5000},
+        LoadCase{"ShortFile", CrLf({"1711", "D:\\1711SR\\", "001"}), "1711", "1711", "D:\\1711SR\\",
+                 "001", "\\", "\\", "\\", "\\", 1, 0, 0},
+        LoadCase{"ShallowByZero", CrLf({"1711", "D:\\", "001", "K:\\", "Q:\\", "C:\\", "0", "x"}),
+                 "1711", "1711", "D:\\", "001", "K:\\", "K:\\", "Q:\\", "C:\\", 1, 0, 0},
+        LoadCase{"ShallowByName",
+                 CrLf({"1711", "D:\\", "001", "K:\\", "Q:\\", "C:\\", "SHALLOW", "MANUAL"}), "1711",
+                 "1711", "D:\\", "001", "K:\\", "K:\\", "Q:\\", "C:\\", 1, 0, 0},
+        LoadCase{"Empty", "", "", "", "\\", "", "\\", "\\", "\\", "\\", 1, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadSettings, MissingFileLeavesDesignDefaults) {
+  TempDir tmp;
+  FileSystem files(tmp.Drives());
+  Settings settings;
+  BackupWindow window;
+
+  EXPECT_FALSE(LoadSettings(kSettingsReadPath, files, settings, window));
+
+  BackupWindow defaults;
+  EXPECT_EQ(window.Text1, defaults.Text1);
+  EXPECT_EQ(window.Text1[2], "D:\\1711SR\\");
+  EXPECT_EQ(window.chkAuto, 0);
+  EXPECT_EQ(window.TimerInterval, 0);
+  EXPECT_EQ(settings.DataDir, "");
+}
+
+TEST(LoadSettings, FindsTheFileWhateverItsCase) {
+  TempDir tmp;
+  FileSystem files(tmp.Drives());
+  tmp.Write("c/TIDEVAULT/TideVault.CFG", kPlain);
+  Settings settings;
+  BackupWindow window;
+  EXPECT_TRUE(LoadSettings(kSettingsReadPath, files, settings, window));
+  EXPECT_EQ(settings.CastNumber, "005");
+}
+
+BackupWindow Fields() {
+  BackupWindow window;
+  window.Text1 = {"",          "1711",         "D:\\1711SR\\",
+                  "ignored",   "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\",
+                  "C:\\TEMP\\"};
+  return window;
+}
+
+TEST(SaveSettings, WritesEightCrLfLinesFromTheFields) {
+  TempDir tmp;
+  FileSystem files(tmp.Drives());
+  tmp.MakeDir("c/tidevault");
+  ScriptedDialogs dialogs;
+  Settings settings;
+  settings.CastNumber = "005";
+  BackupWindow window = Fields();
+  window.Option1 = 1;
+  window.chkAuto = 1;
+
+  SaveSettings(kSettingsWritePath, files, dialogs, settings, window);
+
+  EXPECT_EQ(tmp.Read(kCfg), CrLf({"1711", "D:\\1711SR\\", "005", "K:\\1711SR\\",
+                                  "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", "SHALLOW", "AUTO"}));
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  window.Option1 = 0;
+  window.chkAuto = 0;
+  SaveSettings(kSettingsWritePath, files, dialogs, settings, window);
+  EXPECT_EQ(tmp.Read(kCfg), CrLf({"1711", "D:\\1711SR\\", "005", "K:\\1711SR\\",
+                                  "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", "DEEP", "MANUAL"}));
+  EXPECT_FALSE(tmp.Exists("c/tidevault/tidevault.cfg.new"));
+}
+
+TEST(SaveSettings, WidensTheWorkingCastNumber) {
+  struct Case {
+    std::string cast, written;
+  };
+  for (const Case& c : {Case{"7", "007"}, Case{"12", "012"}, Case{"0123", "0123"},
+                        Case{" 10", " 10"}, Case{"", "000"}, Case{"005A", "005A"}}) {
+    TempDir tmp;
+    FileSystem files(tmp.Drives());
+    tmp.MakeDir("c/tidevault");
+    ScriptedDialogs dialogs;
+    Settings settings;
+    settings.CastNumber = c.cast;
+    SaveSettings(kSettingsWritePath, files, dialogs, settings, Fields());
+    EXPECT_EQ(settings.CastNumber, c.written) << c.cast;
+    EXPECT_EQ(tmp.Read(kCfg), CrLf({"1711", "D:\\1711SR\\", c.written, "K:\\1711SR\\",
+                                    "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", "DEEP", "MANUAL"}))
+        << c.cast;
+  }
+}
+
+TEST(SaveSettings, WrittenFileLoadsBackToTheSameValues) {
+  TempDir tmp;
+  FileSystem files(tmp.Drives());
+  tmp.MakeDir("c/tidevault");
+  ScriptedDialogs dialogs;
+  Settings saved;
+  saved.CastNumber = " 10";  // as the automatic run's advance leaves it
+  BackupWindow window = Fields();
+  window.Option1 = 1;
+  window.chkAuto = 1;
+  SaveSettings(kSettingsWritePath, files, dialogs, saved, window);
+
+  Settings loaded;
+  BackupWindow shown;
+  ASSERT_TRUE(LoadSettings(kSettingsReadPath, files, loaded, shown));
+  EXPECT_EQ(loaded.CastNumber, "10");
+  EXPECT_EQ(shown.Text1[1], "1711");
+  EXPECT_EQ(shown.Text1[5], "Q:\\CODES\\2017\\1711\\");
+  EXPECT_EQ(shown.Option1, 1);
+  EXPECT_EQ(shown.chkAuto, 1);
+}
+
+TEST(SaveSettings, MissingDirectoryIsReported) {
+  TempDir tmp;
+  FileSystem files(tmp.Drives());
+  ScriptedDialogs dialogs;
+  Settings settings;
+  settings.CastNumber = "001";
+
+  SaveSettings(kSettingsWritePath, files, dialogs, settings, Fields());
+
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "There is a proble writing to c:\\tidevault\\tidevault.cfg");
+  EXPECT_EQ(dialogs.messages[0].buttons, Buttons::Ok);
+  EXPECT_FALSE(tmp.Exists(kCfg));
+}
+
+// Every file operation of a save, failed in turn: the old settings survive each failure whole,
+// the failure is reported, and no half-written file is left beside them.
+TEST(SaveSettings, FailureAtAnyPointKeepsTheOldFile) {
+  const std::string old =
+      CrLf({"1711", "D:\\OLD\\", "004", "K:\\", "Q:\\", "C:\\", "DEEP", "AUTO"});
+  int operations = 0;
+  {
+    TempDir tmp;
+    FaultPlan plan;
+    FileSystem files(tmp.Drives(), &plan);
+    tmp.Write(kCfg, old);
+    ScriptedDialogs dialogs;
+    Settings settings;
+    settings.CastNumber = "005";
+    SaveSettings(kSettingsWritePath, files, dialogs, settings, Fields());
+    ASSERT_TRUE(dialogs.messages.empty());
+    operations = plan.Count();
+  }
+  ASSERT_GT(operations, 8);
+  for (int failing = 1; failing <= operations; ++failing) {
+    TempDir tmp;
+    FaultPlan plan;
+    plan.FailOperation(failing);
+    FileSystem files(tmp.Drives(), &plan);
+    tmp.Write(kCfg, old);
+    ScriptedDialogs dialogs;
+    Settings settings;
+    settings.CastNumber = "005";
+
+    SaveSettings(kSettingsWritePath, files, dialogs, settings, Fields());
+
+    if (plan.Failed().rfind("remove", 0) == 0) continue;  // only the clean-up failed
+    EXPECT_EQ(tmp.Read(kCfg), old) << plan.Failed();
+    ASSERT_EQ(dialogs.Texts().size(), 1u) << plan.Failed();
+    EXPECT_EQ(dialogs.Texts()[0], "There is a proble writing to c:\\tidevault\\tidevault.cfg");
+    EXPECT_FALSE(tmp.Exists("c/tidevault/tidevault.cfg.new")) << plan.Failed();
+  }
+}
+
+}  // namespace
+}  // namespace tv
