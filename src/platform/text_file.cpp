@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include "platform/byte_input.h"
 #include "platform/fault_plan.h"
 
 namespace tv {
@@ -18,17 +19,17 @@ bool TextReader::ReadLine(std::string& line) {
     failed_ = true;
     return false;
   }
-  int c = getc_unlocked(file_);
+  int c = ReadByte(file_);
   if (c == EOF) {
     failed_ = std::ferror(file_) != 0;
     return false;
   }
   while (c != EOF && c != '\n' && c != '\r') {
     line += static_cast<char>(c);
-    c = getc_unlocked(file_);
+    c = ReadByte(file_);
   }
   if (c == '\r') {
-    int next = getc_unlocked(file_);
+    int next = ReadByte(file_);
     if (next != '\n' && next != EOF) ungetc(next, file_);
   }
   if (c == EOF && std::ferror(file_)) failed_ = true;
@@ -37,7 +38,7 @@ bool TextReader::ReadLine(std::string& line) {
 
 bool TextReader::AtEnd() {
   if (!file_ || failed_) return true;
-  int c = getc_unlocked(file_);
+  int c = ReadByte(file_);
   if (c == EOF) return true;
   ungetc(c, file_);
   return false;

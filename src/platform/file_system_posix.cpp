@@ -1,0 +1,219 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "platform/fault_plan.h"
+#include "platform/file_system.h"
+
+namespace stdfs = std::filesystem;
+
+namespace tv {
+
+namespace {
+
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsDir(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The entry of directory whose name equals name ignoring case; the first in name order, so the
+// choice does not depend on the order the file system lists them in.
+std::string FindIgnoringCase(const std::string& directory, const std::string& name) {
+  std::error_code error;
+  std::vector<std::string> matches;
+  for (const auto& entry : stdfs::directory_iterator(directory.empty() ? "/" : directory, error)) {
+    std::string entryName = entry.path().filename().string();
+    if (SameIgnoringCase(entryName, name)) matches.push_back(entryName);
+  }
+  if (matches.empty()) return {};
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+std::string Join(const std::string& directory, const std::string& name) {
+  if (!directory.empty() && directory.back() == '/') return directory + name;
+  return directory + "/" + name;
+}
+
+}  // namespace
+
+std::string FileSystem::HostPath(const std::string& path) const {
+  std::string root;
+  std::string rest;
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+    root = drives_.Root(path[0]);
+    rest = path.substr(2);
+  } else if (!path.empty() && IsSeparator(path[0])) {
+    root = "/";
+    rest = path.substr(1);
+  } else {
+    root = ".";
+    rest = path;
+  }
+  bool trailing = !rest.empty() && IsSeparator(rest.back());
+
+  std::string current = root;
+  bool resolving = true;  // once a component is missing, nothing below it can exist
+  size_t at = 0;
+  while (at < rest.size()) {
+    size_t end = at;
+    while (end < rest.size() && !IsSeparator(rest[end])) ++end;
+    std::string component = rest.substr(at, end - at);
+    at = end + 1;
+    if (component.empty()) continue;
+    std::string exact = Join(current, component);
+    if (resolving && !PathExists(exact) && component != "." && component != "..") {
+      std::string match = FindIgnoringCase(current, component);
+      if (!match.empty()) {
+        current = Join(current, match);
+        continue;
+      }
+      resolving = false;
+    }
+    current = exact;
+  }
+  if (trailing && current.back() != '/') current += '/';
+  return current;
+}
+
+std::string FileSystem::FindFile(const std::string& path) const {
+  if (!Allow("query", path)) return {};
+  if (path.empty()) return {};
+  std::string host = HostPath(path);
+  if (IsSeparator(path.back())) {
+    std::error_code error;
+    std::vector<std::string> files;
+    for (const auto& entry : stdfs::directory_iterator(host, error)) {
+      std::error_code ignored;
+      if (entry.is_regular_file(ignored)) files.push_back(entry.path().filename().string());
+    }
+    if (files.empty()) return {};
+    return *std::min_element(files.begin(), files.end());
+  }
+  if (!IsRegularFile(host)) return {};
+  return stdfs::path(host).filename().string();
+}
+
+bool FileSystem::IsDirectory(const std::string& path) const {
+  if (!Allow("query", path)) return false;
+  return IsDir(HostPath(path));
+}
+
+std::unique_ptr<TextReader> FileSystem::OpenForInput(const std::string& path) {
+  if (!Allow("open", path)) return nullptr;
+  std::string host = HostPath(path);
+  if (!IsRegularFile(host)) return nullptr;
+  std::FILE* file = std::fopen(host.c_str(), "rb");
+  if (!file) return nullptr;
+  return std::make_unique<TextReader>(file, path, faults_);
+}
+
+std::unique_ptr<TextWriter> FileSystem::OpenForOutput(const std::string& path) {
+  if (!Allow("open", path)) return nullptr;
+  std::string host = HostPath(path);
+  if (IsDir(host)) return nullptr;
+  std::FILE* file = std::fopen(host.c_str(), "wb");
+  if (!file) return nullptr;
+  return std::make_unique<TextWriter>(file, path, faults_);
+}
+
+std::unique_ptr<TextWriter> FileSystem::OpenForAppend(const std::string& path) {
+  if (!Allow("open", path)) return nullptr;
+  std::string host = HostPath(path);
+  if (IsDir(host)) return nullptr;
+  std::FILE* file = std::fopen(host.c_str(), "ab");
+  if (!file) return nullptr;
+  return std::make_unique<TextWriter>(file, path, faults_);
+}
+
+bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
+  if (!Allow("copy", from + " -> " + to)) return false;
+  std::string source = HostPath(from);
+  std::string target = HostPath(to);
+  if (!IsRegularFile(source) || IsDir(target)) return false;
+  // Copy beside the target and move it into place, so that a failed copy never leaves a
+  // truncated file under the target's name.
+  std::string partial = target + ".tvpart";
+  std::FILE* in = std::fopen(source.c_str(), "rb");
+  if (!in) return false;
+  std::FILE* out = std::fopen(partial.c_str(), "wb");
+  if (!out) {
+    std::fclose(in);
+    return false;
+  }
+  std::vector<char> buffer(1 << 20);
+  bool ok = true;
+  while (true) {
+    size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+    if (n > 0 && std::fwrite(buffer.data(), 1, n, out) != n) {
+      ok = false;
+      break;
+    }
+    if (n < buffer.size()) {
+      if (std::ferror(in)) ok = false;
+      break;
+    }
+  }
+  std::fclose(in);
+  if (std::fclose(out) != 0) ok = false;
+  if (ok && std::rename(partial.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) std::remove(partial.c_str());
+  return ok;
+}
+
+bool FileSystem::RenameFile(const std::string& from, const std::string& to) {
+  if (!Allow("rename", from + " -> " + to)) return false;
+  std::string source = HostPath(from);
+  std::string target = HostPath(to);
+  if (!IsRegularFile(source) || PathExists(target)) return false;
+  // link() refuses an existing target, so no file can be replaced even in a race.
+  if (::link(source.c_str(), target.c_str()) == 0) {
+    if (::unlink(source.c_str()) == 0) return true;
+    ::unlink(target.c_str());
+    return false;
+  }
+  if (errno == EEXIST) return false;
+  return std::rename(source.c_str(), target.c_str()) == 0;  // file systems without hard links
+}
+
+bool FileSystem::ReplaceFile(const std::string& completed, const std::string& target) {
+  if (!Allow("rename", completed + " -> " + target)) return false;
+  return std::rename(HostPath(completed).c_str(), HostPath(target).c_str()) == 0;
+}
+
+bool FileSystem::RemoveFile(const std::string& path) {
+  if (!Allow("remove", path)) return false;
+  return std::remove(HostPath(path).c_str()) == 0;
+}
+
+}  // namespace tv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+
+namespace tv {
+
+class FileSystem;
+
+// Starts argv on this host (the backend's own part of ProcessLauncher::Launch); argv is not
+// empty. Null when the program could not be started.
+std::unique_ptr<ProcessHandle> StartHostProcess(FileSystem& files,
+                                                const std::vector<std::string>& argv);
+
+// The last component of an operator's program path, without ".exe": C:\tidevault\7za.exe -> 7za.
+std::string ProgramName(const std::string& program);
+
+}  // namespace tv
