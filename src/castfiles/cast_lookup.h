@@ -18,8 +18,8 @@ struct CastLookup {
   std::string dat;          // DataDir + BaseName + ".dat"
   std::string reversedHex;  // DataDir + reversed designation + CastNumber + ".hex"
   std::string reversedDat;
-  std::string variantHex;  // DataDir + BaseName + "b.hex"
-  std::string archiveHex;  // DataDir + "archive\" + BaseName + ".hex"
+  std::string variantHex;   // DataDir + BaseName + "b.hex"
+  std::string archiveHex;   // DataDir + "archive\" + BaseName + ".hex"
   std::string settingsHex;  // DataDir + "settings\" + BaseName + ".hex"
 };
 

@@ -1,0 +1,91 @@
+#include "castfiles/rename_reversed.h"
+
+#include <gtest/gtest.h>
+
+#include "cast_deck.h"
+
+namespace tv {
+namespace {
+
+using test::CastDeck;
+
+const std::string kQuestion =
+    "1117 is the wrong cruise designation, files are misnamed! Rename? Y/N";
+
+void ExpectTheQuestion(const CastDeck& deck) {
+  ASSERT_EQ(deck.dialogs.messages.size(), 1u);
+  const MessageRequest& question = deck.dialogs.messages[0];
+  EXPECT_EQ(question.text, kQuestion);
+  EXPECT_EQ(question.title, "Cruise designation is backwards!");
+  EXPECT_EQ(question.buttons, Buttons::YesNo);
+  EXPECT_TRUE(question.critical);
+  EXPECT_TRUE(deck.dialogs.Problems().empty());
+}
+
+TEST(RenameReversedFiles, YesGivesEveryFileButTheHexItsProperName) {
+  CastDeck deck;
+  deck.PutCast("d/1711SR", "1117001", {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"});
+  deck.dir.Write("d/1711SR/1117001.dat", "raw");
+  deck.dir.Write("d/1711SR/1117001.con", "config");
+  deck.dialogs.Then(Answer::Yes);
+
+  EXPECT_TRUE(RenameReversedFiles(deck.settings, deck.host));
+
+  ExpectTheQuestion(deck);
+  for (const char* extension : {".dat", ".nav", ".bl", ".con", ".xmlcon", ".mrk", ".hdr"}) {
+    EXPECT_TRUE(deck.dir.Exists(std::string("d/1711SR/1711001") + extension)) << extension;
+    EXPECT_FALSE(deck.dir.Exists(std::string("d/1711SR/1117001") + extension)) << extension;
+  }
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.hex"));
+  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.hex"));
+  EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.hdr"), CastDeck::FixtureBytes("1711001.hdr"));
+}
+
+TEST(RenameReversedFiles, NoLeavesEveryName) {
+  CastDeck deck;
+  deck.PutCast("d/1711SR", "1117001", {".hex", ".hdr", ".bl"});
+  deck.dialogs.Then(Answer::No);
+
+  EXPECT_FALSE(RenameReversedFiles(deck.settings, deck.host));
+
+  ExpectTheQuestion(deck);
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.hdr"));
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.bl"));
+  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.hdr"));
+}
+
+TEST(RenameReversedFiles, NeverReplacesAFileOfTheProperName) {
+  CastDeck deck;
+  deck.PutCast("d/1711SR", "1117001", {".hex", ".hdr", ".bl", ".nav"});
+  deck.dir.Write("d/1711SR/1711001.BL", "the other cast's bottles");
+  deck.dir.Write("d/1711SR/1711001.hdr", "the other cast's header");
+  deck.dialogs.Then(Answer::Yes);
+
+  EXPECT_TRUE(RenameReversedFiles(deck.settings, deck.host));
+
+  ExpectTheQuestion(deck);
+  EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.BL"), "the other cast's bottles");
+  EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.hdr"), "the other cast's header");
+  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.bl"));
+  // The skipped files keep their reversed names; the others are renamed.
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.bl"));
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.hdr"));
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1711001.nav"));
+}
+
+TEST(RenameReversedFiles, RenamesFilesWhateverTheCaseOfTheirNames) {
+  CastDeck deck;
+  deck.settings.DataDir = "D:\\1711sr\\";
+  deck.PutCast("d/1711SR", "1117001", {".HEX", ".HDR", ".Nav"});
+  deck.dialogs.Then(Answer::Yes);
+
+  EXPECT_TRUE(RenameReversedFiles(deck.settings, deck.host));
+
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1711001.hdr"));
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1711001.nav"));
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.HEX"));
+  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1117001.HDR"));
+}
+
+}  // namespace
+}  // namespace tv
