@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,7 +85,8 @@ void FrmBackup::BuildControls() {
   text2_->setReadOnly(true);
   text2_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text2_->setFocusPolicy(Qt::NoFocus);
-  text2_->setFixedHeight(text2_->fontMetrics().lineSpacing() * 6 + 12);
+  int margins = 2 * (text2_->frameWidth() + qRound(text2_->document()->documentMargin()));
+  text2_->setFixedHeight(text2_->fontMetrics().lineSpacing() * 5 + margins + 2);
 
   // The settings fields, each with its label; the zip-archive switches stand beside the
   // directory they archive into.

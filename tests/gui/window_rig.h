@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <chrono>
+#include <initializer_list>
+#include <string>
+
+#include "app/program.h"
+#include "gui/frm_backup.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
+#include "platform/process.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace tv::gui::test {
+
+// One ship console in a temp directory: drives C, D, K and Q, a stopped clock, scripted answers,
+// the Program and its main window.
+struct WindowRig {
+  tv::test::TempDir temp;
+  FileSystem files{temp.Drives()};
+  ProcessLauncher launcher{files};
+  FixedClock clock{DateTime{2017, 10, 20, 17, 50, 0}};
+  tv::test::ScriptedDialogs dialogs;
+  Host host{files, launcher, clock, dialogs};
+  Program program{host};
+  FrmBackup window{program, dialogs};
+
+  // Archivers still running would write into a directory that is being removed.
+  ~WindowRig() { program.WaitForArchivers(std::chrono::seconds(20)); }
+
+  template <typename T>
+  T* Find(const QString& name) const {
+    return window.findChild<T*>(name);
+  }
+};
+
+}  // namespace tv::gui::test
