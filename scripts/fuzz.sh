@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs
+# each for FUZZ_SECONDS (default 30), starting from seeds made of the project's own fixtures.
+# For a longer hunt: FUZZ_SECONDS=3600 bash scripts/fuzz.sh [target ...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${FUZZ_SECONDS:-30}
+
+bash scripts/deps.sh
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTIDEVAULT_BUILD_GUI=OFF -DTIDEVAULT_FUZZ=ON >/dev/null
+cmake --build build-asan
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for f in fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+fi
+
+fixtures=tests/fixtures
+for target in "${targets[@]}"; do
+  corpus=build-asan/fuzz-corpus/$target
+  mkdir -p "$corpus"
+  # Seeds: every fixture that the target reads, plus the inputs that once failed.
+  case "$target" in
+    fuzz_header_reader) find "$fixtures" -iname '*.hdr' -exec cp {} "$corpus" \; ;;
+    fuzz_bottle_log) find "$fixtures" -iname '*.btl' -exec cp {} "$corpus" \; ;;
+    fuzz_marker_table) find "$fixtures" -iname '*.mrk' -exec cp {} "$corpus" \; ;;
+    fuzz_event_row) find "$fixtures" \( -iname '*.nav' -o -iname '*.csv' \) -exec cp {} "$corpus" \; ;;
+    fuzz_settings) find "$fixtures" -iname '*.cfg' -exec cp {} "$corpus" \; ;;
+    fuzz_date_text) printf 'Jul 15 2019 12:40:01' >"$corpus/seed-date" ;;
+  esac
+  if [ -d "fuzz/regressions/$target" ]; then cp fuzz/regressions/"$target"/* "$corpus"/ 2>/dev/null || true; fi
+  echo "== $target: ${seconds}s"
+  mkdir -p build-asan/fuzz-artifacts
+  "build-asan/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix=build-asan/fuzz-artifacts/"$target"- -print_final_stats=1 "$corpus" \
+    2>build-asan/fuzz-artifacts/"$target".log | tail -n 0 || {
+    tail -n 40 build-asan/fuzz-artifacts/"$target".log
+    echo "FAILED: $target (input kept in build-asan/fuzz-artifacts/)"
+    exit 1
+  }
+  grep -E '^stat::number_of_executed_units' build-asan/fuzz-artifacts/"$target".log || true
+done
