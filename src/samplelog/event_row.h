@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@ namespace tv {
 void ComposeCtdAtDepthEvent(RunState& state, Host& host, std::string& row,
                             const std::vector<std::string>& headerLines);
 
-// Cuts a comma-separated text into cells (rowIndex, 0), (rowIndex, 1), ...
-template <typename Table>
-void SplitInitials(const std::string& text, Table& table, int rowIndex, Dialogs& dialogs);
+// Rows of fields cut from comma-separated texts, at most 33 fields a row.
+using SplitRow = std::array<std::string, 33>;
+using SplitTable = std::vector<SplitRow>;
+
+// Cuts a comma-separated text into cells (rowIndex, 0), (rowIndex, 1), ... of a fresh row; the
+// table grows to hold rowIndex. Texts of two characters or fewer leave the table untouched.
+void SplitInitials(const std::string& text, SplitTable& table, int rowIndex, Dialogs& dialogs);
 
 }  // namespace tv

@@ -1,0 +1,155 @@
+#include "samplelog/bottle_log.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "header/numbers.h"
+#include "header/text_ops.h"
+#include "samplelog/bottle_summary.h"
+#include "samplelog/log_file.h"
+
+namespace tv {
+
+namespace {
+
+// Rosettes carry up to 36 bottles; anything far beyond that is not a bottle position.
+constexpr int kHighestBottle = 99;
+
+struct BottleColumns {
+  int depth;
+  int temperature;
+  int salinity;
+  int density;
+  int oxygen;
+};
+
+BottleColumns FindColumns(const std::string& names) {
+  int density = BottleColumn(names,
+                             "SIGMA-\xE9"
+                             "00");
+  if (density == 0) density = BottleColumn(names, "SIG");
+  return {BottleColumn(names, "DEPSM"), BottleColumn(names, "T0"), BottleColumn(names, "SAL0"),
+          density, BottleColumn(names, "OX0ML/L")};
+}
+
+// The five logged values of one bottle, each formatted and followed by a blank.
+struct BottleValues {
+  std::string depth, temperature, salinity, density, oxygen;
+};
+
+std::string Value(const std::string& line, int column, int fieldCount, const char* pattern) {
+  const std::string field = column >= 1 && column <= fieldCount ? BottleField(line, column) : "";
+  return FormatNumber(LeadingNumber(field), pattern) + " ";
+}
+
+BottleValues ValuesOf(const std::string& line, const BottleColumns& at, int fieldCount) {
+  return {
+      Value(line, at.depth, fieldCount, "0.0"), Value(line, at.temperature, fieldCount, "0.000"),
+      Value(line, at.salinity, fieldCount, "00.0000"),
+      Value(line, at.density, fieldCount, "00.0000"), Value(line, at.oxygen, fieldCount, "0.000")};
+}
+
+struct NumberedBottles {
+  std::map<int, BottleValues> byNumber;
+  int lastBottle = 0;                // the number given to the last bottle in file order
+  std::vector<std::string> leftOut;  // positions that could not be given a log row
+};
+
+// Bottles are the lines whose first field is a position above 0 (the mean lines). They are
+// numbered by position, or one after the other when the table does not start at position 1 or
+// skips a position right after it.
+NumberedBottles NumberBottles(const BottleSummary& summary) {
+  NumberedBottles bottles;
+  const auto& lines = summary.tableLines;
+  bool sequential = !lines.empty() && LeadingNumber(BottleField(lines[0], 1)) != 1;
+  int next = 1;
+  int previous = 0;
+  const BottleColumns columns = FindColumns(summary.columnNames);
+  for (const auto& line : lines) {
+    const double position = LeadingNumber(BottleField(line, 1));
+    if (!(position > 0)) continue;
+    if (previous == 1 && position - previous > 1) {
+      sequential = true;
+      next = previous = 2;
+    }
+    int number;
+    if (sequential) {
+      number = next++;
+    } else {
+      const double rounded = std::nearbyint(position);
+      number = rounded > kHighestBottle ? kHighestBottle + 1 : static_cast<int>(rounded);
+      if (number == 1)
+        previous = next = 1;
+      else
+        previous = number;
+    }
+    if (number < 1 || number > kHighestBottle) {
+      bottles.leftOut.push_back(BottleField(line, 1));
+      continue;
+    }
+    bottles.byNumber[number] = ValuesOf(line, columns, summary.fieldCount);
+    bottles.lastBottle = number;
+  }
+  return bottles;
+}
+
+void ApplyHeaderValues(RunState& state, const BottleSummary& summary) {
+  if (summary.cast) state.settings.CastNumber = *summary.cast;
+  if (summary.latitude) state.Latitude = *summary.latitude;
+  if (summary.longitude) state.Longitude = *summary.longitude;
+  if (summary.operatorName) state.Operator = *summary.operatorName;
+  if (summary.castType) state.CastType = *summary.castType;
+}
+
+std::vector<std::string> LogLines(const RunState& state, const BottleSummary& s,
+                                  const NumberedBottles& bottles) {
+  const std::string& cast = state.settings.CastNumber;
+  const std::string when = s.utcDate + " " + s.utcTime;
+  const std::string where = state.Latitude + "," + state.Longitude;
+  std::vector<std::string> lines;
+  lines.push_back(s.cruise + "," + cast + "," + s.linePart + "," + s.stationPart + "," +
+                  s.linePart + "," + s.stationPart + "," + s.utcDate + "," + s.utcTime + "," +
+                  where + ",,," + state.Operator + "," + s.utcDate + "," + s.utcTime + ",," + cast +
+                  ",");
+  lines.push_back("0," + when + "," + where + "," + when + ",,," + s.cruise + "," + s.station +
+                  "," + cast + "," + state.Operator + "," + state.CastType + ",,,,,,,,,,,*,");
+  // Every bottle gets its row, also one numbered above the last bottle in file order.
+  int highest = bottles.lastBottle;
+  if (!bottles.byNumber.empty()) highest = std::max(highest, bottles.byNumber.rbegin()->first);
+  const BottleValues none;
+  for (int number = 1; number <= highest; ++number) {
+    auto found = bottles.byNumber.find(number);
+    const BottleValues& v = found == bottles.byNumber.end() ? none : found->second;
+    lines.push_back(" " + std::to_string(number) + "," + when + "," + where + "," + v.depth + "," +
+                    v.temperature + "," + v.salinity + "," + v.density + ",,,," + v.oxygen +
+                    ",,,,,,,,,,,*,");
+  }
+  return lines;
+}
+
+}  // namespace
+
+void BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath) {
+  BottleSummary summary;
+  if (!ReadBottleSummary(host, bottleFilePath, summary)) return;
+  ApplyHeaderValues(state, summary);
+  if (!summary.hasTable) {
+    host.dialogs.Report(bottleFilePath + " ends before its bottle table, sample log not written");
+    return;
+  }
+  const NumberedBottles bottles = NumberBottles(summary);
+  if (!bottles.leftOut.empty()) {
+    std::string positions;
+    for (const auto& position : bottles.leftOut)
+      positions += (positions.empty() ? "" : ", ") + position;
+    host.dialogs.Report("Bottle positions " + positions + " of " + bottleFilePath +
+                        " cannot be numbered and are left out of the sample log");
+  }
+
+  const std::string logDirectory = state.settings.CruiseDataPath + "logs\\";
+  if (!LogDirectoryPresent(host, logDirectory)) return;
+  WriteNewLog(host, logDirectory + state.BaseName + ".log", LogLines(state, summary, bottles));
+}
+
+}  // namespace tv

@@ -1,0 +1,41 @@
+#include "samplelog/log_file.h"
+
+namespace tv {
+
+namespace {
+
+bool WriteAll(TextWriter& writer, const std::vector<std::string>& lines) {
+  bool ok = true;
+  for (const auto& line : lines) ok = writer.WriteLine(line) && ok;
+  return writer.Close() && ok;
+}
+
+}  // namespace
+
+bool LogDirectoryPresent(Host& host, const std::string& directory) {
+  if (host.files.IsDirectory(directory)) return true;
+  host.dialogs.Report("Cant Find log directory " + directory + ", sample log not written");
+  return false;
+}
+
+bool WriteNewLog(Host& host, const std::string& logPath, const std::vector<std::string>& lines) {
+  const std::string partial = logPath + ".tmp";
+  auto writer = host.files.OpenForOutput(partial);
+  bool written = writer && WriteAll(*writer, lines);
+  writer.reset();
+  if (written) written = host.files.ReplaceFile(partial, logPath);
+  if (!written) {
+    host.files.RemoveFile(partial);
+    host.dialogs.Report("Unable to write sample log " + logPath);
+  }
+  return written;
+}
+
+bool AppendToLog(Host& host, const std::string& logPath, const std::vector<std::string>& lines) {
+  auto writer = host.files.OpenForAppend(logPath);
+  if (writer && WriteAll(*writer, lines)) return true;
+  host.dialogs.Report("Unable to append to sample log " + logPath);
+  return false;
+}
+
+}  // namespace tv

@@ -1,0 +1,168 @@
+#include "samplelog/marker_table.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "header/day_time_stamp.h"
+#include "header/text_ops.h"
+
+namespace tv {
+
+namespace {
+
+constexpr int kLastLoggedRow = 24;
+constexpr int kLastTableRow = 26;
+
+// One name a column may carry in the column-name line, and how far before that name the
+// column's values start in the data lines.
+struct ColumnName {
+  std::string name;
+  int offset;
+  bool upperCase = false;  // searched in the upper-cased line
+};
+
+struct MarkerColumn {
+  int column;
+  int width;
+  std::vector<ColumnName> names;  // tried in order, the first found decides
+};
+
+std::vector<MarkerColumn> MarkerColumns() {
+  std::vector<MarkerColumn> columns = {
+      {3, 7, {{"latitude", 1}}},
+      {4, 9, {{"LONGITUDE", 2, true}}},
+      {5, 8, {{"depSM", 5}, {"Press", 0}, {"prDM", 6}}},
+      {6, 8, {{"TempP90M", 0}, {"t0", 3}}},
+      {7, 7, {{"SalnP", 0}, {"sal00", 3}}},
+      {8,
+       7,
+       {{"ma-th00", 0},
+        {"ma-\xE9"
+         "00",
+         3}}},
+      {9, 8, {{"TempS90M", 0}, {"t1", 3}}},
+      {10, 7, {{"SalnS", 0}, {"sal11", 3}}},
+      {11,
+       7,
+       {{"ma-th11", 0},
+        {"ma-\xE9"
+         "11",
+         3}}},
+      {12, 6, {{"x0ML/L", 3}}},
+  };
+  for (int volt = 0; volt <= 6; ++volt) {
+    const std::string digit = std::to_string(volt);
+    columns.push_back({13 + volt, 6, {{"Volt#" + digit, 0}, {"v" + digit, 7}}});
+  }
+  columns.push_back({20, 7, {{"SPFluor", 0}, {"flSP", 5}}});
+  return columns;
+}
+
+// 1-based start of a column's values in the data lines; below 1 when it has none.
+int ColumnStart(const MarkerColumn& column, const std::string& names) {
+  const std::string upperNames = Upper(names);
+  for (const auto& candidate : column.names) {
+    const int position = Find(candidate.upperCase ? upperNames : names, candidate.name);
+    if (position > 0) return position - candidate.offset;
+  }
+  return 0;
+}
+
+bool IsMarkLine(const std::string& line) {
+  return Contains(line, "mark number");
+}
+
+// The two characters just before the first comma, as the deck unit writes " 7," or "12,".
+std::string MarkerNumberText(const std::string& line) {
+  const int comma = Find(line, ",");
+  if (comma == 0) return "";
+  return comma >= 3 ? Mid(line, comma - 2, 2) : Left(line, comma - 1);
+}
+
+// The row a marker number names; 0 when it is not a whole number of one or more.
+int MarkerRow(const std::string& numberText) {
+  const std::string digits = Trim(numberText);
+  if (digits.empty() || digits.size() > 4) return 0;
+  for (unsigned char c : digits)
+    if (!std::isdigit(c)) return 0;
+  return std::stoi(digits);
+}
+
+struct ColumnPlace {
+  int column;
+  int start;
+  int width;
+};
+
+// Where each column's values stand in the data lines; columns without a name are left out.
+std::vector<ColumnPlace> ColumnPlaces(const std::string& names) {
+  std::vector<ColumnPlace> places;
+  for (const auto& column : MarkerColumns()) {
+    const int start = ColumnStart(column, names);
+    if (start >= 1) places.push_back({column.column, start, column.width});
+  }
+  return places;
+}
+
+void FillFromDataLine(SampleRow& row, const std::vector<ColumnPlace>& places,
+                      const std::string& data) {
+  for (const auto& place : places) row[place.column] = Trim(Mid(data, place.start, place.width));
+}
+
+// The "CTD AT DEPTH" event row for the cast, from marker 1 and the header's station.
+std::string EventRowFromMarkerOne(RunState& state, Host& host, const SampleTable& table) {
+  const SampleRow& marker = table[1];
+  std::string stamp;
+  std::string timeText;
+  DayTimeStamp(marker[2], stamp, timeText, host.clock);
+  state.DayTimeStampText = stamp;
+
+  std::string station = ReplaceAll(table[0][9], " ", ",");
+  if (!Contains(station, ",")) station += ",";
+  const int colon = Find(marker[2], ":");
+  const std::string date = Trim(Left(marker[2], std::max(colon - 3, 0)));
+  const std::string time = Right(marker[2], 8);
+
+  return state.settings.CruiseDesignation + "," + stamp + "," + station + ",,," + date + "," +
+         time + "," + marker[3] + "," + marker[4] + ",CTD,CTD AT DEPTH,,,,";
+}
+
+}  // namespace
+
+void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>& lines,
+                     int lastIndex, SampleTable& table) {
+  for (int row = 1; row <= kLastTableRow; ++row) table[row] = SampleRow{};
+  lastIndex = std::min(lastIndex, static_cast<int>(lines.size()) - 1);
+  if (lastIndex < 2) return;
+  const std::vector<ColumnPlace> places = ColumnPlaces(lines[1]);
+
+  int index = 2;
+  while (index <= lastIndex) {
+    const std::string& line = lines[index];
+    if (!IsMarkLine(line)) {
+      ++index;
+      continue;
+    }
+    // A mark line normally has its data line after it; one that lacks it keeps the next mark.
+    const bool hasData = index + 1 <= lastIndex && !IsMarkLine(lines[index + 1]);
+    const std::string numberText = MarkerNumberText(line);
+    const int row = MarkerRow(numberText);
+    if (row == 0) {
+      host.dialogs.Report("Unreadable marker number, left out of the sample log: " + Trim(line));
+    } else {
+      if (row > kLastLoggedRow)
+        host.dialogs.Report("More than 24 markers...",
+                            "Marker " + std::to_string(row) + " left out of the sample log");
+      if (row <= kLastTableRow) {
+        SampleRow& cells = table[row];
+        cells[1] = numberText;
+        cells[2] = Mid(line, Find(line, "is") + 3);
+        if (hasData) FillFromDataLine(cells, places, lines[index + 1]);
+        if (row == 1) state.PendingEventRow = EventRowFromMarkerOne(state, host, table);
+      }
+    }
+    index += hasData ? 2 : 1;
+  }
+}
+
+}  // namespace tv

@@ -1,0 +1,111 @@
+#include "samplelog/sample_log_builder.h"
+
+#include <vector>
+
+#include "header/header_reader.h"
+#include "header/text_ops.h"
+#include "samplelog/bottle_log.h"
+#include "samplelog/event_row.h"
+#include "samplelog/log_file.h"
+#include "samplelog/marker_table.h"
+#include "samplelog/read_lines.h"
+
+namespace tv {
+
+namespace {
+
+constexpr std::size_t kHeaderLinesKept = 151;
+constexpr int kLastSampleRow = 24;
+
+// The first of the cast's file names that exists: castName + suffix, else castName + "B" + suffix.
+std::string CastFile(Host& host, const std::string& castPath, const std::string& suffix) {
+  if (host.files.Exists(castPath + suffix)) return castPath + suffix;
+  if (host.files.Exists(castPath + "B" + suffix)) return castPath + "B" + suffix;
+  return "";
+}
+
+// LOGS\ + cast name + ".Log"; a cast name ending in B loses the B, and the whole path is then
+// upper-cased.
+std::string LogPath(const std::string& logDirectory, const std::string& castName) {
+  const char last = castName.empty() ? ' ' : castName.back();
+  if (last == 'B' || last == 'b')
+    return Upper(logDirectory + castName.substr(0, castName.size() - 1) + ".Log");
+  return logDirectory + castName + ".Log";
+}
+
+// Columns 1 to 24 joined by commas; column 0 never reaches the log.
+std::string RowText(const SampleRow& row) {
+  std::string text = row[1];
+  for (int column = 2; column <= 24; ++column) text += "," + row[column];
+  return text;
+}
+
+void AddRow(std::vector<std::string>& lines, const SampleRow& row) {
+  const std::string text = RowText(row);
+  if (Left(text, 5) != ",,,,,") lines.push_back(text);
+}
+
+}  // namespace
+
+void BuildSampleLog(RunState& state, Host& host, const std::string& castName,
+                    bool deepBottleFirst) {
+  const Settings& settings = state.settings;
+  const std::string castPath = settings.DataDir + castName;
+  state.SourceKind.clear();
+  state.LogDir = settings.CruiseDataPath + "LOGS\\";
+
+  const std::string markerFile = CastFile(host, castPath, ".MRK");
+  if (!markerFile.empty()) state.SourceKind = "MRK";
+  if (host.files.Exists(castPath + ".BTL") && state.SourceKind != "MRK") state.SourceKind = "BTL";
+  const std::string headerFile = CastFile(host, castPath, ".HDR");
+  if (headerFile.empty()) {
+    host.dialogs.Report("Unable to find file " + castName + ".HDR");
+    return;
+  }
+  state.SourceKind += "HDR";
+
+  std::vector<std::string> markerLines;
+  if (Contains(state.SourceKind, "MRK")) {
+    if (!ReadLines(host, markerFile, markerLines, {.skipBlank = true})) return;
+  } else if (Contains(state.SourceKind, "BTL")) {
+    BuildLogFromBottleFile(state, host, castPath + ".BTL");
+    return;
+  }
+  std::vector<std::string> headerLines;
+  if (!ReadLines(host, headerFile, headerLines, {.skipBlank = true, .maxLines = kHeaderLinesKept}))
+    return;
+
+  state.HeaderCheckFailed = false;
+  ReadHeaderFile(state, host.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
+                 state.sampleTable);
+  if (state.HeaderCheckFailed) return;
+  ReadMarkerTable(state, host, markerLines, static_cast<int>(markerLines.size()) - 1,
+                  state.sampleTable);
+
+  const std::string logPath = LogPath(state.LogDir, castName);
+  if (!LogDirectoryPresent(host, state.LogDir)) return;
+  bool fromEmpty = true;
+  if (host.files.Exists(logPath))
+    fromEmpty = host.dialogs.AskYesNo(logPath + " exists! Overwrite? Y/N",
+                                      "File already exists?  Overwrite it? Y/N", true);
+
+  std::vector<std::string> lines;
+  if (fromEmpty) {
+    std::string eventRow = state.PendingEventRow;
+    ComposeCtdAtDepthEvent(state, host, eventRow, headerLines);
+    lines.push_back(eventRow);
+  }
+  const SampleTable& table = state.sampleTable;
+  AddRow(lines, table[0]);
+  for (int sample = 1; sample <= kLastSampleRow; ++sample)
+    AddRow(lines, table[deepBottleFirst ? sample : kLastSampleRow + 1 - sample]);
+
+  if (fromEmpty) {
+    state.PendingEventRow.clear();
+    WriteNewLog(host, logPath, lines);
+  } else {
+    AppendToLog(host, logPath, lines);
+  }
+}
+
+}  // namespace tv
