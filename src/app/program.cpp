@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <exception>
+
 namespace tv {
 
 Program::Program(Host& host, std::string settingsPath)
@@ -8,20 +10,48 @@ Program::Program(Host& host, std::string settingsPath)
 Program::~Program() = default;
 
 void Program::Load() {
-  backup_.Visible = true;
-  Changed();
+  Guarded([this] { StartUp(); });
 }
 
 void Program::Command1_Click(int index) {
-  if (index == 1) End(0);
+  if (ended_) return;
+  if (index == 1) {
+    End(kExitNormal);
+    return;
+  }
+  // A click that arrives while the batch lets the window handle its events waits its turn.
+  if (busy_) return;
+  Guarded([this, index] {
+    switch (index) {
+      case 0:
+        CreateOrUpdateCfg();
+        break;
+      case 2:
+        ZipBackup();
+        break;
+      case 3:
+        BatchBackup();
+        break;
+      default:
+        break;
+    }
+  });
 }
 
 void Program::Timer1_Timer() {
-  if (++ticks_ > 5) End(0);
+  if (ended_) return;
+  ++ticks_;
+  // While a handler runs, the end comes as soon as it returns (see Guarded).
+  if (ticks_ > 5 && !busy_) {
+    postIt_ = PostItWindow{};
+    End(kExitNormal);
+  }
 }
 
 void Program::PostItExit() {
-  End(0);
+  if (ended_) return;
+  postIt_.Visible = false;
+  End(kExitNormal);
 }
 
 void Program::SetProgressListener(std::function<void(const std::string&)> listener) {
@@ -32,14 +62,37 @@ void Program::SetChangeListener(std::function<void()> listener) {
   changed_ = std::move(listener);
 }
 
-bool Program::WaitForArchivers(std::chrono::milliseconds) {
+bool Program::WaitForArchivers(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (auto& process : archivers_) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (!process->WaitFor(static_cast<int>(std::max<long long>(0, left.count())))) return false;
+  }
+  archivers_.clear();
   return true;
+}
+
+void Program::Keep(std::vector<std::unique_ptr<ProcessHandle>> started) {
+  // Finished ones are let go; the rest are kept so that a front end can wait for them.
+  std::erase_if(archivers_, [](const auto& process) { return process->WaitFor(0); });
+  for (auto& process : started) archivers_.push_back(std::move(process));
+}
+
+void Program::ShowBackup() {
+  backup_.Visible = true;
+  Changed();
+}
+
+bool Program::Save() {
+  return SaveSettings(settingsPath_, host_.files, host_.dialogs, state_.settings, backup_);
 }
 
 void Program::End(int status) {
   if (ended_) return;
   ended_ = true;
   exitStatus_ = status;
+  Changed();
 }
 
 void Program::Changed() {
@@ -47,7 +100,18 @@ void Program::Changed() {
 }
 
 void Program::Guarded(const std::function<void()>& handler) {
-  handler();
+  busy_ = true;
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    host_.dialogs.Report(error.what(), "Tidevault", true);
+    End(kExitInternalError);
+  } catch (...) {
+    host_.dialogs.Report("Unexpected error", "Tidevault", true);
+    End(kExitInternalError);
+  }
+  busy_ = false;
+  if (ticks_ > 5) Timer1_Timer();
 }
 
 }  // namespace tv

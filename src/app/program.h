@@ -8,6 +8,7 @@
 
 #include "app/settings_file.h"
 #include "app/window_models.h"
+#include "castfiles/archiver.h"
 #include "platform/host.h"
 #include "state/run_state.h"
 
@@ -16,6 +17,12 @@ namespace tv {
 // The whole program behind its windows: start-up with the automatic run, the main window's
 // commands, the timer and the completion notice. A front end shows Backup() and PostIt(),
 // passes the operator's edits into them, calls the handlers, and ends when Ended() is true.
+// Exit statuses.
+inline constexpr int kExitNormal = 0;
+inline constexpr int kExitInternalError = 1;
+inline constexpr int kExitHeaderMismatch = 2;
+inline constexpr int kExitCancelled = 3;
+
 class Program {
  public:
   explicit Program(Host& host, std::string settingsPath = kSettingsReadPath);
@@ -35,8 +42,7 @@ class Program {
   void PostItExit();
 
   bool Ended() const { return ended_; }
-  // 0 for a normal end; non-zero for a header mismatch, Cancel in the wait box or an
-  // internal error.
+  // kExitNormal, or the problem the program ended on.
   int ExitStatus() const { return exitStatus_; }
 
   BackupWindow& Backup() { return backup_; }
@@ -57,6 +63,25 @@ class Program {
   bool WaitForArchivers(std::chrono::milliseconds limit);
 
  private:
+  // Start-up (program_startup.cpp)
+  void StartUp();
+  bool HeaderMatches();
+  bool BackupFromSubdirectory(const std::string& subdirectory, bool guardAgainstDataDir);
+  bool RetryAfterWaiting();
+  void NormalBackup(bool guardAgainstDataDir);
+  void Finish(bool showArchiveNames);
+
+  // Commands (program_commands.cpp)
+  void ReadCommandValues();
+  void CreateOrUpdateCfg();
+  void ZipBackup();
+  void BatchBackup();
+  void WaitForCastArchivers(std::vector<std::unique_ptr<ProcessHandle>> started);
+  void Progress(const std::string& line);
+
+  void ShowBackup();
+  bool Save();
+  void Keep(std::vector<std::unique_ptr<ProcessHandle>> started);
   void End(int status);
   void Changed();
   void Guarded(const std::function<void()>& handler);
@@ -66,7 +91,9 @@ class Program {
   RunState state_;
   BackupWindow backup_;
   PostItWindow postIt_;
+  ArchiveNames names_;
   int ticks_ = 0;
+  bool busy_ = false;
   bool ended_ = false;
   int exitStatus_ = 0;
   std::chrono::milliseconds batchWaitLimit_{20000};

@@ -63,7 +63,7 @@ bool LoadSettings(const std::string& path, FileSystem& files, Settings& settings
   return true;
 }
 
-void SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, Settings& settings,
+bool SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, Settings& settings,
                   const BackupWindow& window) {
   if (Trim(settings.CastNumber).size() < 3) PadText(settings.CastNumber, 3, "L", "0");
 
@@ -88,6 +88,7 @@ void SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, 
     if (!ok) files.RemoveFile(completed);
   }
   if (!ok) dialogs.Report(kWriteProblem);
+  return ok;
 }
 
 }  // namespace tv

@@ -21,7 +21,8 @@ bool LoadSettings(const std::string& path, FileSystem& files, Settings& settings
 // Writes the settings file from the window's fields and the working cast number (which is
 // widened to three digits in place when it is shorter). The old file is replaced only by a
 // completely written new one; a failure is reported and leaves the old file as it was.
-void SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, Settings& settings,
+// False after a failure.
+bool SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, Settings& settings,
                   const BackupWindow& window);
 
 }  // namespace tv
