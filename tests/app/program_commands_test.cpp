@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/program.h"
+#include "app/ship.h"
+
+namespace tv {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ListArchive;
+using test::Ship;
+using Strings = std::vector<std::string>;
+
+enum Command { kCfg = 0, kQuit = 1, kZip = 2, kBatch = 3 };
+
+// The main window after a start-up in manual mode.
+class Commands : public ::testing::Test {
+ protected:
+  Commands() {
+    ship.Settings("001", "MANUAL");
+    program.Load();
+  }
+  void TearDown() override { EXPECT_TRUE(ship.dialogs.Problems().empty()); }
+
+  void Click(Command command) {
+    program.Command1_Click(command);
+    ASSERT_TRUE(program.WaitForArchivers(30s));
+  }
+
+  Ship ship;
+  Program program{ship.host};
+};
+
+TEST_F(Commands, CreateOrUpdateCfgWritesTheFields) {
+  struct Case {
+    std::string typed, written;
+  };
+  for (const Case& c : {Case{"7", "007"}, Case{"12", "012"}, Case{"123", "123"}}) {
+    ship.dialogs.messages.clear();
+    program.Backup().Text1[3] = c.typed;
+    program.Backup().Text1[1] = "1712";
+    program.Backup().chkAuto = 1;
+
+    Click(kCfg);
+
+    EXPECT_EQ(ship.dialogs.Texts(), Strings{"CFG file created/updated..."});
+    EXPECT_EQ(ship.SettingsLines(),
+              (Strings{"1712", "D:\\1711SR\\", c.written, "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\",
+                       "C:\\TEMP\\", "DEEP", "AUTO"}));
+  }
+}
+
+TEST_F(Commands, CreateOrUpdateCfgDoesNotClaimAFailedWrite) {
+  std::filesystem::remove_all(ship.dir / "c/tidevault");
+
+  Click(kCfg);
+
+  EXPECT_EQ(ship.dialogs.Texts(),
+            Strings{"There is a proble writing to c:\\tidevault\\tidevault.cfg"});
+}
+
+TEST_F(Commands, QuitEndsTheProgram) {
+  Click(kQuit);
+  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(program.ExitStatus(), kExitNormal);
+}
+
+TEST_F(Commands, ZipBackupOfOneCast) {
+  ship.PutFullCast("1711009");
+  program.Backup().Text1[3] = "9";
+
+  Click(kZip);
+
+  EXPECT_EQ(ship.dialogs.Texts(), Strings{"Data saved successfully..."});
+  const Strings cast = {"1711009.bl",  "1711009.hdr", "1711009.hex",   "1711009.mrk",
+                        "1711009.nav", "1711009.prn", "1711009.xmlcon"};
+  for (const char* archive : {"c/TEMP/1711009.7z", "k/1711SR/1711009.7z"}) {
+    auto listing = ListArchive(ship.dir / archive);
+    EXPECT_EQ(listing.exitCode, 0) << archive;
+    EXPECT_EQ(listing.names, cast) << archive;
+  }
+  EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/MRK/1711009.hex"));
+  EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/LOGS/1711009.Log"));
+  EXPECT_FALSE(ship.dir.Exists("q/CODES/2017/1711/CTD"));
+
+  const PostItWindow& notice = program.PostIt();
+  EXPECT_TRUE(notice.Visible);
+  EXPECT_TRUE(program.Backup().Visible);
+  EXPECT_EQ(notice.Text1[0], "D:\\1711SR\\1711009.zip ");
+  EXPECT_EQ(notice.Text1[1], "K:\\1711SR\\1711009.zip ");
+  EXPECT_EQ(notice.Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711009.Log");
+  EXPECT_EQ(notice.Text1[3], "D:\\1711SR\\1711009.prn");
+  EXPECT_EQ(program.Backup().Text1[3], "10");
+  EXPECT_EQ(ship.SettingsLines()[2], "010");
+  EXPECT_FALSE(program.Ended());
+}
+
+TEST_F(Commands, ZipBackupAdvancesTheCastNumber) {
+  struct Case {
+    std::string typed, shown, written;
+  };
+  for (const Case& c :
+       {Case{"004", "05", "005"}, Case{"099", "100", "100"}, Case{"12", "13", "013"}}) {
+    std::string padded = std::string(3 - std::min<size_t>(3, c.typed.size()), '0') + c.typed;
+    ship.PutCast("d/1711SR", "1711" + padded, {".dat", ".hdr", ".bl"});
+    program.Backup().Text1[3] = c.typed;
+    Click(kZip);
+    EXPECT_EQ(program.Backup().Text1[3], c.shown);
+    EXPECT_EQ(ship.SettingsLines()[2], c.written);
+  }
+}
+
+TEST_F(Commands, ZipBackupWithBothBoxesClearMakesNoArchive) {
+  ship.PutFullCast("1711001");
+  program.Backup().Check1[0] = 0;
+  program.Backup().Check1[1] = 0;
+
+  Click(kZip);
+
+  EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
+  EXPECT_EQ(ship.Files("k/1711SR"), Strings{"readme.txt"});
+  EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/LOGS/1711001.Log"));
+  EXPECT_TRUE(program.PostIt().Visible);
+}
+
+TEST_F(Commands, ZipBackupOfAMissingCast) {
+  ship.PutCast("d/1711SR", "1711001", {".hdr", ".bl"});
+
+  Click(kZip);
+
+  EXPECT_EQ(ship.dialogs.Texts(), Strings{"Cast 001.dat or .hex not found. Check settings..."});
+  // The cruise copy has been made all the same.
+  EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/MRK/1711001.hdr"));
+  EXPECT_TRUE(ship.dir.Exists("d/1711SR/1711001.prn"));
+  EXPECT_FALSE(program.PostIt().Visible);
+  EXPECT_EQ(program.Backup().Text1[3], "001");
+}
+
+TEST_F(Commands, BatchBackupArchivesCastAfterCastUntilOneIsMissing) {
+  for (const char* base : {"1711001", "1711002", "1711003"}) ship.PutFullCast(base);
+  Strings progress;
+  program.SetProgressListener([&](const std::string& line) { progress.push_back(line); });
+  ship.dialogs.Then(Answer::No);
+  auto start = std::chrono::steady_clock::now();
+
+  Click(kBatch);
+
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+  ASSERT_EQ(ship.dialogs.messages.size(), 1u);
+  EXPECT_EQ(ship.dialogs.messages[0].text, "Cast 004.dat or .hex not found. Y to try next #");
+  EXPECT_EQ(ship.dialogs.messages[0].title, "Cast missing or skipped");
+  for (const char* base : {"1711001", "1711002", "1711003"}) {
+    for (const std::string folder : {"c/TEMP/", "k/1711SR/"}) {
+      auto listing = ListArchive(ship.dir / (folder + base + ".7z"));
+      EXPECT_EQ(listing.exitCode, 0) << folder << base;
+      EXPECT_EQ(listing.names.size(), 6u) << folder << base;
+    }
+  }
+  // Archives only: no cruise copy, print file or sample log.
+  EXPECT_FALSE(ship.dir.Exists("d/1711SR/1711001.prn"));
+  EXPECT_EQ(ship.Files("q/CODES/2017/1711/LOGS"), Strings{"readme.txt"});
+  EXPECT_EQ(progress, (Strings{"Batch Backup: archiving cast 1711001, 0 casts done",
+                               "Batch Backup: archiving cast 1711002, 1 cast done",
+                               "Batch Backup: archiving cast 1711003, 2 casts done",
+                               "Batch Backup: 3 casts archived, stopped at cast 1711004"}));
+  EXPECT_EQ(program.Backup().Status, progress.back());
+  EXPECT_GE(ship.dialogs.eventsProcessed, 3);
+  EXPECT_EQ(program.Backup().Text1[3], "4");
+  EXPECT_EQ(ship.SettingsLines()[2], "004");
+  EXPECT_FALSE(program.Ended());
+}
+
+TEST_F(Commands, BatchBackupSkipsMissingCastsOnYes) {
+  ship.PutFullCast("1711001");
+  ship.PutFullCast("1711004");
+  ship.dialogs.Then(Answer::Yes).Then(Answer::Yes).Then(Answer::No);
+
+  Click(kBatch);
+
+  EXPECT_EQ(ship.dialogs.Texts(), (Strings{"Cast 002.dat or .hex not found. Y to try next #",
+                                           "Cast 003.dat or .hex not found. Y to try next #",
+                                           "Cast 005.dat or .hex not found. Y to try next #"}));
+  EXPECT_EQ(ship.Files("c/TEMP"), (Strings{"1711001.7z", "1711004.7z", "readme.txt"}));
+  EXPECT_EQ(ship.SettingsLines()[2], "005");
+}
+
+// An archiver that takes longer than the wait limit: the batch goes on to the next cast.
+TEST_F(Commands, BatchBackupWaitsNoLongerThanItsLimit) {
+  ship.dir.Write("c/tidevault/7za.exe", "#!/bin/sh\nsleep 3\n");
+  std::filesystem::permissions(ship.dir / "c/tidevault/7za.exe", std::filesystem::perms::owner_all);
+  ship.PutFullCast("1711001");
+  ship.PutFullCast("1711002");
+  program.SetBatchWaitLimit(300ms);
+  ship.dialogs.Then(Answer::No);
+  auto start = std::chrono::steady_clock::now();
+
+  program.Command1_Click(kBatch);
+
+  auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, 600ms);
+  EXPECT_LT(took, 2500ms);
+  EXPECT_EQ(ship.SettingsLines()[2], "003");
+  EXPECT_GT(ship.dialogs.eventsProcessed, 4);
+  EXPECT_FALSE(program.WaitForArchivers(0ms));
+  EXPECT_TRUE(program.WaitForArchivers(10s));
+}
+
+TEST_F(Commands, TimerEndsTheProgramOnItsSixthTick) {
+  for (int tick = 1; tick <= 5; ++tick) program.Timer1_Timer();
+  EXPECT_FALSE(program.Ended());
+  program.Timer1_Timer();
+  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(program.ExitStatus(), kExitNormal);
+}
+
+TEST_F(Commands, NoticeExitEndsTheProgram) {
+  ship.PutFullCast("1711001");
+  Click(kZip);
+  ASSERT_TRUE(program.PostIt().Visible);
+
+  program.PostItExit();
+
+  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(program.ExitStatus(), kExitNormal);
+}
+
+}  // namespace
+}  // namespace tv
