@@ -1,0 +1,64 @@
+#include "term/terminal_dialogs.h"
+
+#include "header/text_ops.h"
+
+namespace tv {
+
+namespace {
+
+std::string Lower(const std::string& text) {
+  std::string lower = text;
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+void PrintTitle(std::ostream& out, const std::string& title) {
+  if (!title.empty()) out << "== " << title << " ==\n";
+}
+
+}  // namespace
+
+Answer TerminalDialogs::Message(const MessageRequest& request) {
+  PrintTitle(out_, request.title);
+  out_ << request.text << "\n";
+  if (request.buttons == Buttons::Ok) {
+    out_.flush();
+    return Answer::Ok;
+  }
+  const bool yesNo = request.buttons == Buttons::YesNo;
+  while (true) {
+    out_ << (yesNo ? "[Yes/No] > " : "[Retry/Cancel] > ") << std::flush;
+    std::string line;
+    if (in_.ReadLine(line, -1) != LineInput::Result::Line) {
+      out_ << "\n";
+      return yesNo ? Answer::No : Answer::Cancel;
+    }
+    const std::string answer = Lower(Trim(line));
+    if (yesNo && (answer == "y" || answer == "yes")) return Answer::Yes;
+    if (yesNo && (answer == "n" || answer == "no")) return Answer::No;
+    if (!yesNo && (answer == "r" || answer == "retry")) return Answer::Retry;
+    if (!yesNo && (answer == "c" || answer == "cancel")) return Answer::Cancel;
+  }
+}
+
+std::optional<std::string> TerminalDialogs::OpenFile(const FileOpenRequest& request) {
+  PrintTitle(out_, request.title);
+  out_ << "Look in: " << request.initialDirectory << "\n"
+       << "File name (empty to cancel) > " << std::flush;
+  std::string line;
+  if (in_.ReadLine(line, -1) != LineInput::Result::Line) {
+    out_ << "\n";
+    return std::nullopt;
+  }
+  std::string name = Trim(line);
+  if (name.empty()) return std::nullopt;
+  return name;
+}
+
+void TerminalDialogs::ProcessEvents() {
+  out_.flush();
+}
+
+}  // namespace tv

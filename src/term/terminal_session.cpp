@@ -1,0 +1,170 @@
+#include "term/terminal_session.h"
+
+#include <chrono>
+#include <sstream>
+
+#include "app/program.h"
+#include "header/text_ops.h"
+#include "term/terminal_dialogs.h"
+#include "term/terminal_windows.h"
+
+namespace tv {
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// How long the notice, or the window, waits for a line before the timer ticks.
+int TickWait(const BackupWindow& window) {
+  return window.TimerInterval > 0 ? window.TimerInterval : -1;
+}
+
+class Session {
+ public:
+  Session(Program& program, LineInput& in, std::ostream& out)
+      : program_(program), in_(in), out_(out) {}
+
+  void Run() {
+    while (!program_.Ended()) {
+      ShowNoticeOnce();
+      if (program_.Backup().Visible) {
+        MainWindowTurn();
+      } else if (program_.PostIt().Visible) {
+        NoticeTurn();
+      } else {
+        program_.Command1_Click(1);  // no window left to work in
+      }
+    }
+  }
+
+ private:
+  void ShowNoticeOnce() {
+    const bool visible = program_.PostIt().Visible;
+    if (visible && !noticeShown_) PrintPostIt(out_, program_.PostIt());
+    noticeShown_ = visible;
+  }
+
+  // The notice alone: Enter or end of input is its Exit button; otherwise the timer ends it.
+  void NoticeTurn() {
+    out_ << "Press Enter to exit > " << std::flush;
+    std::string line;
+    switch (in_.ReadLine(line, TickWait(program_.Backup()))) {
+      case LineInput::Result::Timeout:
+        program_.Timer1_Timer();
+        if (program_.Ended()) out_ << "\n";
+        break;
+      case LineInput::Result::End:
+        out_ << "\n";
+        [[fallthrough]];
+      case LineInput::Result::Line:
+        program_.PostItExit();
+        break;
+    }
+  }
+
+  void MainWindowTurn() {
+    if (!windowShown_) {
+      PrintBackupWindow(out_, program_.Backup());
+      windowShown_ = true;
+    }
+    out_ << "> " << std::flush;
+    std::string line;
+    switch (in_.ReadLine(line, TickWait(program_.Backup()))) {
+      case LineInput::Result::Timeout:
+        program_.Timer1_Timer();
+        return;
+      case LineInput::Result::End:
+        out_ << "\n";
+        program_.Command1_Click(1);
+        return;
+      case LineInput::Result::Line:
+        Execute(line);
+        return;
+    }
+  }
+
+  void Execute(const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    command = Lower(command);
+    BackupWindow& window = program_.Backup();
+    if (command.empty()) return;
+    if (command == "cfg") return program_.Command1_Click(0);
+    if (command == "quit") return program_.Command1_Click(1);
+    if (command == "zip" || command == "batch") {
+      program_.Command1_Click(command == "zip" ? 2 : 3);
+      if (!program_.Ended()) out_ << "  3 Cast Number:          " << window.Text1[3] << "\n";
+      return;
+    }
+    if (command == "show") return PrintBackupWindow(out_, window);
+    if (command == "help") return PrintHelp(out_);
+    if (command == "exit" && program_.PostIt().Visible) return program_.PostItExit();
+    if (command == "set") {
+      int field = 0;
+      if (words >> field && field >= 1 && field <= 6) {
+        std::string text;
+        std::getline(words, text);
+        if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+        window.Text1[field] = text;
+        return;
+      }
+    }
+    std::string value;
+    if (command == "check") {
+      int box = -1;
+      if (words >> box >> value && box >= 0 && box <= 2 && OnOff(Lower(value), window.Check1[box]))
+        return;
+    }
+    if (command == "order" && words >> value) {
+      value = Lower(value);
+      if (value == "deep" || value == "shallow") {
+        window.Option1 = value == "deep" ? 0 : 1;
+        return;
+      }
+    }
+    if (command == "auto" && words >> value && OnOff(Lower(value), window.chkAuto)) return;
+    out_ << "Not understood: " << Trim(line) << " (type help)\n";
+  }
+
+  static bool OnOff(const std::string& value, int& target) {
+    if (value != "on" && value != "off") return false;
+    target = value == "on" ? 1 : 0;
+    return true;
+  }
+
+  Program& program_;
+  LineInput& in_;
+  std::ostream& out_;
+  bool windowShown_ = false;
+  bool noticeShown_ = false;
+};
+
+}  // namespace
+
+int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock, LineInput& in,
+                std::ostream& out, const std::string& settingsPath) {
+  TerminalDialogs dialogs(in, out);
+  Host host{files, launcher, clock, dialogs};
+  Program program(host, settingsPath);
+  program.SetProgressListener([&out](const std::string& line) {
+    out << line << "\n" << std::flush;
+  });
+
+  program.Load();
+  Session(program, in, out).Run();
+
+  // The archives should be complete when the terminal returns, for whoever looks next.
+  if (!program.WaitForArchivers(std::chrono::seconds(0))) {
+    out << "Waiting for the archiver to finish..." << std::endl;
+    program.WaitForArchivers(std::chrono::seconds(120));
+  }
+  return program.ExitStatus();
+}
+
+}  // namespace tv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "app/settings_file.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/process.h"
+#include "term/line_input.h"
+
+namespace tv {
+
+// tidevault-term: the whole program in a terminal. Runs start-up, then the main window's
+// commands read from in, or the completion notice, until the program ends; waits for the
+// archivers it started, and returns the exit status.
+int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock, LineInput& in,
+                std::ostream& out, const std::string& settingsPath = kSettingsReadPath);
+
+}  // namespace tv

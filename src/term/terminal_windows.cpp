@@ -1,0 +1,65 @@
+#include "term/terminal_windows.h"
+
+#include <iomanip>
+
+#include "app/captions.h"
+
+namespace tv {
+
+namespace {
+
+const char* Box(int value) {
+  return value == 1 ? "[x]" : "[ ]";
+}
+const char* Dot(bool selected) {
+  return selected ? "(*)" : "( )";
+}
+
+}  // namespace
+
+void PrintBackupWindow(std::ostream& out, const BackupWindow& window) {
+  using namespace captions;
+  out << "== " << kBackupTitle << " ==\n" << kHeading << "\n" << kText2 << "\n\n";
+  for (int i = 1; i <= 6; ++i) {
+    out << "  " << i << " " << std::left << std::setw(22) << kText1Labels[i] << window.Text1[i];
+    // The check boxes stand beside the zip directories they switch.
+    if (i == 6) out << "   check 0 " << Box(window.Check1[0]) << " " << kCheck1Caption;
+    if (i == 4) out << "   check 1 " << Box(window.Check1[1]) << " " << kCheck1Caption;
+    out << "\n";
+  }
+  out << "    check 2 " << Box(window.Check1[2]) << " " << kCheck1Caption << "\n"
+      << "    order " << Dot(window.Option1 == 0) << " deep: " << kOption1Captions[0] << "   "
+      << Dot(window.Option1 == 1) << " shallow: " << kOption1Captions[1] << "\n"
+      << "    auto " << Box(window.chkAuto) << " " << kAutoCaption << "\n";
+  if (!window.Status.empty()) out << "    " << window.Status << "\n";
+  out << "Commands: cfg [" << kCommand1Captions[0] << "]  quit [" << kCommand1Captions[1]
+      << "]  zip [" << kCommand1Captions[2] << "]  batch [" << kCommand1Captions[3] << "]  help\n";
+  out.flush();
+}
+
+void PrintPostIt(std::ostream& out, const PostItWindow& notice) {
+  using namespace captions;
+  out << "== " << kPostItTitle << " ==\n";
+  for (const char* note : kPostItNotes) out << note << "\n";
+  for (int i = 0; i < 4; ++i) {
+    out << "  " << std::left << std::setw(13) << kPostItLabels[i] << notice.Text1[i] << "\n";
+  }
+  out.flush();
+}
+
+void PrintHelp(std::ostream& out) {
+  using namespace captions;
+  out << "  set N TEXT          put TEXT into field N (1 to 6)\n"
+      << "  check N on|off      tick or clear check box N (0 to 2)\n"
+      << "  order deep|shallow  " << kOption1Captions[0] << " / " << kOption1Captions[1] << "\n"
+      << "  auto on|off         " << kAutoCaption << "\n"
+      << "  cfg                 " << kCommand1Captions[0] << ": " << kCommand1ToolTips[0] << "\n"
+      << "  zip                 " << kCommand1Captions[2] << ": " << kCommand1ToolTips[2] << "\n"
+      << "  batch               " << kCommand1Captions[3] << ": " << kCommand1ToolTips[3] << "\n"
+      << "  quit                " << kCommand1Captions[1] << "\n"
+      << "  exit                " << kPostItExit << " (the completion notice)\n"
+      << "  show                print the window again\n";
+  out.flush();
+}
+
+}  // namespace tv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/window_models.h"
+
+namespace tv {
+
+// The two windows as text, with the same captions as the Qt windows.
+void PrintBackupWindow(std::ostream& out, const BackupWindow& window);
+void PrintPostIt(std::ostream& out, const PostItWindow& notice);
+void PrintHelp(std::ostream& out);
+
+}  // namespace tv
