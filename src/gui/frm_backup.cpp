@@ -49,7 +49,9 @@ FrmBackup::FrmBackup(Program& program, Dialogs& dialogs, QWidget* parent)
   ConnectEdits();
 
   connect(postIt_.get(), &FrmPostIt::exitRequested, this,
-          [this] { Run([this] { program_.PostItExit(); }); });
+          [this] { RunEnding([this] { program_.PostItExit(); }); });
+  // The ticks count from the end of the handler that set the timer going (the automatic run),
+  // so that the notice stays up its full time however long the operator took to answer.
   connect(timer1_, &QTimer::timeout, this, [this] {
     if (!busy_) Run([this] { program_.Timer1_Timer(); });
   });
@@ -140,8 +142,13 @@ void FrmBackup::BuildControls() {
     button->setObjectName(QString("Command1_%1").arg(i));
     button->setToolTip(Caption(captions::kCommand1ToolTips[i]));
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this,
-            [this, i] { Run([this, i] { program_.Command1_Click(i); }); });
+    if (i == 1) {
+      connect(button, &QPushButton::clicked, this,
+              [this] { RunEnding([this] { program_.Command1_Click(1); }); });
+    } else {
+      connect(button, &QPushButton::clicked, this,
+              [this, i] { Run([this, i] { program_.Command1_Click(i); }); });
+    }
     commands->addWidget(button);
     command1_[i] = button;
   }
@@ -186,14 +193,30 @@ void FrmBackup::Load() {
 void FrmBackup::Run(const std::function<void()>& handler) {
   if (busy_ || program_.Ended()) return;
   busy_ = true;
-  for (QPushButton* button : command1_) button->setEnabled(false);
+  SetCommandsEnabled(false);
   handler();
-  for (QPushButton* button : command1_) button->setEnabled(true);
+  SetCommandsEnabled(true);
   busy_ = false;
   ShowFields();
   ShowWindows();
   UpdateTimer();
   EndIfDone();
+}
+
+// Quit, the notice's Exit and closing the window end the program even during the batch
+// backup: the Program stops the batch, and the handler that runs shows the end when it returns.
+void FrmBackup::RunEnding(const std::function<void()>& handler) {
+  if (busy_) {
+    handler();
+  } else {
+    Run(handler);
+  }
+}
+
+void FrmBackup::SetCommandsEnabled(bool enabled) {
+  for (int i = 0; i < 4; ++i) {
+    if (i != 1) command1_[i]->setEnabled(enabled);
+  }
 }
 
 void FrmBackup::ShowFields() {
@@ -253,10 +276,9 @@ void FrmBackup::EndIfDone() {
 }
 
 void FrmBackup::closeEvent(QCloseEvent* event) {
-  // Closing the main window is Quit; the Program decides, and nothing nests in a running
-  // handler.
+  // Closing the main window is Quit; the Program decides whether the window goes.
   event->ignore();
-  Run([this] { program_.Command1_Click(1); });
+  RunEnding([this] { program_.Command1_Click(1); });
 }
 
 }  // namespace tv::gui

@@ -56,6 +56,8 @@ class FrmBackup : public QWidget {
   // Runs one handler of the Program, then shows what it left. Handlers do not nest: while one
   // runs (the batch lets events through) the commands are disabled and timer ticks wait.
   void Run(const std::function<void()>& handler);
+  void RunEnding(const std::function<void()>& handler);
+  void SetCommandsEnabled(bool enabled);
   void ShowFields();
   void ShowWindows();
   void UpdateTimer();

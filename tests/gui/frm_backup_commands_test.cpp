@@ -1,0 +1,323 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "gui/frm_postit.h"
+#include "ship_console.h"
+#include "window_rig.h"
+
+namespace tv::gui::test {
+
+// The window driven as an operator drives it: the load handler, clicks on the commands, the
+// notice and the timer, with the message boxes answered by the script and the real archiver.
+class FrmBackupCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void loadShowsTheSettings();
+  void loadWithoutSettingsKeepsTheDesignDefaults();
+  void createOrUpdateCfgWritesWhatTheOperatorEdited();
+  void quitEndsTheProgram();
+  void zipBackupArchivesLogsAndShowsTheNotice();
+  void zipBackupLeavesOutAnUntickedArchive();
+  void zipBackupWithoutRawDataReports();
+  void batchBackupArchivesEveryCastUpToAGap();
+  void automaticRunShowsTheNoticeUntilTheSixthTick();
+  void noticeExitEndsTheProgram();
+  void headerMismatchEndsTheProgramAsAProblem();
+  void automaticRunWithoutCastFilesAsksForTheFileOverTheWindow();
+};
+
+// Messages and problems as one text, so that a failure shows them.
+static QString Joined(const std::vector<std::string>& texts) {
+  QStringList lines;
+  for (const auto& text : texts) lines << QString::fromStdString(text);
+  return lines.join(" | ");
+}
+
+static QLineEdit* Field(WindowRig& rig, int index) {
+  return rig.Find<QLineEdit>(QString("Text1_%1").arg(index));
+}
+
+static void Click(WindowRig& rig, const QString& name) {
+  auto* button = rig.window.findChild<QAbstractButton*>(name);
+  QVERIFY2(button, qPrintable(name));
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Replaces a field's text by typing, as the operator does.
+static void Retype(QLineEdit* field, const QString& text) {
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+static QLineEdit* NoticeField(WindowRig& rig, int index) {
+  return rig.window.PostIt().findChild<QLineEdit*>(QString("Text1_%1").arg(index));
+}
+
+void FrmBackupCommandsTest::loadShowsTheSettings() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  rig.temp.Write("c/tidevault/tidevault.cfg",
+                 tv::test::CrLf({"1803", "D:\\1711SR", "7", "K:\\1711SR\\",
+                                 "Q:\\CODES\\2018\\1803\\", "C:\\TEMP\\", "SHALLOW", "MANUAL"}));
+  rig.window.Load();
+
+  QVERIFY(rig.window.isVisible());
+  QVERIFY(!rig.window.PostIt().isVisible());
+  QCOMPARE(Field(rig, 1)->text(), QString("1803"));
+  QCOMPARE(Field(rig, 2)->text(), QString("D:\\1711SR\\"));
+  QCOMPARE(Field(rig, 3)->text(), QString("7"));
+  QCOMPARE(Field(rig, 5)->text(), QString("Q:\\CODES\\2018\\1803\\"));
+  QVERIFY(rig.Find<QRadioButton>("Option1_1")->isChecked());
+  QVERIFY(!rig.Find<QRadioButton>("Option1_0")->isChecked());
+  QVERIFY(!rig.Find<QCheckBox>("chkAuto")->isChecked());
+  QVERIFY(!rig.window.Timer1().isActive());
+  QCOMPARE(Joined(rig.dialogs.Texts()), QString());
+  QCOMPARE(Joined(rig.dialogs.Problems()), QString());
+}
+
+void FrmBackupCommandsTest::loadWithoutSettingsKeepsTheDesignDefaults() {
+  WindowRig rig;
+  rig.window.Load();
+  QVERIFY(rig.window.isVisible());
+  QCOMPARE(Field(rig, 1)->text(), QString("1711"));
+  QCOMPARE(Field(rig, 6)->text(), QString("C:\\TEMP\\"));
+  QVERIFY(rig.dialogs.messages.empty());
+}
+
+void FrmBackupCommandsTest::createOrUpdateCfgWritesWhatTheOperatorEdited() {
+  WindowRig rig;
+  rig.temp.MakeDir("c/tidevault");
+  rig.window.Load();
+  Retype(Field(rig, 1), "1803");
+  Retype(Field(rig, 3), "7");
+  Retype(Field(rig, 5), "Q:\\CODES\\2018\\1803\\");
+  Click(rig, "Option1_1");
+  Click(rig, "chkAuto");
+  Click(rig, "Command1_0");
+
+  QCOMPARE(Joined(rig.dialogs.Texts()), QString("CFG file created/updated..."));
+  QCOMPARE(rig.temp.Read("c/tidevault/tidevault.cfg"),
+           tv::test::CrLf({"1803", "D:\\1711SR\\", "007", "K:\\1711SR\\", "Q:\\CODES\\2018\\1803\\",
+                           "C:\\TEMP\\", "SHALLOW", "AUTO"}));
+  // The window stays for more work.
+  QVERIFY(rig.window.isVisible());
+  QVERIFY(!rig.program.Ended());
+}
+
+void FrmBackupCommandsTest::quitEndsTheProgram() {
+  WindowRig rig;
+  rig.window.Load();
+  QSignalSpy ended(&rig.window, &FrmBackup::ended);
+  Click(rig, "Command1_1");
+  QCOMPARE(ended.count(), 1);
+  QCOMPARE(ended.at(0).at(0).toInt(), 0);
+  QVERIFY(!rig.window.isVisible());
+  QVERIFY(rig.dialogs.messages.empty());
+}
+
+void FrmBackupCommandsTest::zipBackupArchivesLogsAndShowsTheNotice() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "001", "MANUAL");
+  WriteCast(rig.temp, "001");
+  rig.window.Load();
+  Click(rig, "Command1_2");
+  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
+
+  QCOMPARE(Joined(rig.dialogs.Texts()), QString("Data saved successfully..."));
+  QCOMPARE(Joined(rig.dialogs.Problems()), QString());
+  for (const char* target : {"c/TEMP", "k/1711SR"}) {
+    QStringList archives = ArchivesOf(rig.temp / target, "1711001");
+    QCOMPARE(archives.size(), 1);
+    QVERIFY(ArchiveTestsGood(QString::fromStdString(rig.temp / target + "/") + archives[0]));
+  }
+  QVERIFY(rig.temp.Exists("d/1711SR/1711001.prn"));
+  QVERIFY(rig.temp.Exists("q/CODES/2017/1711/LOGS/1711001.Log"));
+
+  // The notice stands beside the main window, which stays for the next cast.
+  QVERIFY(rig.window.isVisible());
+  QVERIFY(rig.window.PostIt().isVisible());
+  QCOMPARE(NoticeField(rig, 0)->text(), QString("D:\\1711SR\\1711001.zip "));
+  QCOMPARE(NoticeField(rig, 1)->text(), QString("K:\\1711SR\\1711001.zip "));
+  QCOMPARE(NoticeField(rig, 2)->text(), QString("Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log"));
+  QCOMPARE(NoticeField(rig, 3)->text(), QString("D:\\1711SR\\1711001.prn"));
+  QCOMPARE(Field(rig, 3)->text(), QString("02"));
+  QVERIFY(rig.temp.Read("c/tidevault/tidevault.cfg").find("\r\n002\r\n") != std::string::npos);
+  QVERIFY(rig.Find<QPushButton>("Command1_2")->isEnabled());
+}
+
+void FrmBackupCommandsTest::zipBackupLeavesOutAnUntickedArchive() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "001", "MANUAL");
+  WriteCast(rig.temp, "001");
+  rig.window.Load();
+  Click(rig, "Check1_1");  // no archive on the flash drive
+  QVERIFY(!rig.Find<QCheckBox>("Check1_1")->isChecked());
+  Click(rig, "Command1_2");
+  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
+
+  QCOMPARE(ArchivesOf(rig.temp / "c/TEMP", "1711001").size(), 1);
+  QCOMPARE(ArchivesOf(rig.temp / "k/1711SR", "1711001").size(), 0);
+  QVERIFY(rig.window.PostIt().isVisible());
+}
+
+void FrmBackupCommandsTest::zipBackupWithoutRawDataReports() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "001", "MANUAL");
+  rig.window.Load();
+  Retype(Field(rig, 3), "4");
+  Click(rig, "Command1_2");
+
+  // The copy to the cruise directory comes first, whether or not the raw data is there.
+  QCOMPARE(Joined(rig.dialogs.Texts()),
+           QString("Cant Find D:\\1711SR\\1711004.hdr | "
+                   "Cast 004.dat or .hex not found. Check settings..."));
+  QVERIFY(!rig.window.PostIt().isVisible());
+  QCOMPARE(Field(rig, 3)->text(), QString("4"));
+  QVERIFY(rig.window.isVisible());
+}
+
+void FrmBackupCommandsTest::batchBackupArchivesEveryCastUpToAGap() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "001", "MANUAL");
+  WriteCast(rig.temp, "001");
+  WriteCast(rig.temp, "002");
+  rig.window.Load();
+  rig.dialogs.Then(Answer::No);
+  Click(rig, "Command1_3");
+  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
+
+  QCOMPARE(Joined(rig.dialogs.Texts()), QString("Cast 003.dat or .hex not found. Y to try next #"));
+  QCOMPARE(rig.dialogs.messages[0].title, std::string("Cast missing or skipped"));
+  QCOMPARE(Joined(rig.dialogs.Problems()), QString());
+  // The window kept handling its events while each cast's archivers ran.
+  QVERIFY(rig.dialogs.eventsProcessed >= 2);
+  for (const char* cast : {"1711001", "1711002"}) {
+    for (const char* target : {"c/TEMP", "k/1711SR"}) {
+      QStringList archives = ArchivesOf(rig.temp / target, cast);
+      QCOMPARE(archives.size(), 1);
+      QVERIFY(ArchiveTestsGood(QString::fromStdString(rig.temp / target + "/") + archives[0]));
+    }
+  }
+  // Archives only: no copies, print files or logs.
+  QVERIFY(!rig.temp.Exists("d/1711SR/1711001.prn"));
+  QVERIFY(!rig.window.PostIt().isVisible());
+
+  QCOMPARE(Field(rig, 3)->text().trimmed().toInt(), 3);
+  QVERIFY(rig.temp.Read("c/tidevault/tidevault.cfg").find("\r\n003\r\n") != std::string::npos);
+  auto* status = rig.Find<QLabel>("lblStatus");
+  QVERIFY(status->isVisibleTo(&rig.window));
+  QCOMPARE(status->text(), QString::fromStdString(rig.program.Backup().Status));
+  QVERIFY(!status->text().isEmpty());
+  QVERIFY(rig.Find<QPushButton>("Command1_3")->isEnabled());
+}
+
+void FrmBackupCommandsTest::automaticRunShowsTheNoticeUntilTheSixthTick() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "001", "AUTO");
+  WriteCast(rig.temp, "001");
+  QSignalSpy ended(&rig.window, &FrmBackup::ended);
+  rig.window.Load();
+  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
+
+  QCOMPARE(Joined(rig.dialogs.Texts()), QString());
+  QCOMPARE(Joined(rig.dialogs.Problems()), QString());
+  QVERIFY(!rig.window.isVisible());
+  FrmPostIt& notice = rig.window.PostIt();
+  QVERIFY(notice.isVisible());
+  QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
+  QCOMPARE(NoticeField(rig, 0)->text(), QString("C:\\TEMP\\1711001.zip"));
+  QCOMPARE(NoticeField(rig, 1)->text(), QString("K:\\1711SR\\1711001.zip"));
+  QCOMPARE(NoticeField(rig, 2)->text(), QString("Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log"));
+  QCOMPARE(NoticeField(rig, 3)->text(), QString("D:\\1711SR\\1711001.prn"));
+  QVERIFY(rig.temp.Exists("c/TEMP/1711001.zip"));
+  QVERIFY(ArchiveTestsGood(QString::fromStdString(rig.temp / "c/TEMP/1711001.zip")));
+
+  QTimer& timer = rig.window.Timer1();
+  QVERIFY(timer.isActive());
+  QCOMPARE(timer.interval(), 5000);
+  for (int tick = 1; tick <= 5; ++tick) {
+    QVERIFY(QMetaObject::invokeMethod(&timer, "timeout"));
+    QVERIFY2(!rig.program.Ended(), qPrintable(QString("ended on tick %1").arg(tick)));
+    QVERIFY(notice.isVisible());
+  }
+  QVERIFY(QMetaObject::invokeMethod(&timer, "timeout"));
+  QCOMPARE(ended.count(), 1);
+  QCOMPARE(ended.at(0).at(0).toInt(), 0);
+  QVERIFY(!notice.isVisible());
+  QVERIFY(!timer.isActive());
+}
+
+void FrmBackupCommandsTest::noticeExitEndsTheProgram() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "001", "AUTO");
+  WriteCast(rig.temp, "001");
+  QSignalSpy ended(&rig.window, &FrmBackup::ended);
+  rig.window.Load();
+  QVERIFY(rig.window.PostIt().isVisible());
+
+  auto* exit = rig.window.PostIt().findChild<QPushButton*>("Command1");
+  QTest::mouseClick(exit, Qt::LeftButton);
+  QCOMPARE(ended.count(), 1);
+  QCOMPARE(ended.at(0).at(0).toInt(), 0);
+  QVERIFY(!rig.window.PostIt().isVisible());
+}
+
+void FrmBackupCommandsTest::headerMismatchEndsTheProgramAsAProblem() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "001", "MANUAL");
+  WriteCast(rig.temp, "001", "1.5");
+  QSignalSpy ended(&rig.window, &FrmBackup::ended);
+  rig.window.Load();
+
+  QCOMPARE(
+      Joined(rig.dialogs.Texts()),
+      QString("Hdr Cast = 1.5, please correct and rerun Tidevault..."
+              " | "
+              "The .hdr Cast# does not match the file Cast number. Edit the hdr and rerun..."));
+  QCOMPARE(rig.dialogs.messages[1].title, std::string("Hdr Typo, edit & rerun!"));
+  QVERIFY(rig.dialogs.messages[1].critical);
+  QCOMPARE(ended.count(), 1);
+  QVERIFY(ended.at(0).at(0).toInt() != 0);
+  QVERIFY(!rig.window.isVisible());
+  QVERIFY(!rig.window.PostIt().isVisible());
+}
+
+void FrmBackupCommandsTest::automaticRunWithoutCastFilesAsksForTheFileOverTheWindow() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "001", "AUTO");
+  rig.dialogs.Then(Answer::Yes).ThenFile(std::nullopt);
+  rig.window.Load();
+  QCOMPARE(Joined(rig.dialogs.Problems()), QString());
+
+  QCOMPARE(rig.dialogs.fileDialogs.size(), size_t(1));
+  QCOMPARE(rig.dialogs.fileDialogs[0].title, std::string("Select CTD Data Files to Archive"));
+  QCOMPARE(rig.dialogs.fileDialogs[0].filter, std::string("all Files (*.*)|*.*"));
+  QCOMPARE(Joined(rig.dialogs.Texts()),
+           QString("Missing 001 data files! Do you want to select the hex file to use? | "
+                   "Unable to find use the file you selected. Edit c:\\tidevault\\tidevault.cfg "
+                   "directly or renumber files in the D:\\1711SR\\ dir."));
+  QVERIFY(rig.window.isVisible());
+  QVERIFY(!rig.window.PostIt().isVisible());
+  QVERIFY(!rig.program.Ended());
+}
+
+}  // namespace tv::gui::test
+
+QTEST_MAIN(tv::gui::test::FrmBackupCommandsTest)
+#include "frm_backup_commands_test.moc"
