@@ -1,0 +1,162 @@
+// The real tidevault-term, run as an operator or a script runs it: a drive map in a temp
+// directory, a settings file, cast files and answers on standard input.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "app/ship.h"
+
+extern char** environ;
+
+namespace tv {
+namespace {
+
+using test::ListArchive;
+using test::Ship;
+using Strings = std::vector<std::string>;
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+std::string DrivesOf(const Ship& ship) {
+  std::string spec;
+  for (char letter : std::string("CDKQ")) {
+    spec += std::string(spec.empty() ? "" : ";") + letter + "=" +
+            (ship.dir / std::string(1, static_cast<char>(letter - 'A' + 'a')));
+  }
+  return spec;
+}
+
+// Runs tidevault-term with the drive map and the typed text on standard input.
+Outcome RunTerm(const Ship& ship, const std::string& typed, const std::string& drives = "") {
+  const std::string input = ship.dir.Write("stdin.txt", typed);
+  const std::string output = ship.dir / "stdout.txt";
+  std::vector<std::string> env = {"TIDEVAULT_DRIVES=" + (drives.empty() ? DrivesOf(ship) : drives)};
+  for (char** entry = environ; *entry; ++entry) {
+    if (std::string(*entry).rfind("TIDEVAULT_DRIVES=", 0) != 0) env.emplace_back(*entry);
+  }
+  std::vector<char*> envp;
+  for (auto& entry : env) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string program = std::string(TIDEVAULT_BIN_DIR) + "/tidevault-term";
+  std::vector<char*> argv = {program.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  Outcome outcome;
+  int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return outcome;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.output = ship.dir.Read("stdout.txt");
+  return outcome;
+}
+
+bool Has(const std::string& output, const std::string& text) {
+  return output.find(text) != std::string::npos;
+}
+
+TEST(TerminalEndToEnd, AutomaticBackupOfTheSampleCruise) {
+  Ship ship;
+  ship.Settings("001", "AUTO");
+  for (const auto& entry : std::filesystem::directory_iterator(test::SampleCruiseFile(""))) {
+    std::filesystem::copy_file(entry.path(),
+                               ship.dir / ("d/1711SR/" + entry.path().filename().string()));
+  }
+
+  Outcome first = RunTerm(ship, "");
+  Outcome second = RunTerm(ship, "\n");
+  Outcome third = RunTerm(ship, "y\n");  // the reversed designation: rename
+
+  EXPECT_EQ(first.status, 0) << first.output;
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(third.status, 0) << third.output;
+  EXPECT_TRUE(Has(third.output, "== Cruise designation is backwards! ==\n"));
+  const Strings cast1 = {"1711001.bl",  "1711001.hdr", "1711001.hex",   "1711001.mrk",
+                         "1711001.nav", "1711001.prn", "1711001.xmlcon"};
+  for (const char* archive :
+       {"c/TEMP/1711001.zip", "k/1711SR/1711001.zip", "q/CODES/2017/1711/CTD/1711001.zip"}) {
+    auto listing = ListArchive(ship.dir / archive);
+    EXPECT_EQ(listing.exitCode, 0) << archive;
+    EXPECT_EQ(listing.names, cast1) << archive;
+  }
+  for (const char* archive :
+       {"c/TEMP/1711002.zip", "k/1711SR/1711002.zip", "q/CODES/2017/1711/CTD/1711002.zip",
+        "c/TEMP/1711003.7z", "k/1711SR/1711003.7z"}) {
+    EXPECT_EQ(ListArchive(ship.dir / archive).exitCode, 0) << archive;
+  }
+  EXPECT_EQ(ship.Files("q/CODES/2017/1711/LOGS"),
+            (Strings{"1711001.Log", "1711002.log", "1711003.Log", "readme.txt"}));
+  EXPECT_EQ(ship.dir.Read("d/1711SR/1711001.prn"), ship.dir.Read("d/1711SR/1711001.hdr") +
+                                                       ship.dir.Read("d/1711SR/1711001.bl") +
+                                                       ship.dir.Read("d/1711SR/1711001.nav"));
+  EXPECT_EQ(ship.SettingsLines(),
+            (Strings{"1711", "D:\\1711SR\\", "004", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\",
+                     "C:\\TEMP\\", "DEEP", "AUTO"}));
+}
+
+TEST(TerminalEndToEnd, ManualZipBackupThroughADirectoryWithABlank) {
+  Ship ship;
+  ship.Settings("001", "MANUAL");
+  const std::string deck = ship.dir.MakeDir("deck unit");
+  ship.PutFullCast("1711001", "deck unit/1711SR");
+  std::string drives = DrivesOf(ship);
+  drives.replace(drives.find("D=") + 2, drives.find(';', drives.find("D=")) - drives.find("D=") - 2,
+                 deck);
+
+  Outcome run = RunTerm(ship, "zip\nquit\n", drives);
+
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Has(run.output, "Data saved successfully...")) << run.output;
+  EXPECT_EQ(ListArchive(ship.dir / "c/TEMP/1711001.7z").names.size(), 7u);
+  EXPECT_TRUE(ship.dir.Exists("deck unit/1711SR/1711001.prn"));
+  EXPECT_EQ(ship.SettingsLines()[2], "002");
+}
+
+TEST(TerminalEndToEnd, ExitStatus) {
+  struct Case {
+    const char* name;
+    std::function<void(Ship&)> setUp;
+    std::string typed;
+    int status;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"no settings file", [](Ship&) {}, "", 0, "  6 Local Zip Data Path:  C:\\TEMP\\"},
+      {"quit", [](Ship& s) { s.Settings("001", "MANUAL"); }, "quit\n", 0, "> "},
+      {"header mismatch",
+       [](Ship& s) {
+         s.Settings("001", "AUTO");
+         s.PutCast("d/1711SR", "1711001", {".hex"});
+         s.dir.Write("d/1711SR/1711001.hdr", "* x\r\n** Station: 93\r\n");
+       },
+       "", 2, "HDR Station = 93, please correct and rerun Tidevault..."},
+      {"cancel in the wait box",
+       [](Ship& s) {
+         s.Settings("001", "AUTO");
+         s.PutFullCast("1711001", "d/1711SR/settings");
+       },
+       "n\nr\nn\nc\n", 3, "[Retry/Cancel] > "},
+  };
+  for (const Case& c : cases) {
+    Ship ship;
+    c.setUp(ship);
+    Outcome run = RunTerm(ship, c.typed);
+    EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.output;
+    EXPECT_TRUE(Has(run.output, c.shown)) << c.name << "\n" << run.output;
+  }
+}
+
+}  // namespace
+}  // namespace tv
