@@ -46,4 +46,8 @@ std::string DriveMap::Root(char letter) const {
   return std::string("/mnt/") + static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
 }
 
+bool DriveMap::Has(char letter) const {
+  return roots_.count(UpperLetter(letter)) > 0;
+}
+
 }  // namespace tv

@@ -16,6 +16,8 @@ class DriveMap {
 
   void Set(char letter, const std::string& hostDirectory);
   std::string Root(char letter) const;
+  // Whether the letter was given a directory (Root() falls back to /mnt/x for the others).
+  bool Has(char letter) const;
 
  private:
   std::map<char, std::string> roots_;  // upper-case letter -> host directory

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/copy_bytes.h"
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
 
@@ -164,28 +165,7 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
   // Copy beside the target and move it into place, so that a failed copy never leaves a
   // truncated file under the target's name.
   std::string partial = target + ".tvpart";
-  std::FILE* in = std::fopen(source.c_str(), "rb");
-  if (!in) return false;
-  std::FILE* out = std::fopen(partial.c_str(), "wb");
-  if (!out) {
-    std::fclose(in);
-    return false;
-  }
-  std::vector<char> buffer(1 << 20);
-  bool ok = true;
-  while (true) {
-    size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
-    if (n > 0 && std::fwrite(buffer.data(), 1, n, out) != n) {
-      ok = false;
-      break;
-    }
-    if (n < buffer.size()) {
-      if (std::ferror(in)) ok = false;
-      break;
-    }
-  }
-  std::fclose(in);
-  if (std::fclose(out) != 0) ok = false;
+  bool ok = CopyBytes(source, partial);
   if (ok && std::rename(partial.c_str(), target.c_str()) != 0) ok = false;
   if (!ok) std::remove(partial.c_str());
   return ok;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,9 +12,17 @@ namespace fs = std::filesystem;
 namespace tv::test {
 
 TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "tidevault-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp directory");
-  path_ = pattern;
+  // A fresh name that no other test (or test program running beside) has taken.
+  static std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = fs::temp_directory_path() / ("tidevault-test-" + std::to_string(random()));
+    std::error_code error;
+    if (fs::create_directory(candidate, error)) {
+      path_ = candidate.string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a temp directory");
 }
 
 TempDir::~TempDir() {

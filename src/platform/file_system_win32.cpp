@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/copy_bytes.h"
+#include "platform/fault_plan.h"
+#include "platform/file_system.h"
+#include "platform/windows_api.h"
+
+// On Windows the operator's paths are this machine's own: drive letters are real and the file
+// system ignores case by itself. Paths are ANSI-code-page bytes, so the ...A calls take them as
+// they are.
+
+namespace tv {
+
+namespace {
+
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+DWORD Attributes(const std::string& path) {
+  return GetFileAttributesA(path.c_str());
+}
+
+bool PathExists(const std::string& path) {
+  return Attributes(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsDir(const std::string& path) {
+  DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsNormalFile(const WIN32_FIND_DATAA& found) {
+  return !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+}
+
+bool IsRegularFile(const std::string& path) {
+  DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+}
+
+// The names of the normal files that match pattern (a path whose last component may hold
+// wildcards), as the file system stores them.
+std::vector<std::string> NormalFiles(const std::string& pattern) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (IsNormalFile(found)) names.push_back(found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
+}
+
+}  // namespace
+
+std::string FileSystem::HostPath(const std::string& path) const {
+  std::string host = path;
+  // A letter given a directory (tests, or a copy of the drives elsewhere) goes there; all
+  // others are the machine's own drives.
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) &&
+      drives_.Has(path[0])) {
+    std::string root = drives_.Root(path[0]);
+    std::string rest = path.substr(2);
+    if (!rest.empty() && !IsSeparator(rest.front()) && !root.empty() && !IsSeparator(root.back())) {
+      rest = "\\" + rest;
+    }
+    host = root + rest;
+  }
+  std::replace(host.begin(), host.end(), '/', '\\');
+  return host;
+}
+
+std::string FileSystem::FindFile(const std::string& path) const {
+  if (!Allow("query", path)) return {};
+  if (path.empty()) return {};
+  std::string host = HostPath(path);
+  if (IsSeparator(path.back())) {
+    std::vector<std::string> files = NormalFiles(host + "*");
+    if (files.empty()) return {};
+    return *std::min_element(files.begin(), files.end());
+  }
+  // A name with wildcards names no file; without them the search returns the one file, with
+  // its name as stored.
+  if (host.find_first_of("*?") != std::string::npos) return {};
+  std::vector<std::string> files = NormalFiles(host);
+  return files.empty() ? std::string() : files.front();
+}
+
+bool FileSystem::IsDirectory(const std::string& path) const {
+  if (!Allow("query", path)) return false;
+  return IsDir(HostPath(path));
+}
+
+std::unique_ptr<TextReader> FileSystem::OpenForInput(const std::string& path) {
+  if (!Allow("open", path)) return nullptr;
+  std::string host = HostPath(path);
+  if (!IsRegularFile(host)) return nullptr;
+  std::FILE* file = std::fopen(host.c_str(), "rb");
+  if (!file) return nullptr;
+  return std::make_unique<TextReader>(file, path, faults_);
+}
+
+std::unique_ptr<TextWriter> FileSystem::OpenForOutput(const std::string& path) {
+  if (!Allow("open", path)) return nullptr;
+  std::string host = HostPath(path);
+  if (IsDir(host)) return nullptr;
+  std::FILE* file = std::fopen(host.c_str(), "wb");
+  if (!file) return nullptr;
+  return std::make_unique<TextWriter>(file, path, faults_);
+}
+
+std::unique_ptr<TextWriter> FileSystem::OpenForAppend(const std::string& path) {
+  if (!Allow("open", path)) return nullptr;
+  std::string host = HostPath(path);
+  if (IsDir(host)) return nullptr;
+  std::FILE* file = std::fopen(host.c_str(), "ab");
+  if (!file) return nullptr;
+  return std::make_unique<TextWriter>(file, path, faults_);
+}
+
+bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
+  if (!Allow("copy", from + " -> " + to)) return false;
+  std::string source = HostPath(from);
+  std::string target = HostPath(to);
+  if (!IsRegularFile(source) || IsDir(target)) return false;
+  // Copy beside the target and move it into place, so that a failed copy never leaves a
+  // truncated file under the target's name.
+  std::string partial = target + ".tvpart";
+  bool ok =
+      CopyBytes(source, partial) && MoveFileExA(partial.c_str(), target.c_str(),
+                                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) DeleteFileA(partial.c_str());
+  return ok;
+}
+
+bool FileSystem::RenameFile(const std::string& from, const std::string& to) {
+  if (!Allow("rename", from + " -> " + to)) return false;
+  std::string source = HostPath(from);
+  std::string target = HostPath(to);
+  if (!IsRegularFile(source) || PathExists(target)) return false;
+  // Without MOVEFILE_REPLACE_EXISTING the call itself refuses an existing target.
+  return MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool FileSystem::ReplaceFile(const std::string& completed, const std::string& target) {
+  if (!Allow("rename", completed + " -> " + target)) return false;
+  return MoveFileExA(HostPath(completed).c_str(), HostPath(target).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool FileSystem::RemoveFile(const std::string& path) {
+  if (!Allow("remove", path)) return false;
+  return DeleteFileA(HostPath(path).c_str()) != 0;
+}
+
+}  // namespace tv

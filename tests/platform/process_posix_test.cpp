@@ -1,0 +1,51 @@
+// Processes on a POSIX host: /bin/sh, sleep and 7za from PATH.
+#include <gtest/gtest.h>
+
+#include "platform/file_system.h"
+#include "platform/process.h"
+#include "support/temp_dir.h"
+
+namespace tv {
+namespace {
+
+using test::TempDir;
+
+TEST(ProcessTest, PassesEachArgumentAsItIsWithoutAShell) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  ProcessLauncher launcher(files);
+  std::string out = dir / "with blank/out.txt";
+  dir.MakeDir("with blank");
+  auto handle = launcher.Launch(
+      {"/bin/sh", "-c", "printf '%s|' \"$@\" > \"$0\"", out, "a b", "*.*", "$HOME;x"});
+  ASSERT_TRUE(handle);
+  ASSERT_TRUE(handle->WaitFor(10000));
+  EXPECT_EQ(handle->ExitCode(), 0);
+  EXPECT_EQ(dir.Read("with blank/out.txt"), "a b|*.*|$HOME;x|");
+}
+
+TEST(ProcessTest, ReturnsAtOnceAndCanBeWaitedOnWithALimit) {
+  FileSystem files{DriveMap{}};
+  ProcessLauncher launcher(files);
+  auto handle = launcher.Launch({"sleep", "2"});
+  ASSERT_TRUE(handle);
+  EXPECT_FALSE(handle->WaitFor(50));
+  EXPECT_EQ(handle->ExitCode(), -1);
+  EXPECT_TRUE(handle->WaitFor(10000));
+  EXPECT_EQ(handle->ExitCode(), 0);
+}
+
+TEST(ProcessTest, TheArchiverPathFallsBackToSevenZipOnThePath) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  ProcessLauncher launcher(files);
+  dir.Write("d/in.txt", "payload");
+  auto handle = launcher.Launch({"C:\\tidevault\\7za.exe", "a", dir / "out.zip", dir / "d/in.txt"});
+  ASSERT_TRUE(handle);
+  ASSERT_TRUE(handle->WaitFor(30000));
+  EXPECT_EQ(handle->ExitCode(), 0);
+  EXPECT_TRUE(dir.Exists("out.zip"));
+}
+
+}  // namespace
+}  // namespace tv
