@@ -117,6 +117,10 @@ struct NumberingCase {
   std::vector<std::string> rows;
 };
 
+void PrintTo(const NumberingCase& c, std::ostream* os) {
+  for (int position : c.positions) *os << position << " ";
+}
+
 class BottleNumberingTest : public ::testing::TestWithParam<NumberingCase> {};
 
 TEST_P(BottleNumberingTest, NumbersBottlesByPositionOrOneAfterTheOther) {
@@ -175,16 +179,51 @@ TEST(BuildLogFromBottleFile, GivesZeroForAColumnNotInTheTable) {
             "0.000 ,,,,,,,,,,,*,");
 }
 
-TEST(BuildLogFromBottleFile, FindsDensityBySigmaWhenItsNameIsNotTheSingleByteOne) {
+// The density column: Sigma-e-acute-00 with the byte 0xE9, else the first name with "SIG".
+struct DensityCase {
+  std::vector<std::string> columns;
+  const char* density;
+};
+
+class DensityColumnTest : public ::testing::TestWithParam<DensityCase> {};
+
+TEST_P(DensityColumnTest, FindsTheDensityColumn) {
   BottleRun run;
-  // UTF-8 e acute, as some processing software stores it.
-  const auto log = run.Build(BottleFile(kHeader, {{"1", "8.1234", "26.6543"}},
-                                        {"T090C",
-                                         "Sigma-\xC3\xA9"
-                                         "00"}));
+  const auto log =
+      run.Build(BottleFile(kHeader, {{"1", "8.1234", "26.6543", "26.6550"}}, GetParam().columns));
   ASSERT_EQ(log.size(), 3u);
-  EXPECT_NE(log[2].find("W,0.0 ,8.123 ,00.0000 ,26.6543 ,,,,0.000 ,"), std::string::npos) << log[2];
+  EXPECT_NE(log[2].find(std::string("W,0.0 ,8.123 ,00.0000 ,") + GetParam().density + " ,,,,"),
+            std::string::npos)
+      << log[2];
 }
+
+void PrintTo(const DensityCase& c, std::ostream* os) {
+  *os << "density " << c.density;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DensityColumnTest,
+    ::testing::Values(
+        // the secondary sensor's column stands first: only the exact name finds the primary
+        DensityCase{{"T090C",
+                     "Sigma-\xE9"
+                     "11",
+                     "Sigma-\xE9"
+                     "00"},
+                    "26.6550"},
+        // e acute stored as UTF-8: "SIG" finds the first sigma column
+        DensityCase{{"T090C",
+                     "Sigma-\xC3\xA9"
+                     "00",
+                     "Sigma-\xC3\xA9"
+                     "11"},
+                    "26.6543"},
+        DensityCase{{"T090C",
+                     "Sigma-\xC3\xA9"
+                     "11",
+                     "Sigma-\xC3\xA9"
+                     "00"},
+                    "26.6543"}));
 
 TEST(BuildLogFromBottleFile, KeepsEarlierValuesForKeysTheHeaderLacks) {
   BottleRun run;
@@ -282,6 +321,10 @@ struct SeabirdCase {
   const char* lastBottle;
   std::size_t bottles;
 };
+
+void PrintTo(const SeabirdCase& c, std::ostream* os) {
+  *os << c.file;
+}
 
 class SeabirdBottleFileTest : public ::testing::TestWithParam<SeabirdCase> {};
 

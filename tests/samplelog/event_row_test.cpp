@@ -69,6 +69,10 @@ struct PositionCase {
   const char* longitude;
 };
 
+void PrintTo(const PositionCase& c, std::ostream* os) {
+  *os << c.line;
+}
+
 class NavigationPositionTest : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(NavigationPositionTest, SignsFollowTheHemisphere) {

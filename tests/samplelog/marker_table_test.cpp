@@ -76,6 +76,10 @@ struct ColumnCase {
   const char* expected;
 };
 
+void PrintTo(const ColumnCase& c, std::ostream* os) {
+  *os << "column " << c.column << " " << c.expected;
+}
+
 class MarkerColumnTest : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(MarkerColumnTest, TakesTheValueUnderTheName) {
