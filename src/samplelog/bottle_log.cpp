@@ -24,10 +24,11 @@ struct BottleColumns {
   int oxygen;
 };
 
+// "SIGMA-", e acute as the single byte 0xE9 that Sea-Bird software writes, "00".
+const std::string kSigmaAcute00 = std::string("SIGMA-\xE9") + "00";
+
 BottleColumns FindColumns(const std::string& names) {
-  int density = BottleColumn(names,
-                             "SIGMA-\xE9"
-                             "00");
+  int density = BottleColumn(names, kSigmaAcute00);
   if (density == 0) density = BottleColumn(names, "SIG");
   return {BottleColumn(names, "DEPSM"), BottleColumn(names, "T0"), BottleColumn(names, "SAL0"),
           density, BottleColumn(names, "OX0ML/L")};
@@ -51,9 +52,8 @@ BottleValues ValuesOf(const std::string& line, const BottleColumns& at, int fiel
 }
 
 struct NumberedBottles {
-  std::map<int, BottleValues> byNumber;
-  int lastBottle = 0;                // the number given to the last bottle in file order
-  std::vector<std::string> leftOut;  // positions that could not be given a log row
+  std::map<int, BottleValues> byNumber;  // a later bottle with the same number replaces one
+  std::vector<std::string> leftOut;      // positions that could not be given a log row
 };
 
 // Bottles are the lines whose first field is a position above 0 (the mean lines). They are
@@ -89,7 +89,6 @@ NumberedBottles NumberBottles(const BottleSummary& summary) {
       continue;
     }
     bottles.byNumber[number] = ValuesOf(line, columns, summary.fieldCount);
-    bottles.lastBottle = number;
   }
   return bottles;
 }
@@ -114,9 +113,8 @@ std::vector<std::string> LogLines(const RunState& state, const BottleSummary& s,
                   ",");
   lines.push_back("0," + when + "," + where + "," + when + ",,," + s.cruise + "," + s.station +
                   "," + cast + "," + state.Operator + "," + state.CastType + ",,,,,,,,,,,*,");
-  // Every bottle gets its row, also one numbered above the last bottle in file order.
-  int highest = bottles.lastBottle;
-  if (!bottles.byNumber.empty()) highest = std::max(highest, bottles.byNumber.rbegin()->first);
+  // Rows up to the highest number, not only to the last bottle's: positions 1, 2, 5, 3 keep 5.
+  const int highest = bottles.byNumber.empty() ? 0 : bottles.byNumber.rbegin()->first;
   const BottleValues none;
   for (int number = 1; number <= highest; ++number) {
     auto found = bottles.byNumber.find(number);

@@ -59,6 +59,7 @@ bool ReadBottleSummary(Host& host, const std::string& path, BottleSummary& summa
   std::size_t next = 0;
   for (; next < lines.size() && StartsWith(lines[next], "*"); ++next)
     ReadHeaderLine(lines[next], summary);
+  // The comment lines; a summary without them goes straight on to its column names.
   while (next < lines.size() && StartsWith(lines[next], "#")) ++next;
   if (next == lines.size()) return true;
 

@@ -27,6 +27,9 @@ struct MarkerColumn {
   std::vector<ColumnName> names;  // tried in order, the first found decides
 };
 
+// "ma-" and e acute, the single byte 0xE9 that Sea-Bird software writes.
+const std::string kSigmaAcute = "ma-\xE9";
+
 std::vector<MarkerColumn> MarkerColumns() {
   std::vector<MarkerColumn> columns = {
       {3, 7, {{"latitude", 1}}},
@@ -34,20 +37,10 @@ std::vector<MarkerColumn> MarkerColumns() {
       {5, 8, {{"depSM", 5}, {"Press", 0}, {"prDM", 6}}},
       {6, 8, {{"TempP90M", 0}, {"t0", 3}}},
       {7, 7, {{"SalnP", 0}, {"sal00", 3}}},
-      {8,
-       7,
-       {{"ma-th00", 0},
-        {"ma-\xE9"
-         "00",
-         3}}},
+      {8, 7, {{"ma-th00", 0}, {kSigmaAcute + "00", 3}}},
       {9, 8, {{"TempS90M", 0}, {"t1", 3}}},
       {10, 7, {{"SalnS", 0}, {"sal11", 3}}},
-      {11,
-       7,
-       {{"ma-th11", 0},
-        {"ma-\xE9"
-         "11",
-         3}}},
+      {11, 7, {{"ma-th11", 0}, {kSigmaAcute + "11", 3}}},
       {12, 6, {{"x0ML/L", 3}}},
   };
   for (int volt = 0; volt <= 6; ++volt) {
