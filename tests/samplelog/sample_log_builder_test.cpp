@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fault_plan.h"
 #include "samplelog_run.h"
 
 namespace tv {
@@ -161,6 +162,39 @@ TEST(BuildSampleLog, OverwritesAnExistingLogOnYes) {
   EXPECT_EQ(run.Log(),
             (std::vector<std::string>{kEventRow, kHeaderRow, kMarker1, kMarker2, kMarker3}));
   EXPECT_TRUE(run.dialogs.Problems().empty());
+}
+
+TEST(BuildSampleLog, AnOverwriteThatFailsKeepsTheOldLog) {
+  // Which operations touch the new log, from a run where nothing fails.
+  std::vector<int> onNewLog;
+  {
+    BuilderRun run;
+    run.PlaceCast();
+    run.temp.Write(run.Cruise("LOGS/1711005.Log"), "earlier log\r\n");
+    FaultPlan faults;
+    FileSystem files{run.temp.Drives(), &faults};
+    Host host{files, run.launcher, run.clock, run.dialogs.Then(tv::Answer::Yes)};
+    BuildSampleLog(run.state, host, "1711005", true);
+    for (std::size_t i = 0; i < faults.Operations().size(); ++i)
+      if (faults.Operations()[i].find("1711005.Log.tmp") != std::string::npos)
+        onNewLog.push_back(static_cast<int>(i) + 1);
+  }
+  ASSERT_GE(onNewLog.size(), 5u);  // open, write lines, close, move into place
+  for (int failing : onNewLog) {
+    BuilderRun run;
+    run.PlaceCast();
+    run.temp.Write(run.Cruise("LOGS/1711005.Log"), "earlier log\r\n");
+    FaultPlan faults;
+    faults.FailOperation(failing);
+    FileSystem files{run.temp.Drives(), &faults};
+    Host host{files, run.launcher, run.clock, run.dialogs.Then(tv::Answer::Yes)};
+    BuildSampleLog(run.state, host, "1711005", true);
+    EXPECT_EQ(run.temp.Read(run.Cruise("LOGS/1711005.Log")), "earlier log\r\n") << faults.Failed();
+    EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711005.Log.tmp"))) << faults.Failed();
+    EXPECT_EQ(run.dialogs.Texts().back(),
+              "Unable to write sample log K:\\1711SR\\LOGS\\1711005.Log")
+        << faults.Failed();
+  }
 }
 
 TEST(BuildSampleLog, AppendsToAnExistingLogOnNo) {
