@@ -119,15 +119,15 @@ void Program::BatchBackup() {
 // the window handling its events meanwhile.
 void Program::WaitForCastArchivers(std::vector<std::unique_ptr<ProcessHandle>> started) {
   const auto deadline = std::chrono::steady_clock::now() + batchWaitLimit_;
+  bool waiting = true;
   for (auto& process : started) {
-    while (!ended_ && !process->WaitFor(50)) {
+    while (waiting && !ended_ && !process->WaitFor(50)) {
       host_.dialogs.ProcessEvents();
-      if (std::chrono::steady_clock::now() >= deadline) {
-        Keep(std::move(started));
-        return;
-      }
+      waiting = std::chrono::steady_clock::now() < deadline;
     }
   }
+  // Those still running are kept, so that a front end can wait for them before it exits.
+  Keep(std::move(started));
 }
 
 void Program::Progress(const std::string& line) {
