@@ -51,19 +51,14 @@ class Session {
 
   // The notice alone: Enter or end of input is its Exit button; otherwise the timer ends it.
   void NoticeTurn() {
-    out_ << "Press Enter to exit > " << std::flush;
     std::string line;
-    switch (in_.ReadLine(line, TickWait(program_.Backup()))) {
+    switch (Read("Press Enter to exit > ", line)) {
       case LineInput::Result::Timeout:
-        program_.Timer1_Timer();
-        if (program_.Ended()) out_ << "\n";
-        break;
+        return;
       case LineInput::Result::End:
-        out_ << "\n";
-        [[fallthrough]];
       case LineInput::Result::Line:
         program_.PostItExit();
-        break;
+        return;
     }
   }
 
@@ -72,20 +67,33 @@ class Session {
       PrintBackupWindow(out_, program_.Backup());
       windowShown_ = true;
     }
-    out_ << "> " << std::flush;
     std::string line;
-    switch (in_.ReadLine(line, TickWait(program_.Backup()))) {
+    switch (Read("> ", line)) {
       case LineInput::Result::Timeout:
-        program_.Timer1_Timer();
         return;
       case LineInput::Result::End:
-        out_ << "\n";
         program_.Command1_Click(1);
         return;
       case LineInput::Result::Line:
         Execute(line);
         return;
     }
+  }
+
+  // Reads a line after the prompt. While nobody types the window's timer ticks; the prompt
+  // stays on the screen meanwhile and is not printed again.
+  LineInput::Result Read(const char* prompt, std::string& line) {
+    if (!prompted_) out_ << prompt << std::flush;
+    prompted_ = true;
+    const LineInput::Result result = in_.ReadLine(line, TickWait(program_.Backup()));
+    if (result == LineInput::Result::Timeout) {
+      program_.Timer1_Timer();
+      if (program_.Ended()) out_ << "\n";
+      return result;
+    }
+    prompted_ = false;
+    if (result == LineInput::Result::End) out_ << "\n";
+    return result;
   }
 
   void Execute(const std::string& line) {
@@ -143,6 +151,7 @@ class Session {
   std::ostream& out_;
   bool windowShown_ = false;
   bool noticeShown_ = false;
+  bool prompted_ = false;
 };
 
 }  // namespace

@@ -166,6 +166,10 @@ TEST(TerminalSession, NoticeEndsOnTheTimersSixthTick) {
 
   EXPECT_EQ(status, 0);
   EXPECT_EQ(nobody.waits, std::vector<int>(6, 5000));
+  const std::string output = out.str();
+  const std::string prompt = "Press Enter to exit > ";
+  ASSERT_NE(output.find(prompt), std::string::npos);
+  EXPECT_EQ(output.find(prompt), output.rfind(prompt));  // shown once while the timer ticks
 }
 
 }  // namespace
