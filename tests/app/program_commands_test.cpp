@@ -188,6 +188,9 @@ TEST_F(Commands, BatchBackupSkipsMissingCastsOnYes) {
 
 // An archiver that takes longer than the wait limit: the batch goes on to the next cast.
 TEST_F(Commands, BatchBackupWaitsNoLongerThanItsLimit) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the slow archiver stand-in is a shell script, which Windows cannot start";
+#endif
   ship.dir.Write("c/tidevault/7za.exe", "#!/bin/sh\nsleep 3\n");
   std::filesystem::permissions(ship.dir / "c/tidevault/7za.exe", std::filesystem::perms::owner_all);
   ship.PutFullCast("1711001");

@@ -71,6 +71,7 @@ TEST_F(StartUp, DirectoryChecksStopBeforeAnyFileIsTouched) {
     EXPECT_FALSE(run.Ended());
     EXPECT_FALSE(local.dir.Exists("c/TEMP/1711001.zip"));
     EXPECT_EQ(local.SettingsLines()[2], "001");
+    EXPECT_TRUE(local.dialogs.Problems().empty());
   }
 }
 
@@ -116,6 +117,7 @@ TEST_F(StartUp, HeaderMismatchEndsTheProgramInEitherMode) {
       run.WaitForArchivers(30s);
 
       SCOPED_TRACE(std::string(c.name) + " " + mode);
+      EXPECT_TRUE(local.dialogs.Problems().empty());
       EXPECT_EQ(run.Ended(), c.mismatch);
       if (c.mismatch) {
         EXPECT_EQ(run.ExitStatus(), kExitHeaderMismatch);
@@ -191,6 +193,7 @@ TEST_F(StartUp, CastNumberAdvance) {
     run.WaitForArchivers(30s);
     EXPECT_EQ(local.SettingsLines()[2], c.written) << c.cast;
     EXPECT_TRUE(run.PostIt().Visible) << c.cast;
+    EXPECT_TRUE(local.dialogs.Problems().empty()) << c.cast;
   }
 }
 
@@ -280,6 +283,7 @@ TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
     }
     EXPECT_TRUE(run.PostIt().Visible);
     EXPECT_EQ(local.SettingsLines()[2], "002");
+    EXPECT_TRUE(local.dialogs.Problems().empty());
   }
 }
 
