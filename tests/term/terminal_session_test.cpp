@@ -174,3 +174,22 @@ TEST(TerminalSession, NoticeEndsOnTheTimersSixthTick) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+// The file dialog takes a path of this machine as well as a drive path.
+TEST(TerminalSession, OperatorPicksTheDataFileByHostPath) {
+  Ship ship;
+  ship.Settings("001", "AUTO");
+  ship.PutFullCast("1711005");
+  Outcome run = RunWith(ship, "y\n" + (ship.dir / "d/1711SR/1711005.hex") + "\n\n");
+
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Has(run.output, "== Select CTD Data Files to Archive ==\nLook in: D:\\1711SR\\\n"));
+  EXPECT_EQ(ListArchive(ship.dir / "c/TEMP/1711005.zip").exitCode, 0);
+  EXPECT_EQ(ship.SettingsLines()[2], "006");
+}
+
+}  // namespace
+}  // namespace tv
