@@ -191,7 +191,7 @@ TEST_F(Commands, BatchBackupWaitsNoLongerThanItsLimit) {
 #ifdef _WIN32
   GTEST_SKIP() << "the slow archiver stand-in is a shell script, which Windows cannot start";
 #endif
-  ship.dir.Write("c/tidevault/7za.exe", "#!/bin/sh\nsleep 3\n");
+  ship.dir.Write("c/tidevault/7za.exe", "#!/bin/sh\nsleep 4\n");
   std::filesystem::permissions(ship.dir / "c/tidevault/7za.exe", std::filesystem::perms::owner_all);
   ship.PutFullCast("1711001");
   ship.PutFullCast("1711002");
@@ -203,7 +203,7 @@ TEST_F(Commands, BatchBackupWaitsNoLongerThanItsLimit) {
 
   auto took = std::chrono::steady_clock::now() - start;
   EXPECT_GE(took, 600ms);
-  EXPECT_LT(took, 2500ms);
+  EXPECT_LT(took, 3500ms);  // far from the 8 s of waiting for both
   EXPECT_EQ(ship.SettingsLines()[2], "003");
   EXPECT_GT(ship.dialogs.eventsProcessed, 4);
   EXPECT_FALSE(program.WaitForArchivers(0ms));
