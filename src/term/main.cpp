@@ -4,7 +4,7 @@
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
-#include "term/terminal_session.h"
+#include "term/terminal_front_end.h"
 
 int main() {
   tv::FileSystem files(tv::DriveMap::FromEnvironment());

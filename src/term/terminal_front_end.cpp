@@ -1,4 +1,4 @@
-#include "term/terminal_session.h"
+#include "term/terminal_front_end.h"
 
 #include <chrono>
 #include <sstream>
@@ -24,9 +24,9 @@ int TickWait(const BackupWindow& window) {
   return window.TimerInterval > 0 ? window.TimerInterval : -1;
 }
 
-class Session {
+class Console {
  public:
-  Session(Program& program, LineInput& in, std::ostream& out)
+  Console(Program& program, LineInput& in, std::ostream& out)
       : program_(program), in_(in), out_(out) {}
 
   void Run() {
@@ -166,7 +166,7 @@ int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock
   });
 
   program.Load();
-  Session(program, in, out).Run();
+  Console(program, in, out).Run();
 
   // The archives should be complete when the terminal returns, for whoever looks next.
   if (!program.WaitForArchivers(std::chrono::seconds(0))) {

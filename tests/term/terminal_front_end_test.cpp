@@ -1,4 +1,4 @@
-#include "term/terminal_session.h"
+#include "term/terminal_front_end.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ bool Has(const std::string& output, const std::string& text) {
   return output.find(text) != std::string::npos;
 }
 
-TEST(TerminalSession, WithoutSettingsShowsTheWindowAndQuitsAtEndOfInput) {
+TEST(TerminalFrontEnd, WithoutSettingsShowsTheWindowAndQuitsAtEndOfInput) {
   Ship ship;
   Outcome run = RunWith(ship, "");
 
@@ -48,7 +48,7 @@ TEST(TerminalSession, WithoutSettingsShowsTheWindowAndQuitsAtEndOfInput) {
   }
 }
 
-TEST(TerminalSession, FieldCommandsAndCfgWriteTheSettings) {
+TEST(TerminalFrontEnd, FieldCommandsAndCfgWriteTheSettings) {
   Ship ship;
   ship.Settings("001", "MANUAL");
   Outcome run = RunWith(ship,
@@ -68,7 +68,7 @@ TEST(TerminalSession, FieldCommandsAndCfgWriteTheSettings) {
   EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
 }
 
-TEST(TerminalSession, ZipBackupShowsTheNoticeAndExitEnds) {
+TEST(TerminalFrontEnd, ZipBackupShowsTheNoticeAndExitEnds) {
   Ship ship;
   ship.Settings("009", "MANUAL");
   ship.PutFullCast("1711009");
@@ -83,7 +83,7 @@ TEST(TerminalSession, ZipBackupShowsTheNoticeAndExitEnds) {
   EXPECT_EQ(ship.SettingsLines()[2], "010");
 }
 
-TEST(TerminalSession, BatchPrintsAProgressLinePerCast) {
+TEST(TerminalFrontEnd, BatchPrintsAProgressLinePerCast) {
   Ship ship;
   ship.Settings("001", "MANUAL");
   ship.PutFullCast("1711001");
@@ -102,7 +102,7 @@ TEST(TerminalSession, BatchPrintsAProgressLinePerCast) {
   EXPECT_EQ(ship.SettingsLines()[2], "003");
 }
 
-TEST(TerminalSession, AutomaticRunEndsAtEndOfInput) {
+TEST(TerminalFrontEnd, AutomaticRunEndsAtEndOfInput) {
   Ship ship;
   ship.Settings("001", "AUTO");
   ship.PutFullCast("1711001");
@@ -124,7 +124,7 @@ TEST(TerminalSession, AutomaticRunEndsAtEndOfInput) {
   EXPECT_EQ(ship.SettingsLines()[2], "002");
 }
 
-TEST(TerminalSession, EndsOnProblemsWithNonZeroStatus) {
+TEST(TerminalFrontEnd, EndsOnProblemsWithNonZeroStatus) {
   {
     Ship ship;
     ship.Settings("001", "MANUAL");
@@ -155,7 +155,7 @@ class NobodyTyping : public LineInput {
   std::vector<int> waits;
 };
 
-TEST(TerminalSession, NoticeEndsOnTheTimersSixthTick) {
+TEST(TerminalFrontEnd, NoticeEndsOnTheTimersSixthTick) {
   Ship ship;
   ship.Settings("001", "AUTO");
   ship.PutFullCast("1711001");
@@ -179,7 +179,7 @@ namespace tv {
 namespace {
 
 // The file dialog takes a path of this machine as well as a drive path.
-TEST(TerminalSession, OperatorPicksTheDataFileByHostPath) {
+TEST(TerminalFrontEnd, OperatorPicksTheDataFileByHostPath) {
   Ship ship;
   ship.Settings("001", "AUTO");
   ship.PutFullCast("1711005");
