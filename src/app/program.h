@@ -14,15 +14,15 @@
 
 namespace tv {
 
-// The whole program behind its windows: start-up with the automatic run, the main window's
-// commands, the timer and the completion notice. A front end shows Backup() and PostIt(),
-// passes the operator's edits into them, calls the handlers, and ends when Ended() is true.
-// Exit statuses.
+// Exit statuses of the program.
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitInternalError = 1;
 inline constexpr int kExitHeaderMismatch = 2;
-inline constexpr int kExitCancelled = 3;
+inline constexpr int kExitCancelled = 3;  // Cancel in the wait box
 
+// The whole program behind its windows: start-up with the automatic run, the main window's
+// commands, the timer and the completion notice. A front end shows Backup() and PostIt(),
+// passes the operator's edits into them, calls the handlers, and ends when Ended() is true.
 class Program {
  public:
   explicit Program(Host& host, std::string settingsPath = kSettingsReadPath);
