@@ -39,10 +39,10 @@ void Program::Command1_Click(int index) {
 }
 
 void Program::Timer1_Timer() {
-  if (ended_) return;
-  ++ticks_;
-  // While a handler runs, the end comes as soon as it returns (see Guarded).
-  if (ticks_ > 5 && !busy_) {
+  // A tick that comes while a handler waits for the operator is let pass: ending then would cut
+  // the backup short between its steps.
+  if (ended_ || busy_) return;
+  if (++ticks_ > 5) {
     postIt_ = PostItWindow{};
     End(kExitNormal);
   }
@@ -111,7 +111,6 @@ void Program::Guarded(const std::function<void()>& handler) {
     End(kExitInternalError);
   }
   busy_ = false;
-  if (ticks_ > 5) Timer1_Timer();
 }
 
 }  // namespace tv

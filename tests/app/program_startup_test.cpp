@@ -491,3 +491,36 @@ TEST(StartUpFinish, FailureEndsTheProgramWithItsText) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+// The window's timer keeps ticking while a question waits for the operator; those ticks do not
+// cut the run short, and the notice still gets its six ticks.
+TEST(StartUpTimer, TicksDuringAQuestionDoNotEndTheRun) {
+  Ship ship;
+  OperatorAtWork person;
+  Host host{ship.files, ship.launcher, ship.clock, person};
+  ship.Settings("003", "AUTO");
+  ship.PutCast("d/1711SR", "1117003", {".hex", ".hdr", ".mrk"}, "1117003");
+  Program program(host);
+  person.whileOpen = [&](const MessageRequest&) {
+    for (int tick = 0; tick < 8; ++tick) program.Timer1_Timer();
+  };
+  person.Then(Answer::Yes);
+
+  program.Load();
+  program.WaitForArchivers(30s);
+
+  EXPECT_FALSE(program.Ended());
+  EXPECT_TRUE(program.PostIt().Visible);
+  EXPECT_EQ(ship.SettingsLines()[2], "004");
+  for (int tick = 1; tick <= 5; ++tick) program.Timer1_Timer();
+  EXPECT_FALSE(program.Ended());
+  program.Timer1_Timer();
+  EXPECT_TRUE(program.Ended());
+  EXPECT_TRUE(person.Problems().empty());
+}
+
+}  // namespace
+}  // namespace tv
