@@ -27,6 +27,7 @@ class FrmBackupCommandsTest : public QObject {
   void zipBackupLeavesOutAnUntickedArchive();
   void zipBackupWithoutRawDataReports();
   void batchBackupArchivesEveryCastUpToAGap();
+  void quitDuringTheBatchStopsItAndEndsTheProgram();
   void automaticRunShowsTheNoticeUntilTheSixthTick();
   void noticeExitEndsTheProgram();
   void headerMismatchEndsTheProgramAsAProblem();
@@ -221,6 +222,41 @@ void FrmBackupCommandsTest::batchBackupArchivesEveryCastUpToAGap() {
   QCOMPARE(status->text(), QString::fromStdString(rig.program.Backup().Status));
   QVERIFY(!status->text().isEmpty());
   QVERIFY(rig.Find<QPushButton>("Command1_3")->isEnabled());
+}
+
+void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "001", "MANUAL");
+  for (const char* cast : {"001", "002", "003"}) WriteCast(rig.temp, cast);
+  rig.window.Load();
+  QSignalSpy ended(&rig.window, &FrmBackup::ended);
+
+  QString statusSeen;
+  bool zipBackupEnabled = true;
+  bool quitEnabled = false;
+  rig.dialogs.whileBusy = [&] {
+    if (!statusSeen.isEmpty()) return;
+    statusSeen = rig.Find<QLabel>("lblStatus")->text();
+    zipBackupEnabled = rig.Find<QPushButton>("Command1_2")->isEnabled();
+    quitEnabled = rig.Find<QPushButton>("Command1_1")->isEnabled();
+    // A second command may not start inside the running one; Quit ends it.
+    QTest::mouseClick(rig.Find<QPushButton>("Command1_2"), Qt::LeftButton);
+    QTest::mouseClick(rig.Find<QPushButton>("Command1_1"), Qt::LeftButton);
+  };
+  Click(rig, "Command1_3");
+  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
+
+  QVERIFY(statusSeen.contains("1711001"));
+  QVERIFY(!zipBackupEnabled);
+  QVERIFY(quitEnabled);
+  QCOMPARE(Joined(rig.dialogs.Texts()), QString());
+  QCOMPARE(Joined(rig.dialogs.Problems()), QString());
+  QCOMPARE(ended.count(), 1);
+  QCOMPARE(ended.at(0).at(0).toInt(), 0);
+  QVERIFY(!rig.window.isVisible());
+  QCOMPARE(ArchivesOf(rig.temp / "c/TEMP", "1711001").size(), 1);
+  QCOMPARE(ArchivesOf(rig.temp / "c/TEMP", "1711003").size(), 0);
 }
 
 void FrmBackupCommandsTest::automaticRunShowsTheNoticeUntilTheSixthTick() {

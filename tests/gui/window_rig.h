@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -17,6 +19,19 @@
 
 namespace tv::gui::test {
 
+// Scripted answers, with pending events handled as the desktop handles them; a test may act at
+// that moment, as an operator who clicks while the batch backup runs.
+class ScriptedDesktop : public tv::test::ScriptedDialogs {
+ public:
+  std::function<void()> whileBusy;
+
+  void ProcessEvents() override {
+    ScriptedDialogs::ProcessEvents();
+    QCoreApplication::processEvents();
+    if (whileBusy) whileBusy();
+  }
+};
+
 // One ship console in a temp directory: drives C, D, K and Q, a stopped clock, scripted answers,
 // the Program and its main window.
 struct WindowRig {
@@ -24,7 +39,7 @@ struct WindowRig {
   FileSystem files{temp.Drives()};
   ProcessLauncher launcher{files};
   FixedClock clock{DateTime{2017, 10, 20, 17, 50, 0}};
-  tv::test::ScriptedDialogs dialogs;
+  ScriptedDesktop dialogs;
   Host host{files, launcher, clock, dialogs};
   Program program{host};
   FrmBackup window{program, dialogs};
