@@ -78,7 +78,7 @@ void FrmBackup::BuildControls() {
   auto* heading = PlainLabel(Caption(captions::kHeading), "lblHeading", this);
   QFont headingFont = heading->font();
   headingFont.setBold(true);
-  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
+  if (headingFont.pointSizeF() > 0) headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
   heading->setFont(headingFont);
   heading->setAlignment(Qt::AlignCenter);
 
@@ -231,9 +231,11 @@ void FrmBackup::ShowFields() {
     QSignalBlocker quiet(check1_[i]);
     check1_[i]->setChecked(model.Check1[i] != 0);
   }
-  for (int i = 0; i < 2; ++i) {
-    QSignalBlocker quiet(option1_[i]);
-    option1_[i]->setChecked(model.Option1 == i);
+  {
+    // Checking one button of the pair clears the other.
+    QSignalBlocker quietDeep(option1_[0]);
+    QSignalBlocker quietShallow(option1_[1]);
+    option1_[model.Option1 == 1 ? 1 : 0]->setChecked(true);
   }
   {
     QSignalBlocker quiet(chkAuto_);
@@ -270,7 +272,7 @@ void FrmBackup::EndIfDone() {
   timer1_->stop();
   postIt_->hide();
   hide();
-  int status = program_.ExitStatus();
+  int status = program_.Ended() ? program_.ExitStatus() : kExitInternalError;
   emit ended(status);
   QCoreApplication::exit(status);
 }
