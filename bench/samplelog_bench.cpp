@@ -1,0 +1,120 @@
+// Builds a cast's sample log, reads its header as start-up and the sample log do, or copies it
+// to the cruise directory with its print file, a number of times in one process, so that the
+// work itself is measured rather than the start of a process:
+//   tidevault-bench-samplelog marker|bottle|header|printfile CAST_NAME REPEATS
+// The drive map comes from TIDEVAULT_DRIVES and the settings from C:\tidevault\tidevault.cfg.
+// Any report the program shows is printed and makes the run fail: a benchmark of a run that
+// went wrong measures nothing.
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "castfiles/cruise_copy.h"
+#include "header/header_reader.h"
+#include "header/text_ops.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/process.h"
+#include "samplelog/read_lines.h"
+#include "samplelog/sample_log_builder.h"
+
+namespace {
+
+// Agrees to every question (the log of the previous repetition is overwritten) and keeps the
+// reports.
+class AgreeingDialogs : public tv::Dialogs {
+ public:
+  tv::Answer Message(const tv::MessageRequest& request) override {
+    if (request.buttons == tv::Buttons::Ok) {
+      reports.push_back(request.text);
+      return tv::Answer::Ok;
+    }
+    return request.buttons == tv::Buttons::YesNo ? tv::Answer::Yes : tv::Answer::Retry;
+  }
+  std::optional<std::string> OpenFile(const tv::FileOpenRequest&) override { return {}; }
+  void ProcessEvents() override {}
+  std::vector<std::string> reports;
+};
+
+std::string WithBackslash(std::string directory) {
+  directory = tv::Trim(directory);
+  if (directory.empty() || directory.back() != '\\') directory += '\\';
+  return directory;
+}
+
+// Lines 1, 2 and 5 of the settings file: designation, data directory, cruise data path.
+bool LoadCruise(tv::Host& host, tv::Settings& settings) {
+  std::vector<std::string> lines;
+  if (!tv::ReadLines(host, "C:\\tidevault\\tidevault.cfg", lines) || lines.size() < 6) {
+    return false;
+  }
+  settings.CruiseDesignation = tv::Trim(lines[0]).substr(0, 4);
+  settings.DataDir = WithBackslash(lines[1]);
+  settings.CastNumber = tv::Trim(lines[2]);
+  settings.FlashDrivePath = WithBackslash(lines[3]);
+  settings.CruiseDataPath = WithBackslash(lines[4]);
+  settings.LocalZipPath = WithBackslash(lines[5]);
+  return true;
+}
+
+// What start-up does with the header: its non-empty lines, at most 151, through the reader.
+void LoadHeader(tv::RunState& state, tv::Host& host, const std::string& castName) {
+  std::vector<std::string> lines;
+  tv::LineReading how;
+  how.skipBlank = true;
+  how.maxLines = 151;
+  tv::ReadLines(host, state.settings.DataDir + castName + ".hdr", lines, how);
+  state.HeaderCheckFailed = false;
+  tv::ReadHeaderFile(state, host.dialogs, lines, static_cast<int>(lines.size()) - 1,
+                     state.sampleTable);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: tidevault-bench-samplelog marker|bottle|header|printfile CAST_NAME "
+                 "REPEATS\n";
+    return 2;
+  }
+  const std::string mode = argv[1];
+  const std::string castName = argv[2];
+  const int repeats = std::atoi(argv[3]);
+
+  tv::FileSystem files(tv::DriveMap::FromEnvironment());
+  tv::ProcessLauncher launcher(files);
+  tv::SystemClock clock;
+  AgreeingDialogs dialogs;
+  tv::Host host{files, launcher, clock, dialogs};
+  tv::RunState state;
+  if (!LoadCruise(host, state.settings)) {
+    std::cerr << "no settings file at C:\\tidevault\\tidevault.cfg (is TIDEVAULT_DRIVES set?)\n";
+    return 2;
+  }
+  state.settings.CastNumber = castName.substr(state.settings.CruiseDesignation.size());
+  state.BaseName = castName;
+
+  for (int i = 0; i < repeats; ++i) {
+    if (mode == "header") {
+      LoadHeader(state, host, castName);
+    } else if (mode == "printfile") {
+      const auto& s = state.settings;
+      tv::CopyCastToCruiseDir(s, host, s.LocalZipPath, s.CruiseDesignation, s.CastNumber);
+    } else if (mode == "marker" || mode == "bottle") {
+      tv::BuildSampleLog(state, host, castName, true);
+    } else {
+      std::cerr << "unknown mode " << mode << "\n";
+      return 2;
+    }
+  }
+  const char* expected = mode == "marker" ? "MRKHDR" : mode == "bottle" ? "BTLHDR" : "";
+  if (*expected && state.SourceKind != expected) {
+    std::cerr << "the sample log came from " << state.SourceKind << ", not " << expected << "\n";
+    return 1;
+  }
+  for (const auto& report : dialogs.reports) std::cerr << "report: " << report << "\n";
+  return dialogs.reports.empty() && !state.HeaderCheckFailed ? 0 : 1;
+}
