@@ -1,0 +1,28 @@
+#pragma once
+
+// The child-window identifiers of the two windows, one range per control array so that the
+// index of a control is its identifier less the base (Text1(3) is kText1 + 3).
+namespace tv::win::ids {
+
+// frmBackup
+inline constexpr int kText1 = 1000;        // 1 to 6
+inline constexpr int kText1Label = 1010;   // 1 to 6
+inline constexpr int kCheck1 = 1100;       // 0 to 2
+inline constexpr int kOption1 = 1200;      // 0 and 1
+inline constexpr int kOptionFrame = 1210;  // the frame around the bottle-order pair
+inline constexpr int kChkAuto = 1300;
+inline constexpr int kCommand1 = 1400;  // 0 to 3
+inline constexpr int kHeading = 1500;
+inline constexpr int kText2 = 1501;
+inline constexpr int kStatus = 1502;
+
+// frmPostIt
+inline constexpr int kPostItText1 = 2000;  // 0 to 3
+inline constexpr int kPostItLabel = 2010;  // 0 to 3
+inline constexpr int kPostItNote = 2020;   // 0 to 4
+inline constexpr int kPostItExit = 2100;
+
+// Timer1 of frmBackup.
+inline constexpr int kTimer1 = 1;
+
+}  // namespace tv::win::ids
