@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/copy_bytes.h"
@@ -22,7 +24,7 @@ bool IsSeparator(char c) {
   return c == '\\' || c == '/';
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     char x = a[i], y = b[i];
@@ -48,17 +50,30 @@ bool IsDir(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// Calls visit(name, d_type) for each entry of the directory but "." and "..". Reads the
+// directory itself rather than through std::filesystem: a cruise's data directory holds
+// hundreds of files and is listed for every name that is not there in the case given, so a
+// listing must not cost an allocation per entry.
+template <typename Visit>
+void ForEachEntry(const std::string& directory, Visit visit) {
+  DIR* dir = ::opendir(directory.empty() ? "/" : directory.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const char* name = entry->d_name;
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+    visit(std::string_view(name), entry->d_type);
+  }
+  ::closedir(dir);
+}
+
 // The entry of directory whose name equals name ignoring case; the first in name order, so the
 // choice does not depend on the order the file system lists them in.
 std::string FindIgnoringCase(const std::string& directory, const std::string& name) {
-  std::error_code error;
-  std::vector<std::string> matches;
-  for (const auto& entry : stdfs::directory_iterator(directory.empty() ? "/" : directory, error)) {
-    std::string entryName = entry.path().filename().string();
-    if (SameIgnoringCase(entryName, name)) matches.push_back(entryName);
-  }
-  if (matches.empty()) return {};
-  return *std::min_element(matches.begin(), matches.end());
+  std::string first;
+  ForEachEntry(directory, [&](std::string_view entry, unsigned char) {
+    if (SameIgnoringCase(entry, name) && (first.empty() || entry < first)) first = entry;
+  });
+  return first;
 }
 
 std::string Join(const std::string& directory, const std::string& name) {
@@ -112,14 +127,15 @@ std::string FileSystem::FindFile(const std::string& path) const {
   if (path.empty()) return {};
   std::string host = HostPath(path);
   if (IsSeparator(path.back())) {
-    std::error_code error;
-    std::vector<std::string> files;
-    for (const auto& entry : stdfs::directory_iterator(host, error)) {
-      std::error_code ignored;
-      if (entry.is_regular_file(ignored)) files.push_back(entry.path().filename().string());
-    }
-    if (files.empty()) return {};
-    return *std::min_element(files.begin(), files.end());
+    std::string first;
+    ForEachEntry(host, [&](std::string_view entry, unsigned char type) {
+      if (!first.empty() && entry >= first) return;
+      // A link or an entry of unknown type counts by what it leads to, as a listing shows it.
+      const bool regular = type == DT_REG || ((type == DT_LNK || type == DT_UNKNOWN) &&
+                                              IsRegularFile(Join(host, std::string(entry))));
+      if (regular) first = entry;
+    });
+    return first;
   }
   if (!IsRegularFile(host)) return {};
   return stdfs::path(host).filename().string();

@@ -1,15 +1,30 @@
 #include "platform/text_file.h"
 
-#include "platform/byte_input.h"
+#include <algorithm>
+
 #include "platform/fault_plan.h"
 
 namespace tv {
 
+namespace {
+
+constexpr std::size_t kBlockSize = 1 << 16;
+
+}  // namespace
+
 TextReader::TextReader(std::FILE* file, std::string what, FaultPlan* faults)
-    : file_(file), what_(std::move(what)), faults_(faults) {}
+    : file_(file), what_(std::move(what)), faults_(faults), buffer_(new char[kBlockSize]) {}
 
 TextReader::~TextReader() {
   Close();
+}
+
+bool TextReader::Fill() {
+  if (position_ < end_) return true;
+  position_ = 0;
+  end_ = file_ && !readError_ ? std::fread(buffer_.get(), 1, kBlockSize, file_) : 0;
+  if (end_ < kBlockSize && file_ && std::ferror(file_)) readError_ = true;
+  return end_ > 0;
 }
 
 bool TextReader::ReadLine(std::string& line) {
@@ -19,29 +34,31 @@ bool TextReader::ReadLine(std::string& line) {
     failed_ = true;
     return false;
   }
-  int c = ReadByte(file_);
-  if (c == EOF) {
-    failed_ = std::ferror(file_) != 0;
+  if (!Fill()) {
+    failed_ = readError_;
     return false;
   }
-  while (c != EOF && c != '\n' && c != '\r') {
-    line += static_cast<char>(c);
-    c = ReadByte(file_);
+  while (true) {
+    const char* begin = buffer_.get() + position_;
+    const char* stop = buffer_.get() + end_;
+    const char* lineEnd = std::find_if(begin, stop, [](char c) { return c == '\n' || c == '\r'; });
+    line.append(begin, lineEnd);
+    position_ = static_cast<std::size_t>(lineEnd - buffer_.get());
+    if (lineEnd != stop) {
+      ++position_;
+      // CR LF is one line end, also when the LF starts the next block.
+      if (*lineEnd == '\r' && Fill() && buffer_[position_] == '\n') ++position_;
+      break;
+    }
+    if (!Fill()) break;
   }
-  if (c == '\r') {
-    int next = ReadByte(file_);
-    if (next != '\n' && next != EOF) ungetc(next, file_);
-  }
-  if (c == EOF && std::ferror(file_)) failed_ = true;
+  if (readError_) failed_ = true;
   return !failed_;
 }
 
 bool TextReader::AtEnd() {
   if (!file_ || failed_) return true;
-  int c = ReadByte(file_);
-  if (c == EOF) return true;
-  ungetc(c, file_);
-  return false;
+  return !Fill();
 }
 
 void TextReader::Close() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace tv {
@@ -24,10 +26,19 @@ class TextReader {
   void Close();
 
  private:
+  // Refills the buffer once it is used up; false at the end of the file or on a read error.
+  bool Fill();
+
   std::FILE* file_;
   std::string what_;
   FaultPlan* faults_;
   bool failed_ = false;
+  bool readError_ = false;
+  // Lines are cut from a block read at once: a header or print file of many thousand lines
+  // would otherwise cost a library call per byte.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
 };
 
 // A text file written line by line, each line ended by CR LF.

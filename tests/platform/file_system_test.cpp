@@ -54,6 +54,24 @@ TEST(TextFileTest, ReadsEveryLineEndAndKeepsBytes) {
   EXPECT_FALSE(reader->Failed());
 }
 
+TEST(TextFileTest, ReadsLinesLongerThanABlockAndLineEndsAcrossBlocks) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  // Files are read in blocks of 64 KiB: here a CR ends one block and its LF starts the next,
+  // then comes a line longer than a block, and the file ends without a line end.
+  const std::string first(65535, 'a');
+  const std::string longLine(200000, 'b');
+  dir.Write("d/long.txt", first + "\r\n" + longLine + "\rlast");
+  auto reader = files.OpenForInput("D:\\long.txt");
+  ASSERT_TRUE(reader);
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader->ReadLine(line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{first, longLine, "last"}));
+  EXPECT_TRUE(reader->AtEnd());
+  EXPECT_FALSE(reader->Failed());
+}
+
 TEST(TextFileTest, WritesCrLfAndAppends) {
   TempDir dir;
   FileSystem files(dir.Drives());
