@@ -23,7 +23,7 @@ batch_raw_mb=1
 batch_big_raw_mb=50
 memory_batch_casts=10
 header_lines=100000
-repeats=200
+log_casts=200
 only="automatic,batch,samplelog,memory"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -52,7 +52,7 @@ if [ -z "$bin" ] || [ -z "$work" ]; then
 fi
 if [ "$smoke" = 1 ]; then
   runs=1 batch_runs=1 raw_mb=0.2 small_raw_mb=0.05 batch_casts=3 batch_raw_mb=0.02
-  batch_big_raw_mb=0.2 memory_batch_casts=2 header_lines=2000 repeats=3
+  batch_big_raw_mb=0.2 memory_batch_casts=2 header_lines=2000 log_casts=3
 fi
 
 bin="$(cd "$bin" && pwd)"
@@ -269,46 +269,63 @@ fi
 
 # --- 3. sample log and header -------------------------------------------------------------------
 
-# reading NAME MODE REPEATS FILES...: the driver's REPEATS builds against one cat of the files
-# REPEATS times over.
+# Takes away what an earlier run wrote, so that every run writes new files as on a cruise.
+reset_outputs() {
+  local root="$work/$1"
+  rm -f "$root"/d/1711SR/*.prn "$root"/q/CODES/2017/1711/MRK/1711* \
+    "$root"/q/CODES/2017/1711/LOGS/1711*
+  quiet_sync
+}
+
+# The files of casts 1 to COUNT with the given extensions, for cat.
+cast_files() {
+  local name="$1" count="$2"
+  shift 2
+  for ((k = 1; k <= count; k++)); do
+    for extension in "$@"; do printf '%s\n' "$work/$name/d/1711SR/$(printf '1711%03d' "$k").$extension"; done
+  done
+}
+
+# reading NAME MODE COUNT BASELINE...: the driver's work on casts 1 to COUNT against the baseline
+# command (cat of the same bytes).
 reading() {
   local name="$1" mode="$2" count="$3"
   shift 3
-  local files=()
-  for ((k = 0; k < count; k++)); do files+=("$@"); done
   export TIDEVAULT_DRIVES
   TIDEVAULT_DRIVES="$(drives_of "$name")"
   for ((i = 1; i <= runs; i++)); do
+    reset_outputs "$name"
     timed "$name.tidevault" "$driver" "$mode" 1711001 "$count" >"$work/$name.out" 2>&1 ||
       fail "$name: the driver ended with status $? (see $work/$name.out)"
-    timed "$name.cat" cat "${files[@]}" >/dev/null || fail "$name: cat"
+    reset_outputs "$name"
+    timed "$name.baseline" "$@" >/dev/null || fail "$name: baseline"
   done
 }
 
 if wanted samplelog; then
 echo "== sample log from the marker file and from the bottle summary, header loading" >&2
-cruise marker --casts 1 --raw-mb 0.01
-d="$work/marker/d/1711SR"
-reading marker marker "$repeats" "$d/1711001.mrk" "$d/1711001.hdr" "$d/1711001.nav"
-cruise bottle --casts 1 --raw-mb 0.01 --no-markers --bottle-summary
-d="$work/bottle/d/1711SR"
-reading bottle bottle "$repeats" "$d/1711001.btl"
+cruise marker --casts "$log_casts" --raw-mb 0.01
+mapfile -t files < <(cast_files marker "$log_casts" mrk hdr nav)
+reading marker marker "$log_casts" cat "${files[@]}"
+cruise bottle --casts "$log_casts" --raw-mb 0.01 --no-markers --bottle-summary
+mapfile -t files < <(cast_files bottle "$log_casts" btl)
+reading bottle bottle "$log_casts" cat "${files[@]}"
 cruise header --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
-d="$work/header/d/1711SR"
-reading header header 1 "$d/1711001.hdr"
+reading header header 1 cat "$work/header/d/1711SR/1711001.hdr"
+# The cruise copy and print file of a long header against the same copies by cp and cat.
 cruise printfile --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
-d="$work/printfile/d/1711SR"
-# The print file's floor: the header's bytes read once for the cruise copy and once for the
-# print file.
-reading printfile printfile 1 "$d/1711001.hdr" "$d/1711001.hdr"
+print_floor='d="$1/d/1711SR/1711001" q="$1/q/CODES/2017/1711"
+cp "$d.mrk" "$d.bl" "$d.hdr" "$d.nav" "$d.xmlcon" "$d.hex" "$q/MRK/" &&
+cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn"'
+reading printfile printfile 1 sh -c "$print_floor" sh "$work/printfile"
 
-for spec in "marker|sample log from .mrk, 24 bottles, x$repeats in one process|cat of .mrk .hdr .nav x$repeats" \
-  "bottle|sample log from .btl, 24 bottles, x$repeats in one process|cat of .btl x$repeats" \
+for spec in "marker|sample logs of $log_casts casts from .mrk, 24 bottles each|cat of their .mrk .hdr .nav" \
+  "bottle|sample logs of $log_casts casts from .btl, 24 bottles each|cat of their .btl" \
   "header|header load at start-up, $header_lines-line .hdr|cat of the .hdr" \
-  "printfile|cruise copy + print file of a $header_lines-line .hdr|cat of the .hdr twice"; do
+  "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files"; do
   IFS='|' read -r name label base <<<"$spec"
   t=$(median "$name.tidevault" 1)
-  c=$(median "$name.cat" 1)
+  c=$(median "$name.baseline" 1)
   r=$(ratio "$t" "$c")
   row "$label" "$(secs "$t") s" "$base" "$(secs "$c") s" "$r" "<= 2" "$(at_most "$r" 2)"
 done

@@ -1,10 +1,12 @@
-// Builds a cast's sample log, reads its header as start-up and the sample log do, or copies it
-// to the cruise directory with its print file, a number of times in one process, so that the
-// work itself is measured rather than the start of a process:
-//   tidevault-bench-samplelog marker|bottle|header|printfile CAST_NAME REPEATS
+// Builds the sample logs of consecutive casts, reads their headers as start-up and the sample
+// log do, or copies them to the cruise directory with their print files, all in one process, so
+// that the work itself is measured rather than the start of a process:
+//   tidevault-bench-samplelog marker|bottle|header|printfile FIRST_CAST_NAME COUNT
+// Each cast is a cast of its own, as on a cruise: every log and print file is a new file.
 // The drive map comes from TIDEVAULT_DRIVES and the settings from C:\tidevault\tidevault.cfg.
 // Any report the program shows is printed and makes the run fail: a benchmark of a run that
 // went wrong measures nothing.
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -23,20 +25,18 @@
 
 namespace {
 
-// Agrees to every question (the log of the previous repetition is overwritten) and keeps the
-// reports.
-class AgreeingDialogs : public tv::Dialogs {
+// Records every message. Each cast is new, so the program has nothing to ask: a question is
+// answered No and, like any report, fails the run.
+class RecordingDialogs : public tv::Dialogs {
  public:
   tv::Answer Message(const tv::MessageRequest& request) override {
-    if (request.buttons == tv::Buttons::Ok) {
-      reports.push_back(request.text);
-      return tv::Answer::Ok;
-    }
-    return request.buttons == tv::Buttons::YesNo ? tv::Answer::Yes : tv::Answer::Retry;
+    messages.push_back(request.text);
+    if (request.buttons == tv::Buttons::Ok) return tv::Answer::Ok;
+    return request.buttons == tv::Buttons::YesNo ? tv::Answer::No : tv::Answer::Cancel;
   }
   std::optional<std::string> OpenFile(const tv::FileOpenRequest&) override { return {}; }
   void ProcessEvents() override {}
-  std::vector<std::string> reports;
+  std::vector<std::string> messages;
 };
 
 std::string WithBackslash(std::string directory) {
@@ -76,28 +76,33 @@ void LoadHeader(tv::RunState& state, tv::Host& host, const std::string& castName
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: tidevault-bench-samplelog marker|bottle|header|printfile CAST_NAME "
-                 "REPEATS\n";
+    std::cerr << "usage: tidevault-bench-samplelog marker|bottle|header|printfile FIRST_CAST_NAME "
+                 "COUNT\n";
     return 2;
   }
   const std::string mode = argv[1];
-  const std::string castName = argv[2];
-  const int repeats = std::atoi(argv[3]);
+  const std::string firstCast = argv[2];
+  const int count = std::atoi(argv[3]);
 
   tv::FileSystem files(tv::DriveMap::FromEnvironment());
   tv::ProcessLauncher launcher(files);
   tv::SystemClock clock;
-  AgreeingDialogs dialogs;
+  RecordingDialogs dialogs;
   tv::Host host{files, launcher, clock, dialogs};
   tv::RunState state;
   if (!LoadCruise(host, state.settings)) {
     std::cerr << "no settings file at C:\\tidevault\\tidevault.cfg (is TIDEVAULT_DRIVES set?)\n";
     return 2;
   }
-  state.settings.CastNumber = castName.substr(state.settings.CruiseDesignation.size());
-  state.BaseName = castName;
+  const std::string& designation = state.settings.CruiseDesignation;
+  const int firstNumber = std::atoi(firstCast.substr(designation.size()).c_str());
 
-  for (int i = 0; i < repeats; ++i) {
+  for (int i = 0; i < count; ++i) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", firstNumber + i);
+    const std::string castName = designation + number;
+    state.settings.CastNumber = number;
+    state.BaseName = castName;
     if (mode == "header") {
       LoadHeader(state, host, castName);
     } else if (mode == "printfile") {
@@ -115,6 +120,6 @@ int main(int argc, char** argv) {
     std::cerr << "the sample log came from " << state.SourceKind << ", not " << expected << "\n";
     return 1;
   }
-  for (const auto& report : dialogs.reports) std::cerr << "report: " << report << "\n";
-  return dialogs.reports.empty() && !state.HeaderCheckFailed ? 0 : 1;
+  for (const auto& message : dialogs.messages) std::cerr << "message: " << message << "\n";
+  return dialogs.messages.empty() && !state.HeaderCheckFailed ? 0 : 1;
 }
