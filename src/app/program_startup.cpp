@@ -31,8 +31,11 @@ void MakeCtdDirectory(const FileSystem& files, const std::string& ctdDir) {
 
 void Program::StartUp() {
   Settings& s = state_.settings;
-  if (!LoadSettings(settingsPath_, host_.files, s, backup_)) {
+  const SettingsLoad settings = LoadSettingsFile(settingsPath_, host_.files, s, backup_);
+  if (settings != SettingsLoad::Loaded) {
     ShowBackup();
+    if (settings == SettingsLoad::Unreadable)
+      host_.dialogs.Report("Cant read " + settingsPath_ + ", fix and re-run!");
     return;
   }
   Changed();

@@ -19,18 +19,20 @@ std::string WithBackslash(std::string directory) {
 
 }  // namespace
 
-bool LoadSettings(const std::string& path, FileSystem& files, Settings& settings,
-                  BackupWindow& window) {
-  if (!files.Exists(path)) return false;
+SettingsLoad LoadSettingsFile(const std::string& path, FileSystem& files, Settings& settings,
+                              BackupWindow& window) {
+  if (!files.Exists(path)) return SettingsLoad::Missing;
 
   // Slots 1 to 8 hold the file's lines; a short file leaves the rest empty, and anything after
   // line 8 is not read.
   std::array<std::string, 11> line{};
-  if (auto reader = files.OpenForInput(path)) {
-    for (int slot = 1; slot <= 8; ++slot) {
-      if (!reader->ReadLine(line[slot])) break;
-    }
+  auto reader = files.OpenForInput(path);
+  if (!reader) return SettingsLoad::Unreadable;
+  for (int slot = 1; slot <= 8; ++slot) {
+    if (!reader->ReadLine(line[slot])) break;
   }
+  if (reader->Failed()) return SettingsLoad::Unreadable;
+  reader.reset();
 
   settings.CruiseDesignation = Trim(line[1]);
   // A designation written with its ship code (1711SR) is the cruise 1711.
@@ -60,7 +62,12 @@ bool LoadSettings(const std::string& path, FileSystem& files, Settings& settings
   } else {
     window.chkAuto = 0;
   }
-  return true;
+  return SettingsLoad::Loaded;
+}
+
+bool LoadSettings(const std::string& path, FileSystem& files, Settings& settings,
+                  BackupWindow& window) {
+  return LoadSettingsFile(path, files, settings, window) == SettingsLoad::Loaded;
 }
 
 bool SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, Settings& settings,

@@ -13,8 +13,20 @@ namespace tv {
 inline constexpr const char* kSettingsReadPath = "C:\\tidevault\\tidevault.cfg";
 inline constexpr const char* kSettingsWritePath = "c:\\tidevault\\tidevault.cfg";
 
-// Reads the eight-line settings file into the working values and the window's fields.
-// False, with nothing changed, when there is no settings file.
+enum class SettingsLoad {
+  Loaded,
+  Missing,
+  Unreadable,  // there, but it could not be opened or a read failed part way
+};
+
+// Reads the eight-line settings file into the working values and the window's fields. A short
+// file leaves the missing lines empty; a file that is missing, or cannot be read to its end,
+// changes nothing: half-read settings would quietly turn an automatic run into a manual one or
+// send the backup elsewhere.
+SettingsLoad LoadSettingsFile(const std::string& path, FileSystem& files, Settings& settings,
+                              BackupWindow& window);
+
+// LoadSettingsFile; true when the settings were loaded.
 bool LoadSettings(const std::string& path, FileSystem& files, Settings& settings,
                   BackupWindow& window);
 

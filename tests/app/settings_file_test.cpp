@@ -125,6 +125,27 @@ TEST(LoadSettings, MissingFileLeavesDesignDefaults) {
   EXPECT_EQ(settings.DataDir, "");
 }
 
+// An open or any read of the eight lines that fails changes nothing: half-read settings would
+// turn AUTO into MANUAL or DEEP into SHALLOW without a word.
+TEST(LoadSettings, AFileThatCannotBeReadChangesNothing) {
+  for (int failing = 2; failing <= 10; ++failing) {  // 1 is the look-up, 2 the open, 3-10 reads
+    TempDir tmp;
+    FaultPlan plan;
+    plan.FailOperation(failing);
+    FileSystem files(tmp.Drives(), &plan);
+    tmp.Write(kCfg, kPlain);
+    Settings settings;
+    BackupWindow window;
+
+    EXPECT_EQ(LoadSettingsFile(kSettingsReadPath, files, settings, window),
+              SettingsLoad::Unreadable)
+        << plan.Failed();
+    EXPECT_EQ(window.Text1, BackupWindow{}.Text1) << plan.Failed();
+    EXPECT_EQ(window.chkAuto, 0);
+    EXPECT_EQ(settings.DataDir, "");
+  }
+}
+
 TEST(LoadSettings, FindsTheFileWhateverItsCase) {
   TempDir tmp;
   FileSystem files(tmp.Drives());

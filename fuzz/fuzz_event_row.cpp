@@ -1,0 +1,11 @@
+// A navigation or cruise event file through the event row (see fuzz_inputs.h).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_inputs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  tv::fuzz::RunEventRow(std::string(reinterpret_cast<const char*>(data), size));
+  return 0;
+}

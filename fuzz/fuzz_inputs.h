@@ -1,0 +1,154 @@
+#pragma once
+
+// One fuzz input through the real procedure, shared by the libFuzzer targets and the test that
+// replays the inputs kept in fuzz/regressions/. The readers of files get the input as a file in
+// a ship's drives below a temp directory.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "fuzz/fuzz_support.h"
+#include "header/day_time_stamp.h"
+#include "header/header_reader.h"
+#include "header/numbers.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
+#include "platform/process.h"
+#include "samplelog/bottle_log.h"
+#include "samplelog/event_row.h"
+#include "samplelog/sample_log_builder.h"
+#include "support/temp_dir.h"
+
+namespace tv::fuzz {
+
+// A small header that passes the header reader's checks, for the readers that need one.
+inline const char kGoodHeader[] =
+    "* Sea-Bird SBE 9 Data File:\r\n"
+    "* NMEA Latitude = 32 50.12 N\r\n"
+    "* NMEA Longitude = 117 15.34 W\r\n"
+    "* NMEA UTC (Time) = Nov 14 2017  10:40:22\r\n"
+    "** Ship: Roger Revelle\r\n"
+    "** Cruise: 1711\r\n"
+    "** Station: 093.3 026.7\r\n"
+    "** Cast: 001\r\n"
+    "** Operator: JW\r\n";
+
+// Drives C, D and Q of a ship below one temp directory, made once per process: the fuzzers run
+// many inputs and each input rewrites only its own file.
+class FuzzShip {
+ public:
+  FuzzShip() {
+    for (const char* folder : {"c/tidevault", "d/1711SR", "q/CODES/LOGS", "q/CODES/MRK"})
+      dir.Write(std::string(folder) + "/readme.txt", "keeps the directory\r\n");
+    state.settings = {"1711", "D:\\1711SR\\", "001", "K:\\1711SR\\", "Q:\\CODES\\", "C:\\TEMP\\"};
+  }
+
+  void Put(const std::string& relative, const std::string& bytes) { dir.Write(relative, bytes); }
+  void Remove(const std::string& relative) { std::remove((dir / relative).c_str()); }
+
+  test::TempDir dir;
+  FileSystem files{dir.Drives()};
+  ProcessLauncher launcher{files};
+  FixedClock clock{DateTime{2017, 11, 14, 10, 40, 22}};
+  SilentDialogs dialogs;
+  Host host{files, launcher, clock, dialogs};
+  RunState state;
+};
+
+inline FuzzShip& Ship() {
+  static FuzzShip ship;
+  return ship;
+}
+
+// The settings file as start-up reads it, written back by the settings writer and read again.
+inline void RunSettings(const std::string& bytes) {
+  FuzzShip& ship = Ship();
+  ship.Put("c/tidevault/tidevault.cfg", bytes);
+  Settings settings;
+  BackupWindow window;
+  if (!LoadSettings(kSettingsReadPath, ship.files, settings, window)) __builtin_trap();
+  for (const std::string* directory : {&settings.DataDir, &settings.FlashDrivePath,
+                                       &settings.CruiseDataPath, &settings.LocalZipPath}) {
+    if (directory->empty() || directory->back() != '\\') __builtin_trap();
+  }
+  SaveSettings(kSettingsWritePath, ship.files, ship.dialogs, settings, window);
+  Settings again;
+  BackupWindow windowAgain;
+  LoadSettings(kSettingsReadPath, ship.files, again, windowAgain);
+}
+
+// A header file's bytes, cut into lines as start-up does, through the header reader.
+inline void RunHeaderReader(const std::string& bytes) {
+  auto data = reinterpret_cast<const uint8_t*>(bytes.data());
+  std::vector<std::string> lines = Lines(data, bytes.size(), 151);
+  RunState state;
+  SilentDialogs dialogs;
+  ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable);
+}
+
+// A marker file beside a good header: the whole sample log built from it.
+inline void RunMarkerTable(const std::string& bytes) {
+  FuzzShip& ship = Ship();
+  ship.Put("d/1711SR/1711001.hdr", kGoodHeader);
+  ship.Put("d/1711SR/1711001.mrk", bytes);
+  RunState state;
+  state.settings = ship.state.settings;
+  BuildSampleLog(state, ship.host, "1711001", true);
+}
+
+// A bottle summary: the sample log built from it.
+inline void RunBottleLog(const std::string& bytes) {
+  FuzzShip& ship = Ship();
+  ship.Put("d/1711SR/1711002.btl", bytes);
+  RunState state;
+  state.settings = ship.state.settings;
+  state.BaseName = "1711002";
+  BuildLogFromBottleFile(state, ship.host, "D:\\1711SR\\1711002.btl");
+}
+
+// The first byte chooses the file the rest becomes: even, the navigation file beside a header;
+// odd, the cruise event file. Then the "CTD AT DEPTH" row is composed and the rest split at its
+// commas.
+inline void RunEventRow(const std::string& bytes) {
+  FuzzShip& ship = Ship();
+  const bool navigation = bytes.empty() || (static_cast<unsigned char>(bytes[0]) % 2 == 0);
+  const std::string content = bytes.empty() ? bytes : bytes.substr(1);
+  ship.Put("d/1711SR/1711001.hdr", kGoodHeader);
+  if (navigation) {
+    ship.Remove("q/CODES/events/1711CTDATDEPTH.csv");
+    ship.Put("d/1711SR/1711001.nav", content);
+  } else {
+    ship.Put("q/CODES/events/1711CTDATDEPTH.csv", content);
+  }
+  RunState state;
+  state.settings = ship.state.settings;
+  state.BaseName = "1711001";
+  std::vector<std::string> headerLines =
+      Lines(reinterpret_cast<const uint8_t*>(kGoodHeader), sizeof kGoodHeader - 1, 151);
+  ReadHeaderFile(state, ship.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
+                 state.sampleTable);
+  std::string row;
+  ComposeCtdAtDepthEvent(state, ship.host, row, headerLines);
+  SplitTable table;
+  SplitInitials(content, table, static_cast<int>(content.size() % 3), ship.dialogs);
+}
+
+// Date texts cut from Sea-Bird file lines.
+inline void RunDateText(const std::string& text) {
+  FixedClock clock({2026, 12, 12, 14, 30, 5});
+  std::string stamp, timeText;
+  DayTimeStamp(text, stamp, timeText, clock);
+  if (auto when = ParseDateText(text)) {
+    if (DayOfYear(*when) < 1 || DayOfYear(*when) > 366) __builtin_trap();
+  }
+  double value = LeadingNumber(text);
+  FormatNumber(value, "00.0000");
+  FormatNumber(value, "##.####");
+  NumberToText(value);
+}
+
+}  // namespace tv::fuzz

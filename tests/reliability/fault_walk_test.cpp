@@ -1,0 +1,143 @@
+// The fault walk: the whole automatic run of a cast, once for every file-system and process
+// operation it makes, each time with exactly that operation failing.
+//
+// Every run must hold: it ends (no crash, no hang), a message names what failed, the cast's own
+// files in the data directory are byte for byte as they were, the settings file is the old one
+// or the new one and whole, and no half-written file is left behind.
+//
+// Failures that may pass without a message of their own:
+// - a directory query: it reads as "not there", and the program does what it does for a missing
+//   file (no settings file, no header, the look-up's other cases, a source file skipped);
+// - the header read of the look-up pass (open or read of DataDir + BaseName + ".hdr"): start-up
+//   goes on without the check, and the sample log reads the header again later;
+// - opening the navigation file for the print file: the print file then simply ends without it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "app/program.h"
+#include "app/ship.h"
+#include "reliability/walk_support.h"
+
+namespace tv {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Ship;
+
+struct Scenario {
+  const char* name;
+  std::function<void(Ship&)> setUp;
+};
+
+const Scenario kScenarios[] = {
+    {"marker file",
+     [](Ship& ship) {
+       ship.Settings("001", "AUTO");
+       ship.PutFullCast("1711001");
+     }},
+    {"bottle summary",
+     [](Ship& ship) {
+       ship.Settings("002", "AUTO");
+       ship.PutCast("d/1711SR", "1711002", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"},
+                    "1711002");
+     }},
+};
+
+struct RunResult {
+  int operations = 0;
+  std::string failed;  // the operation made to fail
+  std::vector<std::string> log;
+  std::vector<std::string> messages;
+  std::map<std::string, std::string> dataFiles;
+  std::string settings;
+  std::vector<std::string> leftovers;
+};
+
+// One automatic run with operation failAt failing (0: none).
+RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& label) {
+  Ship ship;
+  scenario.setUp(ship);
+  const auto before = test::FilesBelow(ship.dir / "d");
+  ship.faults.FailOperation(failAt);
+  Program program(ship.host);
+  {
+    test::Watchdog watchdog(60s, label);
+    program.Load();
+    // The archivers must be done before the temp directory goes: 7za would make it again.
+    if (!program.WaitForArchivers(30s)) watchdog.Fire("archivers still running after 30 s");
+  }
+
+  RunResult result;
+  result.operations = ship.faults.Count();
+  result.failed = ship.faults.Failed();
+  result.log = ship.faults.Operations();
+  result.messages = ship.dialogs.Texts();
+  result.dataFiles = test::FilesBelow(ship.dir / "d");
+  // The print file is the run's own output in the data directory.
+  std::erase_if(result.dataFiles,
+                [](const auto& entry) { return test::EndsWithIgnoringCase(entry.first, ".prn"); });
+  std::map<std::string, std::string> expected = before;
+  if (result.dataFiles != expected) result.dataFiles.emplace("(changed)", "");
+  result.settings = ship.dir.Read("c/tidevault/tidevault.cfg");
+  result.leftovers = test::PartialFilesBelow(ship.dir.Path());
+  return result;
+}
+
+TEST(FaultWalk, EveryOperationOfTheAutomaticRunFailedOnce) {
+  int failed = 0;
+  int held = 0;
+  std::vector<std::string> faults;
+  for (const Scenario& scenario : kScenarios) {
+    Ship original;
+    scenario.setUp(original);
+    const std::string oldSettings = original.dir.Read("c/tidevault/tidevault.cfg");
+
+    const RunResult clean = RunWithFault(scenario, 0, std::string(scenario.name) + ", clean run");
+    ASSERT_GT(clean.operations, 0);
+    ASSERT_NE(clean.settings, oldSettings) << scenario.name << ": the clean run saves no settings";
+    ASSERT_TRUE(clean.leftovers.empty()) << clean.leftovers[0];
+
+    int scenarioHeld = 0;
+    for (int n = 1; n <= clean.operations; ++n) {
+      const std::string label =
+          std::string(scenario.name) + ", operation " + std::to_string(n) + " failing";
+      const RunResult run = RunWithFault(scenario, n, label);
+      ++failed;
+      std::vector<std::string> problems;
+      if (run.failed.empty()) problems.push_back("no operation " + std::to_string(n) + " made");
+      if (run.dataFiles.count("(changed)")) problems.push_back("the cast's own files changed");
+      if (run.settings != oldSettings && run.settings != clean.settings)
+        problems.push_back("settings file neither old nor new: [" + run.settings + "]");
+      for (const auto& leftover : run.leftovers) problems.push_back("left behind: " + leftover);
+      if (!run.failed.empty() && !test::MayPassSilently(run.log, n) &&
+          !test::NamedInAMessage(run.failed, run.messages)) {
+        problems.push_back("no message names it; messages: " + test::Joined(run.messages));
+      }
+      if (problems.empty()) {
+        ++held;
+        ++scenarioHeld;
+      } else {
+        faults.push_back(label + " (" + run.failed + "): " + test::Joined(problems));
+      }
+    }
+    std::map<std::string, int> kinds;
+    for (const auto& operation : clean.log) ++kinds[test::KindOf(operation)];
+    std::string perKind;
+    for (const auto& [kind, count] : kinds) perKind += " " + kind + " " + std::to_string(count);
+    std::printf("fault walk, %s: %d operations failed (%s), %d runs held\n", scenario.name,
+                clean.operations, perKind.c_str() + 1, scenarioHeld);
+  }
+  std::printf("fault walk: %d operations failed, %d runs held\n", failed, held);
+  std::fflush(stdout);
+  for (const auto& fault : faults) ADD_FAILURE() << fault;
+}
+
+}  // namespace
+}  // namespace tv

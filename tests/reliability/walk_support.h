@@ -1,0 +1,156 @@
+#pragma once
+
+// Helpers of the fault walk: snapshots of folders, the operation log of the fault plan read
+// back, and a watchdog that turns a hang into a failure.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace tv::test {
+
+inline std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+inline bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && Lower(text.substr(text.size() - end.size())) == Lower(end);
+}
+
+inline std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const auto& text : texts) joined += (joined.empty() ? "" : " | ") + text;
+  return joined;
+}
+
+// Every regular file below root (relative path -> bytes).
+inline std::map<std::string, std::string> FilesBelow(const std::string& root) {
+  std::map<std::string, std::string> files;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (it->is_regular_file())
+      files[std::filesystem::relative(it->path(), root).string()] =
+          ReadFileBytes(it->path().string());
+  }
+  return files;
+}
+
+// Files the program writes before moving them into place, left below root.
+inline std::vector<std::string> PartialFilesBelow(const std::string& root) {
+  std::vector<std::string> partial;
+  for (const auto& [name, bytes] : FilesBelow(root)) {
+    for (const char* suffix : {".tmp", ".new", ".tvpart"})
+      if (EndsWithIgnoringCase(name, suffix)) partial.push_back(name);
+  }
+  return partial;
+}
+
+// "kind what" as the fault plan logs an operation.
+inline std::string KindOf(const std::string& operation) {
+  return operation.substr(0, operation.find(' '));
+}
+inline std::string WhatOf(const std::string& operation) {
+  const auto blank = operation.find(' ');
+  return blank == std::string::npos ? "" : operation.substr(blank + 1);
+}
+
+// The file names an operation is about: the last component of each path, without the suffix
+// of a file written beside its final name.
+inline std::vector<std::string> NamesIn(const std::string& operation) {
+  std::vector<std::string> paths;
+  std::string what = WhatOf(operation);
+  const std::string kind = KindOf(operation);
+  if (kind == "launch") {
+    paths.push_back(what.substr(0, what.find(' ')));
+  } else if (const auto arrow = what.find(" -> "); arrow != std::string::npos) {
+    paths.push_back(what.substr(0, arrow));
+    paths.push_back(what.substr(arrow + 4));
+  } else {
+    paths.push_back(what);
+  }
+  std::vector<std::string> names;
+  for (std::string path : paths) {
+    while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    for (const char* suffix : {".tmp", ".new", ".tvpart"})
+      if (EndsWithIgnoringCase(name, suffix)) name.resize(name.size() - std::strlen(suffix));
+    if (!name.empty()) names.push_back(name);
+  }
+  return names;
+}
+
+inline bool NamedInAMessage(const std::string& operation,
+                            const std::vector<std::string>& messages) {
+  for (const auto& name : NamesIn(operation))
+    for (const auto& message : messages)
+      if (Lower(message).find(Lower(name)) != std::string::npos) return true;
+  return false;
+}
+
+// Whether the failure of operation number n (1-based) of the log may pass without a message of
+// its own (see the list at the top of fault_walk_test.cpp).
+inline bool MayPassSilently(const std::vector<std::string>& log, int n) {
+  const std::string& operation = log[n - 1];
+  const std::string kind = KindOf(operation);
+  const std::string what = WhatOf(operation);
+  if (kind == "query") return true;
+  // Where the print file stands: not yet opened, or open for writing.
+  bool printFileOpened = false;
+  bool printFileOpen = false;
+  for (int i = 0; i < n - 1; ++i) {
+    if (!EndsWithIgnoringCase(log[i], ".prn")) continue;
+    if (KindOf(log[i]) == "open") printFileOpened = printFileOpen = true;
+    if (KindOf(log[i]) == "close") printFileOpen = false;
+  }
+  if ((kind == "open" || kind == "read") && what.size() > 4 &&
+      what.compare(what.size() - 4, 4, ".hdr") == 0 && !printFileOpened)
+    return true;
+  if (kind == "open" && EndsWithIgnoringCase(what, ".nav") && printFileOpen) return true;
+  return false;
+}
+
+// Ends the test program with a message when a run takes longer than its limit: a hang would
+// otherwise stop the whole suite.
+class Watchdog {
+ public:
+  Watchdog(std::chrono::seconds limit, std::string label)
+      : label_(std::move(label)), thread_([this, limit] {
+          std::unique_lock lock(mutex_);
+          if (!done_.wait_for(lock, limit, [this] { return finished_; })) Fire("hung");
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_all();
+    thread_.join();
+  }
+  void Fire(const std::string& reason) {
+    std::fprintf(stderr, "fault walk: %s: %s\n", label_.c_str(), reason.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+
+ private:
+  std::string label_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
+
+}  // namespace tv::test
