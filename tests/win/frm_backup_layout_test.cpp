@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/captions.h"
+#include "win/controls.h"
+#include "win_rig.h"
+
+namespace tv::win::test {
+namespace {
+
+std::string ToolTip(WinRig& rig, HWND control) {
+  return FromWide(ToolTipText(rig.window.ToolTipsHandle(), rig.window.Handle(), control));
+}
+
+RECT ClientPlace(HWND control) {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM found) {
+  if (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) {
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+  }
+  return TRUE;
+}
+
+// Every shown control lies inside the window and over no other one (the bottle-order frame
+// holds its pair).
+void ExpectNoOverlaps(HWND window, int frameId) {
+  std::vector<HWND> children;
+  EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
+  RECT client{};
+  GetClientRect(window, &client);
+  for (size_t i = 0; i < children.size(); ++i) {
+    RECT a = ClientPlace(children[i]);
+    int idA = GetDlgCtrlID(children[i]);
+    EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client.right && a.bottom <= client.bottom)
+        << "control " << idA << " leaves the window";
+    for (size_t j = i + 1; j < children.size(); ++j) {
+      int idB = GetDlgCtrlID(children[j]);
+      if (idA == frameId || idB == frameId) continue;
+      EXPECT_FALSE(Overlap(a, ClientPlace(children[j])))
+          << "controls " << idA << " and " << idB << " overlap";
+    }
+  }
+}
+
+TEST(FrmBackupLayout, SettingsFieldsShowLabelsDefaultsAndToolTips) {
+  WinRig rig;
+  rig.window.Load();  // no settings file: the design defaults
+  ASSERT_EQ(rig.desk.Problems(), "");
+  ASSERT_TRUE(rig.MainShown());
+  const char* defaults[] = {
+      "", "1711", "D:\\1711SR\\", "001", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\"};
+  for (int i = 1; i <= 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rig.Text(rig.Control(ids::kText1Label + i)), captions::kText1Labels[i]);
+    EXPECT_EQ(rig.Field(i), defaults[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1 + i)), captions::kText1ToolTips[i]);
+  }
+  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1Label + 4)), captions::kFlashDriveLabelToolTip);
+  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1Label + 1)), "");
+}
+
+TEST(FrmBackupLayout, SwitchesOrderAndCommandsShowCaptionsAndToolTips) {
+  WinRig rig;
+  rig.window.Load();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rig.Text(rig.Control(ids::kCheck1 + i)), "On");
+    EXPECT_TRUE(rig.Checked(ids::kCheck1 + i));
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kCheck1 + i)), captions::kCheck1Meanings[i]);
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(rig.Text(rig.Control(ids::kOption1 + i)), captions::kOption1Captions[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kOption1 + i)), captions::kOption1ToolTips[i]);
+  }
+  EXPECT_TRUE(rig.Checked(ids::kOption1));
+  EXPECT_FALSE(rig.Checked(ids::kOption1 + 1));
+  EXPECT_EQ(rig.Text(rig.Control(ids::kChkAuto)), "Auto-Backup");
+  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kChkAuto)), captions::kAutoToolTip);
+  EXPECT_FALSE(rig.Checked(ids::kChkAuto));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rig.Text(rig.Control(ids::kCommand1 + i)), captions::kCommand1Captions[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kCommand1 + i)), captions::kCommand1ToolTips[i]);
+    EXPECT_TRUE(IsWindowEnabled(rig.Control(ids::kCommand1 + i)));
+  }
+  // The timer does not tick before a run sets it going.
+  EXPECT_EQ(rig.window.TimerInterval(), 0);
+}
+
+TEST(FrmBackupLayout, TitleHeadingAndDescriptionText) {
+  WinRig rig;
+  rig.window.Load();
+  EXPECT_EQ(rig.Text(rig.window.Handle()), "Tidevault");
+  EXPECT_EQ(rig.Text(rig.Control(ids::kHeading)), captions::kHeading);
+  std::string text2 = rig.Text(rig.Control(ids::kText2));
+  EXPECT_EQ(text2,
+            "Tidevault, once configured, will back up Seabird\r\n"
+            "CTD data files to the local hard drive, flash drive &\r\n"
+            "network drive. Using the CTDatDepth event and/or hdr\r\n"
+            "file, it will create a sample log file for use with the\r\n"
+            "Varunex Electronic Sample Log (PAXL).");
+  // All five lines are in sight.
+  EXPECT_EQ(SendMessageW(rig.Control(ids::kText2), EM_GETLINECOUNT, 0, 0), 5);
+}
+
+// Each zip switch stands on the row of the directory it archives into.
+TEST(FrmBackupLayout, ControlsDoNotOverlapAndZipSwitchesStandBesideTheirDirectories) {
+  WinRig rig;
+  rig.window.Load();
+  ExpectNoOverlaps(rig.window.Handle(), ids::kOptionFrame);
+  const std::pair<int, int> rows[] = {{1, 4}, {2, 5}, {0, 6}};
+  for (auto [box, field] : rows) {
+    RECT check = ClientPlace(rig.Control(ids::kCheck1 + box));
+    RECT edit = ClientPlace(rig.Control(ids::kText1 + field));
+    EXPECT_EQ(check.top, edit.top) << "Check1(" << box << ")";
+    EXPECT_GT(check.left, edit.right) << "Check1(" << box << ")";
+  }
+  RECT frame = ClientPlace(rig.Control(ids::kOptionFrame));
+  for (int i = 0; i < 2; ++i) {
+    RECT option = ClientPlace(rig.Control(ids::kOption1 + i));
+    EXPECT_TRUE(option.left > frame.left && option.right < frame.right && option.top > frame.top &&
+                option.bottom < frame.bottom);
+  }
+}
+
+TEST(FrmPostItLayout, NoticeShowsTitleLabelsNotesAndExit) {
+  WinRig rig;
+  HWND notice = rig.window.PostIt().Handle();
+  EXPECT_EQ(rig.Text(notice), "CTD Data Backed Up Successfully");
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItLabel + i)), captions::kPostItLabels[i]);
+  }
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItNote + i)), captions::kPostItNotes[i]);
+  }
+  EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItExit)), "Exit");
+  EXPECT_FALSE(rig.NoticeShown());
+  ExpectNoOverlaps(notice, 0);
+}
+
+}  // namespace
+}  // namespace tv::win::test
