@@ -47,7 +47,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ -z "$bin" ] || [ -z "$work" ]; then
-  echo "usage: $0 --bin BUILD/bin --work DIR [--smoke] [--runs N] [--raw-mb S] [--batch-casts N] [--batch-raw-mb S] [--strict]" >&2
+  echo "usage: $0 --bin BUILD/bin --work DIR [--smoke] [--runs N] [--raw-mb S]" \
+    "[--batch-casts N] [--batch-raw-mb S] [--only LIST] [--strict]" >&2
   exit 2
 fi
 if [ "$smoke" = 1 ]; then
@@ -113,6 +114,18 @@ row() {
   if [ "$7" = "no" ]; then missed=$((missed + 1)); fi
 }
 
+# memory_row LABEL SMALL_RUNS BIG_RUNS: peak memory at two raw-file sizes; the target is under
+# 32 MiB at both and no growth with the raw file (a quarter, or 1 MiB, of slack for noise).
+memory_row() {
+  local small big
+  small=$(maximum "$2" 2)
+  big=$(maximum "$3" 2)
+  row "peak memory, $1" "$(mib "$small") / $(mib "$big") MiB" "32 MiB" "32 MiB" \
+    "$(ratio "$big" "$small") (growth)" "< 32 MiB, flat" \
+    "$(awk -v a="$small" -v b="$big" \
+      'BEGIN {print (a < 32768 && b < 32768 && b < a * 1.25 + 1024) ? "yes" : "no"}')"
+}
+
 quiet_sync() { sync; }
 
 # --- cruises ------------------------------------------------------------------------------------
@@ -147,7 +160,7 @@ cp "$d.hex" "$d.nav" "$d.bl" "$d.xmlcon" "$d.hdr" "$d.prn" "$d.mrk" "$q/CTD/"'
 
 # Checks what one automatic run of Tidevault left behind.
 check_automatic() {
-  local root="$work/$1" d="$work/$1/d/1711SR" q="$work/$1/q/CODES/2017/1711"
+  local root="$work/$1" d="$work/$1/d/1711SR" q="$work/$1/q/CODES/2017/1711" f
   for f in mrk bl hdr nav xmlcon hex; do
     cmp -s "$d/1711001.$f" "$q/MRK/1711001.$f" || fail "$1: MRK copy of 1711001.$f"
   done
@@ -162,7 +175,7 @@ check_automatic() {
 
 # automatic_runs NAME RUNS: Tidevault and the copy floor, alternating which goes first.
 automatic_runs() {
-  local name="$1" n="$2" root="$work/$1"
+  local name="$1" n="$2" root="$work/$1" i side
   export TIDEVAULT_DRIVES
   TIDEVAULT_DRIVES="$(drives_of "$name")"
   for ((i = 1; i <= n; i++)); do
@@ -180,18 +193,18 @@ automatic_runs() {
 }
 
 if wanted automatic; then
-echo "== automatic run: 1 cast, ${raw_mb} MB raw file, archiver replaced by a no-op" >&2
-cruise auto --casts 1 --raw-mb "$raw_mb"
-automatic_runs auto "$runs"
+  echo "== automatic run: 1 cast, ${raw_mb} MB raw file, archiver replaced by a no-op" >&2
+  cruise auto --casts 1 --raw-mb "$raw_mb"
+  automatic_runs auto "$runs"
 
-t=$(median auto.tidevault 1)
-f=$(median auto.floor 1)
-r=$(ratio "$t" "$f")
-row "automatic run, 1 cast, ${raw_mb} MB raw (no-op archiver)" "$(secs "$t") s" "cp + cat of the same files" \
-  "$(secs "$f") s" "$r" "<= 1.2" "$(at_most "$r" 1.2)"
-longest=$(maximum auto.tidevault 1)
-row "automatic run ends at end of input (notice's 30 s)" "longest $(secs "$longest") s" "30 s timer" \
-  "30 s" "$(ratio "$longest" 30)" "ends at once" "$(at_most "$longest" 5)"
+  t=$(median auto.tidevault 1)
+  f=$(median auto.floor 1)
+  r=$(ratio "$t" "$f")
+  row "automatic run, 1 cast, ${raw_mb} MB raw (no-op archiver)" "$(secs "$t") s" "cp + cat of the same files" \
+    "$(secs "$f") s" "$r" "<= 1.2" "$(at_most "$r" 1.2)"
+  longest=$(maximum auto.tidevault 1)
+  row "automatic run ends at end of input (notice's 30 s)" "longest $(secs "$longest") s" "30 s timer" \
+    "30 s" "$(ratio "$longest" 30)" "ends at once" "$(at_most "$longest" 5)"
 fi
 
 # --- 2. the batch backup of many casts ----------------------------------------------------------
@@ -214,12 +227,11 @@ while [ "$n" -le "$2" ]; do
 done'
 
 check_batch() {
-  local root="$work/$1" casts="$2"
+  local root="$work/$1" casts="$2" n base dir archive
   for ((n = 1; n <= casts; n++)); do
-    local base
     base=$(printf '1711%03d' "$n")
     for dir in c/TEMP k/1711SR; do
-      local archive="$root/$dir/$base.7z"
+      archive="$root/$dir/$base.7z"
       [ -f "$archive" ] || { fail "$1: no archive $dir/$base.7z"; continue; }
       7za l "$archive" | grep -q "$base.hex" || fail "$1: $dir/$base.7z lacks $base.hex"
     done
@@ -231,11 +243,11 @@ check_batch() {
 # batch_runs NAME CASTS RUNS [noloop]: Tidevault's batch ("batch", then end of input answers No
 # at the first missing cast and quits) and the serial loop.
 batch_runs() {
-  local name="$1" casts="$2" n="$3" loop="${4:-loop}" root="$work/$1"
+  local name="$1" casts="$2" n="$3" loop="${4:-loop}" root="$work/$1" i side sides
   export TIDEVAULT_DRIVES
   TIDEVAULT_DRIVES="$(drives_of "$name")"
   for ((i = 1; i <= n; i++)); do
-    local sides="tidevault"
+    sides="tidevault"
     if [ "$loop" = loop ]; then
       sides=$( ((i % 2)) && echo "tidevault loop" || echo "loop tidevault")
     fi
@@ -253,18 +265,18 @@ batch_runs() {
 }
 
 if wanted batch; then
-echo "== batch backup: $batch_casts casts of ${batch_raw_mb} MB raw, real 7za" >&2
-cruise batch --casts "$batch_casts" --raw-mb "$batch_raw_mb" --manual --system-archiver
-batch_runs batch "$batch_casts" "$batch_runs"
-t=$(median batch.tidevault 1)
-l=$(median batch.loop 1)
-r=$(ratio "$t" "$l")
-row "batch backup, $batch_casts casts of ${batch_raw_mb} MB raw (real 7za)" "$(secs "$t") s" \
-  "serial shell loop of the same 7za commands" "$(secs "$l") s" "$r" "<= 1.1" "$(at_most "$r" 1.1)"
-fixed=$((batch_casts * 20))
-speedup=$(ratio "$fixed" "$t")
-row "batch backup against the fixed 20 s a cast" "$(secs "$t") s" "20 s x $batch_casts casts" "$fixed s" \
-  "${speedup}x faster" ">= 10x faster" "$(at_least "$speedup" 10)"
+  echo "== batch backup: $batch_casts casts of ${batch_raw_mb} MB raw, real 7za" >&2
+  cruise batch --casts "$batch_casts" --raw-mb "$batch_raw_mb" --manual --system-archiver
+  batch_runs batch "$batch_casts" "$batch_runs"
+  t=$(median batch.tidevault 1)
+  l=$(median batch.loop 1)
+  r=$(ratio "$t" "$l")
+  row "batch backup, $batch_casts casts of ${batch_raw_mb} MB raw (real 7za)" "$(secs "$t") s" \
+    "serial shell loop of the same 7za commands" "$(secs "$l") s" "$r" "<= 1.1" "$(at_most "$r" 1.1)"
+  fixed=$((batch_casts * 20))
+  speedup=$(ratio "$fixed" "$t")
+  row "batch backup against the fixed 20 s a cast" "$(secs "$t") s" "20 s x $batch_casts casts" "$fixed s" \
+    "${speedup}x faster" ">= 10x faster" "$(at_least "$speedup" 10)"
 fi
 
 # --- 3. sample log and header -------------------------------------------------------------------
@@ -279,7 +291,7 @@ reset_outputs() {
 
 # The files of casts 1 to COUNT with the given extensions, for cat.
 cast_files() {
-  local name="$1" count="$2"
+  local name="$1" count="$2" k extension
   shift 2
   for ((k = 1; k <= count; k++)); do
     for extension in "$@"; do printf '%s\n' "$work/$name/d/1711SR/$(printf '1711%03d' "$k").$extension"; done
@@ -289,7 +301,7 @@ cast_files() {
 # reading NAME MODE COUNT BASELINE...: the driver's work on casts 1 to COUNT against the baseline
 # command (cat of the same bytes).
 reading() {
-  local name="$1" mode="$2" count="$3"
+  local name="$1" mode="$2" count="$3" i
   shift 3
   export TIDEVAULT_DRIVES
   TIDEVAULT_DRIVES="$(drives_of "$name")"
@@ -303,63 +315,54 @@ reading() {
 }
 
 if wanted samplelog; then
-echo "== sample log from the marker file and from the bottle summary, header loading" >&2
-cruise marker --casts "$log_casts" --raw-mb 0.01
-mapfile -t files < <(cast_files marker "$log_casts" mrk hdr nav)
-reading marker marker "$log_casts" cat "${files[@]}"
-cruise bottle --casts "$log_casts" --raw-mb 0.01 --no-markers --bottle-summary
-mapfile -t files < <(cast_files bottle "$log_casts" btl)
-reading bottle bottle "$log_casts" cat "${files[@]}"
-cruise header --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
-reading header header 1 cat "$work/header/d/1711SR/1711001.hdr"
-# The cruise copy and print file of a long header against the same copies by cp and cat.
-cruise printfile --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
-print_floor='d="$1/d/1711SR/1711001" q="$1/q/CODES/2017/1711"
-cp "$d.mrk" "$d.bl" "$d.hdr" "$d.nav" "$d.xmlcon" "$d.hex" "$q/MRK/" &&
-cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn"'
-reading printfile printfile 1 sh -c "$print_floor" sh "$work/printfile"
+  echo "== sample log from the marker file and from the bottle summary, header loading" >&2
+  cruise marker --casts "$log_casts" --raw-mb 0.01
+  mapfile -t files < <(cast_files marker "$log_casts" mrk hdr nav)
+  reading marker marker "$log_casts" cat "${files[@]}"
+  cruise bottle --casts "$log_casts" --raw-mb 0.01 --no-markers --bottle-summary
+  mapfile -t files < <(cast_files bottle "$log_casts" btl)
+  reading bottle bottle "$log_casts" cat "${files[@]}"
+  cruise header --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
+  reading header header 1 cat "$work/header/d/1711SR/1711001.hdr"
+  # The cruise copy and print file of a long header against the same copies by cp and cat.
+  cruise printfile --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
+  print_floor='d="$1/d/1711SR/1711001" q="$1/q/CODES/2017/1711"
+  cp "$d.mrk" "$d.bl" "$d.hdr" "$d.nav" "$d.xmlcon" "$d.hex" "$q/MRK/" &&
+  cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn"'
+  reading printfile printfile 1 sh -c "$print_floor" sh "$work/printfile"
 
-for spec in "marker|sample logs of $log_casts casts from .mrk, 24 bottles each|cat of their .mrk .hdr .nav" \
-  "bottle|sample logs of $log_casts casts from .btl, 24 bottles each|cat of their .btl" \
-  "header|header load at start-up, $header_lines-line .hdr|cat of the .hdr" \
-  "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files"; do
-  IFS='|' read -r name label base <<<"$spec"
-  t=$(median "$name.tidevault" 1)
-  c=$(median "$name.baseline" 1)
-  r=$(ratio "$t" "$c")
-  row "$label" "$(secs "$t") s" "$base" "$(secs "$c") s" "$r" "<= 2" "$(at_most "$r" 2)"
-done
+  for spec in "marker|sample logs of $log_casts casts from .mrk, 24 bottles each|cat of their .mrk .hdr .nav" \
+    "bottle|sample logs of $log_casts casts from .btl, 24 bottles each|cat of their .btl" \
+    "header|header load at start-up, $header_lines-line .hdr|cat of the .hdr" \
+    "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files"; do
+    IFS='|' read -r name label base <<<"$spec"
+    t=$(median "$name.tidevault" 1)
+    c=$(median "$name.baseline" 1)
+    r=$(ratio "$t" "$c")
+    row "$label" "$(secs "$t") s" "$base" "$(secs "$c") s" "$r" "<= 2" "$(at_most "$r" 2)"
+  done
 fi
 
 # --- 4. peak memory -----------------------------------------------------------------------------
 
 if wanted memory; then
-echo "== peak memory of tidevault-term" >&2
-if [ ! -f "$work/auto.tidevault.runs" ]; then
-  cruise auto --casts 1 --raw-mb "$raw_mb"
-  automatic_runs auto 1
-fi
-cruise auto_small --casts 1 --raw-mb "$small_raw_mb"
-automatic_runs auto_small 1
-big=$(maximum auto.tidevault 2)
-small=$(maximum auto_small.tidevault 2)
-row "peak memory, automatic run, ${small_raw_mb} MB / ${raw_mb} MB raw" "$(mib "$small") / $(mib "$big") MiB" \
-  "32 MiB" "32 MiB" "$(ratio "$big" "$small") (growth)" "< 32 MiB, flat" \
-  "$(awk -v a="$small" -v b="$big" 'BEGIN {print (a < 32768 && b < 32768 && b < a * 1.25 + 1024) ? "yes" : "no"}')"
+  echo "== peak memory of tidevault-term" >&2
+  if [ ! -f "$work/auto.tidevault.runs" ]; then
+    cruise auto --casts 1 --raw-mb "$raw_mb"
+    automatic_runs auto 1
+  fi
+  cruise auto_small --casts 1 --raw-mb "$small_raw_mb"
+  automatic_runs auto_small 1
+  memory_row "automatic run, ${small_raw_mb} MB / ${raw_mb} MB raw" auto_small.tidevault auto.tidevault
 
-# The batch with the no-op archiver: the peak a run reports includes the children it waited
-# for, and 7za's own memory is not the program's.
-for size in "$batch_raw_mb" "$batch_big_raw_mb"; do
-  name="membatch_$size"
-  cruise "$name" --casts "$memory_batch_casts" --raw-mb "$size" --manual
-  batch_runs "$name" "$memory_batch_casts" 1 noloop
-done
-small=$(maximum "membatch_$batch_raw_mb.tidevault" 2)
-big=$(maximum "membatch_$batch_big_raw_mb.tidevault" 2)
-row "peak memory, batch of $memory_batch_casts casts, ${batch_raw_mb} MB / ${batch_big_raw_mb} MB raw" \
-  "$(mib "$small") / $(mib "$big") MiB" "32 MiB" "32 MiB" "$(ratio "$big" "$small") (growth)" \
-  "< 32 MiB, flat" \
-  "$(awk -v a="$small" -v b="$big" 'BEGIN {print (a < 32768 && b < 32768 && b < a * 1.25 + 1024) ? "yes" : "no"}')"
+  # The batch with the no-op archiver: the peak a run reports includes the children it waited
+  # for, and 7za's own memory is not the program's.
+  for size in "$batch_raw_mb" "$batch_big_raw_mb"; do
+    cruise "membatch_$size" --casts "$memory_batch_casts" --raw-mb "$size" --manual
+    batch_runs "membatch_$size" "$memory_batch_casts" 1 noloop
+  done
+  memory_row "batch of $memory_batch_casts casts, ${batch_raw_mb} MB / ${batch_big_raw_mb} MB raw" \
+    "membatch_$batch_raw_mb.tidevault" "membatch_$batch_big_raw_mb.tidevault"
 fi
 
 # --- the table ----------------------------------------------------------------------------------
