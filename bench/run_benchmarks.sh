@@ -2,7 +2,8 @@
 # Runs every benchmark side by side with its baseline and prints one table of medians and ratios.
 #
 #   bench/run_benchmarks.sh --bin BUILD/bin --work DIR [--smoke] [--runs N] [--raw-mb S]
-#                           [--batch-casts N] [--batch-raw-mb S] [--only LIST] [--strict]
+#                           [--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--only LIST]
+#                           [--strict]
 #
 # LIST names the parts to run, comma-separated: automatic, batch, samplelog, memory (default all).
 # --smoke runs each benchmark once at tiny sizes and checks that it still does what it measures
@@ -19,11 +20,11 @@ batch_runs=3
 raw_mb=50
 small_raw_mb=5
 batch_casts=50
-batch_raw_mb=1
+batch_raw_mb=0.5
 batch_big_raw_mb=50
 memory_batch_casts=10
 header_lines=100000
-log_casts=200
+log_casts=50
 only="automatic,batch,samplelog,memory"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -43,12 +44,13 @@ while [ $# -gt 0 ]; do
     --raw-mb) raw_mb="$2"; shift 2 ;;
     --batch-casts) batch_casts="$2"; shift 2 ;;
     --batch-raw-mb) batch_raw_mb="$2"; shift 2 ;;
+    --log-casts) log_casts="$2"; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
 if [ -z "$bin" ] || [ -z "$work" ]; then
   echo "usage: $0 --bin BUILD/bin --work DIR [--smoke] [--runs N] [--raw-mb S]" \
-    "[--batch-casts N] [--batch-raw-mb S] [--only LIST] [--strict]" >&2
+    "[--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--only LIST] [--strict]" >&2
   exit 2
 fi
 if [ "$smoke" = 1 ]; then
@@ -316,12 +318,16 @@ reading() {
 
 if wanted samplelog; then
   echo "== sample log from the marker file and from the bottle summary, header loading" >&2
-  cruise marker --casts "$log_casts" --raw-mb 0.01
-  mapfile -t files < <(cast_files marker "$log_casts" mrk hdr nav)
-  reading marker marker "$log_casts" cat "${files[@]}"
-  cruise bottle --casts "$log_casts" --raw-mb 0.01 --no-markers --bottle-summary
-  mapfile -t files < <(cast_files bottle "$log_casts" btl)
-  reading bottle bottle "$log_casts" cat "${files[@]}"
+  # One cast alone (what the operator waits for), and every cast of a cruise of log_casts casts,
+  # whose data directory then holds seven files a cast.
+  for count in 1 "$log_casts"; do
+    cruise "marker$count" --casts "$count" --raw-mb 0.01
+    mapfile -t files < <(cast_files "marker$count" "$count" mrk hdr nav)
+    reading "marker$count" marker "$count" cat "${files[@]}"
+    cruise "bottle$count" --casts "$count" --raw-mb 0.01 --no-markers --bottle-summary
+    mapfile -t files < <(cast_files "bottle$count" "$count" btl)
+    reading "bottle$count" bottle "$count" cat "${files[@]}"
+  done
   cruise header --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
   reading header header 1 cat "$work/header/d/1711SR/1711001.hdr"
   # The cruise copy and print file of a long header against the same copies by cp and cat.
@@ -331,8 +337,10 @@ if wanted samplelog; then
   cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn"'
   reading printfile printfile 1 sh -c "$print_floor" sh "$work/printfile"
 
-  for spec in "marker|sample logs of $log_casts casts from .mrk, 24 bottles each|cat of their .mrk .hdr .nav" \
-    "bottle|sample logs of $log_casts casts from .btl, 24 bottles each|cat of their .btl" \
+  for spec in "marker1|sample log of 1 cast from .mrk, 24 bottles|cat of its .mrk .hdr .nav" \
+    "bottle1|sample log of 1 cast from .btl, 24 bottles|cat of its .btl" \
+    "marker$log_casts|sample logs of all $log_casts casts of a cruise, from .mrk|cat of their .mrk .hdr .nav" \
+    "bottle$log_casts|sample logs of all $log_casts casts of a cruise, from .btl|cat of their .btl" \
     "header|header load at start-up, $header_lines-line .hdr|cat of the .hdr" \
     "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files"; do
     IFS='|' read -r name label base <<<"$spec"
