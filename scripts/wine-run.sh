@@ -8,12 +8,17 @@ export WINEPREFIX="${WINEPREFIX:-$here/build-windows/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEARCH=win64
-if [ ! -d "$WINEPREFIX/drive_c" ]; then
-  # A first program in a fresh prefix sets it up; only one may do that at a time.
+if [ ! -f "$WINEPREFIX/.no-display" ]; then
+  # A first program in a fresh prefix sets it up; only one may do that at a time. The tests'
+  # windows need no display: Wine's null graphics driver keeps them off any screen.
   mkdir -p "$(dirname "$WINEPREFIX")"
   exec 9>"$WINEPREFIX.lock"
   flock 9
   [ -d "$WINEPREFIX/drive_c" ] || wine cmd.exe /c exit >/dev/null 2>&1
+  if [ ! -f "$WINEPREFIX/.no-display" ]; then
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    touch "$WINEPREFIX/.no-display"
+  fi
   exec 9>&-
 fi
 exec wine "$@"
