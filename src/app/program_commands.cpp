@@ -86,7 +86,9 @@ void Program::BatchBackup() {
   while (!ended_) {
     const std::string base = s.CruiseDesignation + s.CastNumber;
     const std::string basePath = s.DataDir + base;
-    if (host_.files.Exists(basePath + ".dat") || host_.files.Exists(basePath + ".hex")) {
+    // The ".hex" first: it is what the deck unit writes, and proving a ".dat" absent means
+    // reading the whole directory for a name of another case, cast after cast.
+    if (host_.files.Exists(basePath + ".hex") || host_.files.Exists(basePath + ".dat")) {
       Progress("Batch Backup: archiving cast " + base + ", " + std::to_string(done) +
                (done == 1 ? " cast" : " casts") + " done");
       auto started = LaunchTickedArchives(host_, s.LocalZipPath, s.FlashDrivePath, s.DataDir, base,
