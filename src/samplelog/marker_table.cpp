@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "header/day_time_stamp.h"
 #include "header/text_ops.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kLastLoggedRow = 24;
 constexpr int kLastTableRow = 26;
+constexpr int kUnreadableReported = 5;
 
 // One name a column may carry in the column-name line, and how far before that name the
 // column's values start in the data lines.
@@ -129,6 +131,10 @@ void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>
   if (lastIndex < 2) return;
   const std::vector<ColumnPlace> places = ColumnPlaces(lines[1]);
 
+  // A damaged file can repeat a bad mark line thousands of times: each kind of problem is
+  // reported for its first few lines and then counted, not put to the operator line by line.
+  int unreadable = 0;
+  std::set<int> reportedBeyond;
   int index = 2;
   while (index <= lastIndex) {
     const std::string& line = lines[index];
@@ -141,11 +147,13 @@ void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>
     const std::string numberText = MarkerNumberText(line);
     const int row = MarkerRow(numberText);
     if (row == 0) {
-      host.dialogs.Report("Unreadable marker number, left out of the sample log: " + Trim(line));
+      if (++unreadable <= kUnreadableReported)
+        host.dialogs.Report("Unreadable marker number, left out of the sample log: " + Trim(line));
     } else {
-      if (row > kLastLoggedRow)
+      if (row > kLastLoggedRow && reportedBeyond.insert(row).second) {
         host.dialogs.Report("More than 24 markers...",
                             "Marker " + std::to_string(row) + " left out of the sample log");
+      }
       if (row <= kLastTableRow) {
         SampleRow& cells = table[row];
         cells[1] = numberText;
@@ -156,6 +164,9 @@ void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>
     }
     index += hasData ? 2 : 1;
   }
+  if (unreadable > kUnreadableReported)
+    host.dialogs.Report(std::to_string(unreadable - kUnreadableReported) +
+                        " more unreadable marker numbers left out of the sample log");
 }
 
 }  // namespace tv

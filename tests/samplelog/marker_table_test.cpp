@@ -206,3 +206,29 @@ TEST(ReadMarkerTable, ReadsNothingWithoutMarkLines) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+// A damaged marker file that repeats bad mark lines thousands of times puts a handful of
+// messages to the operator, not one for each line.
+TEST(ReadMarkerTable, ReportsARepeatedProblemOnlyAFewTimes) {
+  MarkerRun run;
+  std::vector<std::string> lines = {"marks", "     t090C"};
+  for (int copy = 0; copy < 5000; ++copy) {
+    lines.push_back("* mark number  x, scan 1, time is Jul 15 2019 12:00:00");
+    lines.push_back("* mark number 30, scan 1, time is Jul 15 2019 12:00:00");
+    lines.push_back("  8.5");
+  }
+  run.Read(lines);
+  std::vector<std::string> expected(
+      5,
+      "Unreadable marker number, left out of the sample log: * mark number  x, scan 1, time is "
+      "Jul 15 2019 12:00:00");
+  expected.insert(expected.begin() + 1, "More than 24 markers...");
+  expected.push_back("4995 more unreadable marker numbers left out of the sample log");
+  EXPECT_EQ(run.dialogs.Texts(), expected);
+}
+
+}  // namespace
+}  // namespace tv
