@@ -13,13 +13,13 @@ char UpperLetter(char c) {
 
 }  // namespace
 
-DriveMap DriveMap::Parse(const std::string& spec) {
+DriveMap DriveMap::Parse(const std::string& mapping) {
   DriveMap map;
   size_t at = 0;
-  while (at <= spec.size()) {
-    size_t end = spec.find(';', at);
-    if (end == std::string::npos) end = spec.size();
-    std::string entry = spec.substr(at, end - at);
+  while (at <= mapping.size()) {
+    size_t end = mapping.find(';', at);
+    if (end == std::string::npos) end = mapping.size();
+    std::string entry = mapping.substr(at, end - at);
     size_t equals = entry.find('=');
     if (equals == 1 && std::isalpha(static_cast<unsigned char>(entry[0])) && entry.size() > 2) {
       map.Set(entry[0], entry.substr(2));
@@ -30,8 +30,8 @@ DriveMap DriveMap::Parse(const std::string& spec) {
 }
 
 DriveMap DriveMap::FromEnvironment() {
-  const char* spec = std::getenv("TIDEVAULT_DRIVES");
-  return spec ? Parse(spec) : DriveMap();
+  const char* mapping = std::getenv("TIDEVAULT_DRIVES");
+  return mapping ? Parse(mapping) : DriveMap();
 }
 
 void DriveMap::Set(char letter, const std::string& hostDirectory) {

@@ -10,7 +10,7 @@ namespace tv {
 class DriveMap {
  public:
   DriveMap() = default;
-  static DriveMap Parse(const std::string& spec);
+  static DriveMap Parse(const std::string& mapping);
   // From the TIDEVAULT_DRIVES environment variable (empty map when unset).
   static DriveMap FromEnvironment();
 
