@@ -15,7 +15,7 @@ bin=""
 work=""
 smoke=0
 strict=0
-runs=5
+runs=9
 batch_runs=3
 raw_mb=50
 small_raw_mb=5
@@ -71,7 +71,7 @@ command -v 7za >/dev/null || { echo "7za is not installed (p7zip-full)" >&2; exi
 rm -rf "$work"
 mkdir -p "$work"
 work="$(cd "$work" && pwd)"
-report="$work/report.txt"
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 failures=0
 wanted() { [[ ",$only," == *",$1,"* ]]; }
 
@@ -303,11 +303,13 @@ cast_files() {
 # reading NAME MODE COUNT BASELINE...: the driver's work on casts 1 to COUNT against the baseline
 # command (cat of the same bytes).
 reading() {
-  local name="$1" mode="$2" count="$3" i
+  local name="$1" mode="$2" count="$3" i n="$runs"
   shift 3
+  # A run of one cast takes a few milliseconds, where the scheduler's noise is largest.
+  if [ "$count" = 1 ]; then n=$((runs * 3)); fi
   export TIDEVAULT_DRIVES
   TIDEVAULT_DRIVES="$(drives_of "$name")"
-  for ((i = 1; i <= runs; i++)); do
+  for ((i = 1; i <= n; i++)); do
     reset_outputs "$name"
     timed "$name.tidevault" "$driver" "$mode" 1711001 "$count" >"$work/$name.out" 2>&1 ||
       fail "$name: the driver ended with status $? (see $work/$name.out)"
@@ -380,10 +382,10 @@ fi
   echo "|---|---|---|---|---|---|---|"
   printf '%s\n' "${rows[@]}"
   echo
-  echo "Medians of $runs runs ($batch_runs for the batch); machine: $(nproc) cores," \
+  echo "Medians of $runs runs ($batch_runs for the batch, $((runs * 3)) for a single cast's sample log and the header); machine: $(nproc) cores," \
     "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)," \
     "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //');" \
-    "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)."
+    "load average (1, 5, 15 min) before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)."
 } | tee "$work/results.md"
 
 if [ "$failures" -gt 0 ]; then
