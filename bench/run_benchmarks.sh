@@ -68,8 +68,16 @@ for tool in "$term" "$gen" "$measure" "$driver"; do
 done
 command -v 7za >/dev/null || { echo "7za is not installed (p7zip-full)" >&2; exit 2; }
 
+# The work directory is emptied: only one that this script made (or a new one) is touched;
+# its cruises carry a drives.env.
+ours() { [ -f "$1/.tidevault-bench" ] || compgen -G "$1/*/drives.env" >/dev/null; }
+if [ -d "$work" ] && [ -n "$(ls -A "$work")" ] && ! ours "$work"; then
+  echo "$work is not empty and was not made by this script: choose another --work" >&2
+  exit 2
+fi
 rm -rf "$work"
 mkdir -p "$work"
+touch "$work/.tidevault-bench"
 work="$(cd "$work" && pwd)"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 failures=0
@@ -128,8 +136,6 @@ memory_row() {
       'BEGIN {print (a < 32768 && b < 32768 && b < a * 1.25 + 1024) ? "yes" : "no"}')"
 }
 
-quiet_sync() { sync; }
-
 # --- cruises ------------------------------------------------------------------------------------
 
 # cruise NAME generator-args...: writes a cruise into $work/NAME and keeps its pristine settings.
@@ -150,7 +156,7 @@ reset_automatic() {
   cp "$root/settings.orig" "$root/c/tidevault/tidevault.cfg"
   rm -f "$root"/d/1711SR/*.prn "$root"/q/CODES/2017/1711/MRK/1711* \
     "$root"/q/CODES/2017/1711/CTD/1711* "$root"/q/CODES/2017/1711/LOGS/1711*
-  quiet_sync
+  sync
 }
 
 # The copies the automatic run makes, done by cp and cat: the floor of its work. A plain sh
@@ -215,7 +221,7 @@ reset_batch() {
   local root="$work/$1"
   cp "$root/settings.orig" "$root/c/tidevault/tidevault.cfg"
   rm -f "$root"/c/TEMP/1711* "$root"/k/1711SR/1711*
-  quiet_sync
+  sync
 }
 
 # The same 7za commands the batch launches (two archives a cast), one after the other, each
@@ -288,7 +294,7 @@ reset_outputs() {
   local root="$work/$1"
   rm -f "$root"/d/1711SR/*.prn "$root"/q/CODES/2017/1711/MRK/1711* \
     "$root"/q/CODES/2017/1711/LOGS/1711*
-  quiet_sync
+  sync
 }
 
 # The files of casts 1 to COUNT with the given extensions, for cat.
