@@ -1,7 +1,9 @@
 // Runs one command and reports its wall time and peak memory:
 //   tidevault-bench-measure REPORT_FILE command [args...]
-// appends "<seconds> <max resident set in KiB> <exit status>" to REPORT_FILE. The peak is that
-// of the command and of the children it waited for, as the kernel keeps it.
+// appends "<seconds> <max resident set in KiB> <exit status> <CPU seconds>" to REPORT_FILE. The
+// peak and the CPU time (user and system) are those of the command and of the children it
+// waited for, as the kernel keeps them; CPU time varies far less than wall time when other
+// work shares the machine.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +32,9 @@ int main(int argc, char** argv) {
   const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   std::FILE* report = std::fopen(argv[1], "a");
   if (!report) return 2;
-  std::fprintf(report, "%.6f %ld %d\n", seconds, usage.ru_maxrss, exitStatus);
+  const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  std::fprintf(report, "%.6f %ld %d %.6f\n", seconds, usage.ru_maxrss, exitStatus, cpu);
   std::fclose(report);
   return exitStatus;
 }

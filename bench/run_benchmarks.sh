@@ -90,7 +90,8 @@ fail() {
 
 # --- measuring ----------------------------------------------------------------------------------
 
-# timed NAME command...: one measured run; appends "seconds maxrss status" to $work/NAME.runs.
+# timed NAME command...: one measured run; appends "seconds maxrss status cpu-seconds" to
+# $work/NAME.runs.
 timed() {
   local name="$1"
   shift
@@ -99,7 +100,7 @@ timed() {
   return $status
 }
 
-# The median of column 1 (seconds) or 2 (KiB) of a runs file.
+# The median of column 1 (seconds), 2 (KiB) or 4 (CPU seconds) of a runs file.
 median() {
   awk -v c="$2" '{print $c}' "$work/$1.runs" | sort -g |
     awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2];
@@ -118,11 +119,14 @@ secs() { awk -v s="$1" 'BEGIN {printf "%.4f", s}'; }
 
 rows=()
 missed=0
-# row BENCHMARK TIDEVAULT BASELINE_NAME BASELINE RATIO TARGET MET
+# row BENCHMARK TIDEVAULT BASELINE_NAME BASELINE RATIO TARGET MET [CPU_RATIO]
 row() {
-  rows+=("| $1 | $2 | $3 | $4 | $5 | $6 | $7 |")
+  rows+=("| $1 | $2 | $3 | $4 | $5 | $6 | $7 | ${8:--} |")
   if [ "$7" = "no" ]; then missed=$((missed + 1)); fi
 }
+
+# cpu_ratio TIDEVAULT_RUNS BASELINE_RUNS: the ratio of the median CPU times.
+cpu_ratio() { ratio "$(median "$1" 4)" "$(median "$2" 4)"; }
 
 # memory_row LABEL SMALL_RUNS BIG_RUNS: peak memory at two raw-file sizes; the target is under
 # 32 MiB at both and no growth with the raw file (a quarter, or 1 MiB, of slack for noise).
@@ -209,7 +213,7 @@ if wanted automatic; then
   f=$(median auto.floor 1)
   r=$(ratio "$t" "$f")
   row "automatic run, 1 cast, ${raw_mb} MB raw (no-op archiver)" "$(secs "$t") s" "cp + cat of the same files" \
-    "$(secs "$f") s" "$r" "<= 1.2" "$(at_most "$r" 1.2)"
+    "$(secs "$f") s" "$r" "<= 1.2" "$(at_most "$r" 1.2)" "$(cpu_ratio auto.tidevault auto.floor)"
   longest=$(maximum auto.tidevault 1)
   row "automatic run ends at end of input (notice's 30 s)" "longest $(secs "$longest") s" "30 s timer" \
     "30 s" "$(ratio "$longest" 30)" "ends at once" "$(at_most "$longest" 5)"
@@ -280,7 +284,8 @@ if wanted batch; then
   l=$(median batch.loop 1)
   r=$(ratio "$t" "$l")
   row "batch backup, $batch_casts casts of ${batch_raw_mb} MB raw (real 7za)" "$(secs "$t") s" \
-    "serial shell loop of the same 7za commands" "$(secs "$l") s" "$r" "<= 1.1" "$(at_most "$r" 1.1)"
+    "serial shell loop of the same 7za commands" "$(secs "$l") s" "$r" "<= 1.1" "$(at_most "$r" 1.1)" \
+    "$(cpu_ratio batch.tidevault batch.loop)"
   fixed=$((batch_casts * 20))
   speedup=$(ratio "$fixed" "$t")
   row "batch backup against the fixed 20 s a cast" "$(secs "$t") s" "20 s x $batch_casts casts" "$fixed s" \
@@ -355,7 +360,8 @@ if wanted samplelog; then
     t=$(median "$name.tidevault" 1)
     c=$(median "$name.baseline" 1)
     r=$(ratio "$t" "$c")
-    row "$label" "$(secs "$t") s" "$base" "$(secs "$c") s" "$r" "<= 2" "$(at_most "$r" 2)"
+    row "$label" "$(secs "$t") s" "$base" "$(secs "$c") s" "$r" "<= 2" "$(at_most "$r" 2)" \
+      "$(cpu_ratio "$name.tidevault" "$name.baseline")"
   done
 fi
 
@@ -384,8 +390,8 @@ fi
 # --- the table ----------------------------------------------------------------------------------
 
 {
-  echo "| benchmark | Tidevault (median) | baseline | baseline (median) | ratio | target | met |"
-  echo "|---|---|---|---|---|---|---|"
+  echo "| benchmark | Tidevault (median) | baseline | baseline (median) | ratio | target | met | CPU-time ratio |"
+  echo "|---|---|---|---|---|---|---|---|"
   printf '%s\n' "${rows[@]}"
   echo
   echo "Medians of $runs runs ($batch_runs for the batch, $((runs * 3)) for a single cast's sample log and the header); machine: $(nproc) cores," \
