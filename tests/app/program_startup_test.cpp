@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -229,10 +230,16 @@ TEST_F(StartUp, UnmountedCruiseDriveReceivesNothing) {
   EXPECT_EQ(ship.SettingsLines()[2], "002");
 }
 
-// The number of the first operation of a kind (launch, copy) whose text contains what.
+// The number of the first operation of a kind (launch, copy) whose text contains what; "\\"
+// and "/" count as the same, since launches name host paths.
 int OperationNumber(const Strings& operations, const std::string& kind, const std::string& what) {
+  auto slashes = [](std::string text) {
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+  };
   for (size_t i = 0; i < operations.size(); ++i) {
-    if (operations[i].rfind(kind + " ", 0) == 0 && operations[i].find(what) != std::string::npos)
+    if (operations[i].rfind(kind + " ", 0) == 0 &&
+        slashes(operations[i]).find(slashes(what)) != std::string::npos)
       return static_cast<int>(i) + 1;
   }
   return 0;

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
@@ -16,10 +12,9 @@
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/process.h"
+#include "support/run_program.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace tv::test {
 
@@ -99,28 +94,9 @@ struct ArchiveListing {
 
 inline ArchiveListing ListArchive(const std::string& hostPath) {
   ArchiveListing listing;
-  int ends[2];
-  if (::pipe(ends) != 0) return listing;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, ends[0]);
-  std::vector<std::string> argv = {"7za", "l", "-slt", hostPath};
-  std::vector<char*> args;
-  for (auto& arg : argv) args.push_back(arg.data());
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  int error = posix_spawnp(&pid, "7za", &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(ends[1]);
-  std::string output;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
-  ::close(ends[0]);
-  if (error != 0) return listing;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  listing.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ProgramRun run = RunProgram({"7za", "l", "-slt", hostPath});
+  listing.exitCode = run.status;
+  const std::string& output = run.output;
   std::istringstream lines(output);
   bool entries = false;
   for (std::string line; std::getline(lines, line);) {

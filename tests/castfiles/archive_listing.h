@@ -1,15 +1,11 @@
 #pragma once
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/run_program.h"
 
 namespace tv::test {
 
@@ -23,29 +19,9 @@ struct ArchiveListing {
 // Runs the real 7za on the archive (an argument vector, so blanks in the path are safe).
 inline ArchiveListing ListArchive(const std::string& hostPath) {
   ArchiveListing listing;
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return listing;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  std::vector<std::string> argv = {"7za", "l", "-slt", hostPath};
-  std::vector<char*> args;
-  for (auto& arg : argv) args.push_back(arg.data());
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  int error = posix_spawnp(&pid, "7za", &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeEnds[1]);
-  std::string output;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) output.append(buffer, n);
-  ::close(pipeEnds[0]);
-  if (error != 0) return listing;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  listing.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ProgramRun run = RunProgram({"7za", "l", "-slt", hostPath});
+  listing.exitCode = run.status;
+  const std::string& output = run.output;
 
   // The archive's own properties come first; the entries follow a line of dashes.
   std::istringstream lines(output);

@@ -13,6 +13,7 @@ namespace {
 
 using test::CastDeck;
 using test::ListArchive;
+using test::SetEnvironment;
 
 constexpr int kArchiverTimeLimitMs = 30000;
 
@@ -29,9 +30,9 @@ class ArchiverMissing {
  public:
   explicit ArchiverMissing(const test::TempDir& dir) {
     if (const char* path = std::getenv("PATH")) saved_ = path;
-    ::setenv("PATH", dir.MakeDir("empty-bin").c_str(), 1);
+    SetEnvironment("PATH", dir.MakeDir("empty-bin"));
   }
-  ~ArchiverMissing() { ::setenv("PATH", saved_.c_str(), 1); }
+  ~ArchiverMissing() { SetEnvironment("PATH", saved_); }
 
  private:
   std::string saved_;
@@ -65,6 +66,9 @@ TEST(BuildArchiveNames, LeavesOutTargetsThatAreTheLocalZipPath) {
 }
 
 TEST(ArchiverCommand, ReadsAsTheOperatorWritesItAndPassesHostPaths) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the expected host paths are the POSIX backend's (drive mapped, case matched)";
+#endif
   CastDeck deck;
   deck.dir.MakeDir("d/1711sr");
   deck.dir.MakeDir("c/Temp");
@@ -83,6 +87,9 @@ TEST(ArchiverCommand, ReadsAsTheOperatorWritesItAndPassesHostPaths) {
 }
 
 TEST(ArchiverCommand, NamesTheTargetArchiveWithoutAnExtension) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the expected host paths are the POSIX backend's (drive mapped, case matched)";
+#endif
   CastDeck deck;
   ArchiverCommand command =
       TargetArchiveCommand(deck.files, "K:\\1711SR\\", "D:\\CTD Data\\", "1711001");

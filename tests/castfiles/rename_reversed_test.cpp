@@ -66,7 +66,9 @@ TEST(RenameReversedFiles, NeverReplacesAFileOfTheProperName) {
   ExpectTheQuestion(deck);
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.BL"), "the other cast's bottles");
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.hdr"), "the other cast's header");
+#ifndef _WIN32  // where the file system ignores case, this name finds 1711001.BL itself
   EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.bl"));
+#endif
   // The skipped files keep their reversed names; the others are renamed.
   EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.bl"));
   EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.hdr"));

@@ -1,21 +1,19 @@
 // The real tidevault-term, run as an operator or a script runs it: a drive map in a temp
 // directory, a settings file, cast files and answers on standard input.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "app/ship.h"
-
-extern char** environ;
+#include "support/run_program.h"
 
 namespace tv {
 namespace {
 
 using test::ListArchive;
+using test::ProgramRun;
+using test::RunProgram;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -36,32 +34,9 @@ std::string DrivesOf(const Ship& ship) {
 // Runs tidevault-term with the drive map and the typed text on standard input.
 Outcome RunTerm(const Ship& ship, const std::string& typed, const std::string& drives = "") {
   const std::string input = ship.dir.Write("stdin.txt", typed);
-  const std::string output = ship.dir / "stdout.txt";
-  std::vector<std::string> env = {"TIDEVAULT_DRIVES=" + (drives.empty() ? DrivesOf(ship) : drives)};
-  for (char** entry = environ; *entry; ++entry) {
-    if (std::string(*entry).rfind("TIDEVAULT_DRIVES=", 0) != 0) env.emplace_back(*entry);
-  }
-  std::vector<char*> envp;
-  for (auto& entry : env) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  std::string program = std::string(TIDEVAULT_BIN_DIR) + "/tidevault-term";
-  std::vector<char*> argv = {program.data(), nullptr};
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  Outcome outcome;
-  int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return outcome;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.output = ship.dir.Read("stdout.txt");
-  return outcome;
+  ProgramRun run = RunProgram({std::string(TIDEVAULT_BIN_DIR) + "/tidevault-term"}, input,
+                              {"TIDEVAULT_DRIVES=" + (drives.empty() ? DrivesOf(ship) : drives)});
+  return {run.status, run.output};
 }
 
 bool Has(const std::string& output, const std::string& text) {
