@@ -85,8 +85,13 @@ void FrmBackup::BuildControls() {
   std::wstring text2 = WithCrLf(Caption(captions::kText2));
   SIZE headingSize = TextSize(fonts_.Heading(), heading);
   SIZE text2Size = TextSize(font, text2);
+  int widestCommand = 0;
+  for (const char* caption : captions::kCommand1Captions) {
+    widestCommand = std::max<int>(widestCommand, TextSize(font, Caption(caption)).cx);
+  }
   int width = labelWidth + kGap + kFieldWidth + 10 + checkWidth;
-  width = std::max<int>({width, headingSize.cx, text2Size.cx + 16});
+  width = std::max<int>(
+      {width, headingSize.cx, text2Size.cx + 16, 4 * (widestCommand + 24) + 3 * kGap});
   int right = kMargin + width;
   int y = kMargin;
 
@@ -130,17 +135,19 @@ void FrmBackup::BuildControls() {
     radioWidth = std::max<int>(radioWidth, TextSize(font, Caption(text)).cx + 28);
   }
   int frameHeight = lineHeight / 2 + 2 * radioHeight + 16;
-  AddControl(window_, WC_BUTTONW, L"", BS_GROUPBOX, ids::kOptionFrame,
-             RECT{kMargin, y, kMargin + radioWidth + 20, y + frameHeight}, font);
+  HWND frame = AddControl(window_, WC_BUTTONW, L"", BS_GROUPBOX, ids::kOptionFrame,
+                          RECT{kMargin, y, kMargin + radioWidth + 20, y + frameHeight}, font);
   int radioTop = y + lineHeight / 2 + 6;
   for (int i = 0; i < 2; ++i) {
-    DWORD style = BS_AUTORADIOBUTTON | WS_CLIPSIBLINGS | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
+    DWORD style = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
     int top = radioTop + i * radioHeight;
     option1_[i] = AddControl(
         window_, WC_BUTTONW, Caption(captions::kOption1Captions[i]), style, ids::kOption1 + i,
         RECT{kMargin + 10, top, kMargin + 10 + radioWidth, top + radioHeight}, font);
     tips_->Add(option1_[i], Caption(captions::kOption1ToolTips[i]));
   }
+  // The frame goes under the pair it holds, or it would paint over them.
+  SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   std::wstring autoText = Caption(captions::kAutoCaption);
   int autoWidth = TextSize(font, autoText).cx + 28;
   int autoTop = radioTop + radioHeight;
@@ -283,7 +290,10 @@ void FrmBackup::ShowWindows() {
   bool visible = program_.Backup().Visible;
   if (visible != (IsWindowVisible(window_) != FALSE))
     ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
-  postIt_->SetVisible(notice.Loaded && notice.Visible);
+  bool noticeShown = notice.Loaded && notice.Visible;
+  // A notice over the main window would hide the fields it reports on.
+  if (noticeShown && !postIt_->IsVisible() && visible) PlaceBeside(postIt_->Handle(), window_);
+  postIt_->SetVisible(noticeShown);
 }
 
 void FrmBackup::UpdateTimer() {

@@ -22,8 +22,9 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
 
 HWND CreateTopLevel(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
                     void* owner) {
-  // A fixed layout: no resizing, no maximising.
-  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  // A fixed layout: no resizing, no maximising. Not WS_CLIPCHILDREN: a group box is drawn
+  // over the window's own background.
+  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   return CreateWindowExW(WS_EX_CONTROLPARENT, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
                          400, 300, nullptr, nullptr, instance, owner);
 }
@@ -47,6 +48,29 @@ void CentreOnScreen(HWND window, int offset) {
   int y = area.top + (area.bottom - area.top - height) / 2 + offset;
   SetWindowPos(window, nullptr, x < area.left ? area.left : x, y < area.top ? area.top : y, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PlaceBeside(HWND window, HWND anchor) {
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  RECT beside{};
+  RECT frame{};
+  GetWindowRect(anchor, &beside);
+  GetWindowRect(window, &frame);
+  int width = frame.right - frame.left;
+  int height = frame.bottom - frame.top;
+  int y = beside.top;
+  if (y + height > area.bottom) y = area.bottom - height;
+  if (y < area.top) y = area.top;
+  int x;
+  if (beside.right + 8 + width <= area.right) {
+    x = beside.right + 8;
+  } else if (beside.left - 8 - width >= area.left) {
+    x = beside.left - 8 - width;
+  } else {
+    return;
+  }
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace tv::win

@@ -15,6 +15,10 @@ void SetClientSize(HWND window, int clientWidth, int clientHeight);
 // Centres a window on the work area of the screen, moved by offset pixels down and right.
 void CentreOnScreen(HWND window, int offset = 0);
 
+// Moves a window beside anchor (right of it, else left of it) where the work area has room;
+// otherwise it stays where it is.
+void PlaceBeside(HWND window, HWND anchor);
+
 // The object a window belongs to, kept at WM_NCCREATE.
 template <typename T>
 T* OwnerOf(HWND window, UINT message, LPARAM lParam) {

@@ -166,6 +166,13 @@ LRESULT CALLBACK DesktopOperator::Procedure(HWND window, UINT message, WPARAM wP
 }
 
 void DesktopOperator::Look() {
+  if (looking_) return;
+  looking_ = true;
+  LookOnce();
+  looking_ = false;
+}
+
+void DesktopOperator::LookOnce() {
   std::vector<HWND> shown = ShownDialogs();
   for (HWND box : shown) {
     BoxSeen seen = Observe(box);

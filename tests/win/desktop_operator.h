@@ -53,6 +53,7 @@ class DesktopOperator {
   };
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Look();
+  void LookOnce();
   void GiveUp(const std::string& problem);
 
   HWND window_ = nullptr;
@@ -62,6 +63,7 @@ class DesktopOperator {
   std::deque<std::function<void()>> posted_;
   std::vector<BoxSeen> seen_;
   std::vector<std::string> problems_;
+  bool looking_ = false;  // an answer that handles messages must not answer again
 };
 
 // The dialog windows (#32770) of this thread that are shown.

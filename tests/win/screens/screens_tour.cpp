@@ -1,0 +1,141 @@
+// tidevault_screens.exe: shows tidevault.exe's windows one after another on a display and
+// saves a picture of each (BMP) into the folder given as its argument, for people to compare
+// with the control table: the main window at first start, a question, a critical report and
+// the completion notice. scripts/windows-screenshots.sh runs it under Xvfb.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../desktop_operator.h"
+#include "../ship_drives.h"
+#include "../win_rig.h"
+
+namespace tv::win::test {
+namespace {
+
+// Lets the windows paint, without answering anything twice.
+void Settle(int milliseconds) {
+  ULONGLONG until = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+  MSG message;
+  while (GetTickCount64() < until) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    Sleep(20);
+  }
+}
+
+// The window with its frame as the screen shows it, as a 24-bit BMP file. It comes to the
+// front first, and the windows get time to paint and reach the display.
+bool SavePicture(HWND window, const std::string& path) {
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(window);
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Settle(700);
+  GdiFlush();
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  int width = frame.right - frame.left;
+  int height = frame.bottom - frame.top;
+  if (width <= 0 || height <= 0) return false;
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;  // bottom-up, as a BMP file stores it
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, picture);
+  BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY | CAPTUREBLT);
+  GdiFlush();
+
+  DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+  DWORD imageBytes = rowBytes * static_cast<DWORD>(height);
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+  file.bfSize = file.bfOffBits + imageBytes;
+  info.bmiHeader.biSizeImage = imageBytes;
+  bool saved = false;
+  if (FILE* out = std::fopen(path.c_str(), "wb")) {
+    saved = std::fwrite(&file, sizeof(file), 1, out) == 1 &&
+            std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, out) == 1 &&
+            std::fwrite(bits, imageBytes, 1, out) == 1;
+    saved = std::fclose(out) == 0 && saved;
+  }
+  SelectObject(memory, old);
+  DeleteObject(picture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  std::printf("%s %s\n", saved ? "saved" : "NOT saved", path.c_str());
+  return saved;
+}
+
+int Tour(const std::string& folder) {
+  bool allSaved = true;
+  auto save = [&](HWND window, const char* name) {
+    allSaved = SavePicture(window, folder + "\\" + name + ".bmp") && allSaved;
+  };
+
+  // First start: no settings file, the window with its design defaults.
+  {
+    WinRig rig;
+    rig.window.Load();
+    Settle(500);
+    save(rig.window.Handle(), "main-window-first-start");
+
+    // A question: the batch backup finds no cast in an empty data directory.
+    rig.temp.Write("d/1711SR/readme.txt", "keep\r\n");
+    rig.temp.MakeDir("c/tidevault");
+    rig.desk.Expect("Cast missing or skipped", [&](HWND box) {
+      save(box, "message-box-question");
+      Click(GetDlgItem(box, IDNO));
+    });
+    rig.Press(ids::kCommand1 + 3);
+    // A critical report, as the header check gives it.
+    rig.desk.Expect("Hdr Typo, edit & rerun!", [&](HWND box) {
+      save(box, "message-box-critical");
+      Click(GetDlgItem(box, IDOK));
+    });
+    rig.dialogs.Report(
+        "The .hdr Cast# does not match the file Cast number. Edit the hdr and rerun...",
+        "Hdr Typo, edit & rerun!", true);
+    if (!rig.desk.Problems().empty()) std::printf("problems: %s\n", rig.desk.Problems().c_str());
+  }
+
+  // A cast backed up by "Zip Backup": the notice beside the main window.
+  {
+    WinRig rig;
+    LayOutDrives(rig.temp);
+    WriteSettings(rig.temp, "001", "MANUAL");
+    WriteCast(rig.temp, "001");
+    rig.window.Load();
+    rig.desk.Press("Tidevault", IDOK);
+    rig.Press(ids::kCommand1 + 2);
+    Settle(500);
+    save(rig.window.PostIt().Handle(), "notice");
+    save(rig.window.Handle(), "main-window-after-zip-backup");
+    rig.program.WaitForArchivers(std::chrono::seconds(20));
+  }
+  return allSaved ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace tv::win::test
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: tidevault_screens FOLDER\n");
+    return 2;
+  }
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  return tv::win::test::Tour(argv[1]);
+}
