@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The suite again, built with clang's AddressSanitizer and UndefinedBehaviorSanitizer (the
+# build-asan configuration that scripts/fuzz.sh uses as well), then each fuzz target for a
+# short, bounded time (FUZZ_SECONDS, default 20). Any sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$(date +%s)
+
+bash scripts/deps.sh
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTIDEVAULT_BUILD_GUI=OFF -DTIDEVAULT_BUILD_BENCH=OFF -DTIDEVAULT_FUZZ=ON >/dev/null
+cmake --build build-asan
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir build-asan --output-on-failure -j 2 -LE "bench|gui"
+
+FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz.sh
+echo "sanitized suite and fuzzing: $(($(date +%s) - start)) s"
