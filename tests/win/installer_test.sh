@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installer under Wine, as on the workstation: a silent install over a settings file the
-# operator already has, the shortcuts with their hot key, a backup of a cast by the installed
-# programs, and a silent uninstall that leaves the settings file.
+# operator already has, the shortcuts with their hot key, a cast backed up by each installed
+# program (tidevault.exe in automatic mode ends 30 s later on its timer), and a silent uninstall
+# that leaves the settings file.
 #   installer_test.sh SETUP_EXE WINE_RUN FIXTURES
 # The installed program is C:\tidevault\ of the Wine prefix: no other test may use it.
 set -euo pipefail
@@ -33,7 +34,8 @@ wait_for() {
 
 work="$(mktemp -d)"
 cleanup() {
-  rm -rf "$work" "$install" "$drive_c/TEMP/1711001."* "$start_menu" "$desktop"
+  rm -rf "$work" "$install" "$drive_c/TEMP/1711001."* "$drive_c/TEMP/1711002."* "$start_menu" \
+    "$desktop"
 }
 trap cleanup EXIT
 rm -rf "$install"
@@ -65,18 +67,22 @@ for dir in d/1711SR k/1711SR q/CODES/2017/1711/CTD q/CODES/2017/1711/MRK q/CODES
   printf 'keep\r\n' >"$work/$dir/readme.txt"
 done
 printf 'keep\r\n' >"$drive_c/TEMP/readme.txt"
-base="$work/d/1711SR/1711001"
-cp "$fixtures/seabird/RA1_v27_17.hex" "$base.hex"
-cp "$fixtures/seabird/FK171005_CTD005_20171018.bl" "$base.bl"
-cp "$fixtures/seabird/g01.xmlcon" "$base.xmlcon"
-printf '%s\r\n' '* Sea-Bird SBE 9 Data File:' '* FileName = D:\1711SR\1711001.hex' \
-  '* NMEA Latitude = 21 18.50 N' '* NMEA Longitude = 157 51.80 W' \
-  '* NMEA UTC (Time) = Oct 20 2017 17:29:12' '** Ship: Sally Ride' '** Cruise: SR1711' \
-  '** Station: 093.3 026.7' '** Cast: 001' '** Operator: Abby' '*END*' >"$base.hdr"
-printf '%s\r\n' 'UTC,Latitude,Longitude' '17:29:12,21 18.5000 N,157 51.8000 W' >"$base.nav"
-printf '%s\r\n' '* Sea-Bird SBE 9 marker file' '  latitude  longitude     prDM    t090C   sal00' \
-  'mark number  1, time is Oct 20 2017 17:46:12' '  21.3083  -157.8633  502.125   8.1234 34.4567' \
-  >"$base.mrk"
+# One cast as the deck unit leaves it in D:\1711SR\.
+write_cast() {
+  local base="$work/d/1711SR/1711$1"
+  cp "$fixtures/seabird/RA1_v27_17.hex" "$base.hex"
+  cp "$fixtures/seabird/FK171005_CTD005_20171018.bl" "$base.bl"
+  cp "$fixtures/seabird/g01.xmlcon" "$base.xmlcon"
+  printf '%s\r\n' '* Sea-Bird SBE 9 Data File:' "* FileName = D:\\1711SR\\1711$1.hex" \
+    '* NMEA Latitude = 21 18.50 N' '* NMEA Longitude = 157 51.80 W' \
+    '* NMEA UTC (Time) = Oct 20 2017 17:29:12' '** Ship: Sally Ride' '** Cruise: SR1711' \
+    '** Station: 093.3 026.7' "** Cast: $1" '** Operator: Abby' '*END*' >"$base.hdr"
+  printf '%s\r\n' 'UTC,Latitude,Longitude' '17:29:12,21 18.5000 N,157 51.8000 W' >"$base.nav"
+  printf '%s\r\n' '* Sea-Bird SBE 9 marker file' '  latitude  longitude     prDM    t090C   sal00' \
+    'mark number  1, time is Oct 20 2017 17:46:12' '  21.3083  -157.8633  502.125   8.1234 34.4567' \
+    >"$base.mrk"
+}
+write_cast 001
 drives="D=Z:${work//\//\\}\\d;K=Z:${work//\//\\}\\k;Q=Z:${work//\//\\}\\q"
 status=0
 TIDEVAULT_DRIVES="$drives" "$wine_run" 'C:\tidevault\tidevault-term.exe' </dev/null \
@@ -87,6 +93,15 @@ wait_for '[ -s "$drive_c/TEMP/1711001.zip" ] && [ -s "$work/k/1711SR/1711001.zip
 "$wine_run" 'C:\tidevault\7za.exe' t 'C:\TEMP\1711001.zip' >/dev/null || fail "a bad archive"
 [ -s "$work/q/CODES/2017/1711/LOGS/1711001.Log" ] || fail "no sample log"
 LC_ALL=C grep -aq $'^002\r$' "$install/tidevault.cfg" || fail "the cast number did not advance"
+
+echo "== the next cast backed up by the installed window, which ends on its timer"
+write_cast 002
+status=0
+TIDEVAULT_DRIVES="$drives" timeout 120 "$wine_run" 'C:\tidevault\tidevault.exe' || status=$?
+[ "$status" -eq 0 ] || fail "tidevault.exe ended with $status"
+wait_for '[ -s "$drive_c/TEMP/1711002.zip" ]' 30 || fail "tidevault.exe made no archive"
+[ -s "$work/q/CODES/2017/1711/LOGS/1711002.Log" ] || fail "no sample log of cast 002"
+LC_ALL=C grep -aq $'^003\r$' "$install/tidevault.cfg" || fail "the cast number did not advance"
 cp "$install/tidevault.cfg" "$work/settings.after"
 
 echo "== silent uninstall"
