@@ -3,7 +3,8 @@
 //
 // Every run must hold: it ends (no crash, no hang), a message names what failed, the cast's own
 // files in the data directory are byte for byte as they were, the settings file is the old one
-// or the new one and whole, and no half-written file is left behind.
+// or the new one and whole, so is an earlier sample log that the run replaces, and no
+// half-written file is left behind.
 //
 // Failures that may pass without a message of their own:
 // - a directory query: it reads as "not there", and the program does what it does for a missing
@@ -34,7 +35,12 @@ using test::Ship;
 struct Scenario {
   const char* name;
   std::function<void(Ship&)> setUp;
+  // A sample log of an earlier run, below the temp directory; it must end up the old one or
+  // the new one, whole.
+  const char* earlierLog = nullptr;
 };
+
+constexpr char kEarlierLog[] = "an earlier run's log\r\n";
 
 const Scenario kScenarios[] = {
     {"marker file",
@@ -42,12 +48,22 @@ const Scenario kScenarios[] = {
        ship.Settings("001", "AUTO");
        ship.PutFullCast("1711001");
      }},
+    {"marker file over an earlier log",
+     [](Ship& ship) {
+       ship.Settings("001", "AUTO");
+       ship.PutFullCast("1711001");
+       ship.dir.Write("q/CODES/2017/1711/LOGS/1711001.Log", kEarlierLog);
+       ship.dialogs.Then(Answer::Yes);  // overwrite it
+     },
+     "q/CODES/2017/1711/LOGS/1711001.Log"},
     {"bottle summary",
      [](Ship& ship) {
        ship.Settings("002", "AUTO");
        ship.PutCast("d/1711SR", "1711002", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"},
                     "1711002");
-     }},
+       ship.dir.Write("q/CODES/2017/1711/LOGS/1711002.log", kEarlierLog);
+     },
+     "q/CODES/2017/1711/LOGS/1711002.log"},
 };
 
 struct RunResult {
@@ -57,6 +73,7 @@ struct RunResult {
   std::vector<std::string> messages;
   std::map<std::string, std::string> dataFiles;
   std::string settings;
+  std::string sampleLog;
   std::vector<std::string> leftovers;
 };
 
@@ -86,6 +103,7 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
   std::map<std::string, std::string> expected = before;
   if (result.dataFiles != expected) result.dataFiles.emplace("(changed)", "");
   result.settings = ship.dir.Read("c/tidevault/tidevault.cfg");
+  if (scenario.earlierLog) result.sampleLog = ship.dir.Read(scenario.earlierLog);
   result.leftovers = test::PartialFilesBelow(ship.dir.Path());
   return result;
 }
@@ -103,6 +121,9 @@ TEST(FaultWalk, EveryOperationOfTheAutomaticRunFailedOnce) {
     ASSERT_GT(clean.operations, 0);
     ASSERT_NE(clean.settings, oldSettings) << scenario.name << ": the clean run saves no settings";
     ASSERT_TRUE(clean.leftovers.empty()) << clean.leftovers[0];
+    if (scenario.earlierLog) {
+      ASSERT_NE(clean.sampleLog, kEarlierLog) << scenario.name;
+    }
 
     int scenarioHeld = 0;
     for (int n = 1; n <= clean.operations; ++n) {
@@ -115,6 +136,14 @@ TEST(FaultWalk, EveryOperationOfTheAutomaticRunFailedOnce) {
       if (run.dataFiles.count("(changed)")) problems.push_back("the cast's own files changed");
       if (run.settings != oldSettings && run.settings != clean.settings)
         problems.push_back("settings file neither old nor new: [" + run.settings + "]");
+      if (scenario.earlierLog) {
+        // A failed write keeps the earlier log as it was. Otherwise the run may well write
+        // another log than the clean run (the marker file unread, say), or append to the
+        // earlier one on No, but never stop half-way through a line.
+        const bool writeFailed = test::AnyStartsWith(run.messages, "Unable to write sample log");
+        if (writeFailed ? run.sampleLog != kEarlierLog : !run.sampleLog.ends_with("\r\n"))
+          problems.push_back("sample log not whole: [" + run.sampleLog + "]");
+      }
       for (const auto& leftover : run.leftovers) problems.push_back("left behind: " + leftover);
       if (!run.failed.empty() && !test::MayPassSilently(run.log, n) &&
           !test::NamedInAMessage(run.failed, run.messages)) {

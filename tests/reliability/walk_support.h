@@ -35,6 +35,12 @@ inline std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
+inline bool AnyStartsWith(const std::vector<std::string>& texts, const std::string& start) {
+  for (const auto& text : texts)
+    if (text.rfind(start, 0) == 0) return true;
+  return false;
+}
+
 // Every regular file below root (relative path -> bytes).
 inline std::map<std::string, std::string> FilesBelow(const std::string& root) {
   std::map<std::string, std::string> files;
@@ -42,7 +48,7 @@ inline std::map<std::string, std::string> FilesBelow(const std::string& root) {
   for (auto it = std::filesystem::recursive_directory_iterator(root, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
     if (it->is_regular_file())
-      files[std::filesystem::relative(it->path(), root).string()] =
+      files[std::filesystem::relative(it->path(), root).generic_string()] =
           ReadFileBytes(it->path().string());
   }
   return files;
