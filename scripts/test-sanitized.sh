@@ -13,6 +13,8 @@ cmake --build build-asan
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir build-asan --output-on-failure -j 2 -LE "bench|gui"
+# What the reliability tests counted: the fault walk's failed operations and runs that held.
+grep -hE '^(fault walk|batch of|fuzz regressions)' build-asan/Testing/Temporary/LastTest.log || true
 
 FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz.sh
 echo "sanitized suite and fuzzing: $(($(date +%s) - start)) s"
