@@ -9,3 +9,4 @@ cmake --build build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j 2 -LE bench "$@"
 bash scripts/test-sanitized.sh
+bash scripts/test-windows.sh

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The Windows build: cross-compiled with mingw-w64 into build-windows/ and tested under Wine.
+# Installs what is missing, makes a fresh Wine prefix, runs the test suite through
+# scripts/wine-run.sh, then backs up the sample cruise with tidevault-term.exe on Wine drives
+# and compares the result with the Linux program's (scripts/e2e-windows.sh).
+#   scripts/test-windows.sh [ctest arguments]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build-windows
+
+# The Windows 7-Zip: win/x64/7za.exe of the npm package 7zip-bin, at this version and checksum.
+sevenzip_version=5.2.0
+sevenzip_sha256=b0cfdeaf429f5cc53f85123dd8f5a5feb92c19d31aa34df257edf9a26be05f95
+
+packages=(cmake ninja-build g++ p7zip-full googletest g++-mingw-w64-x86-64-posix wine wine64)
+command -v npm >/dev/null || packages+=(nodejs npm)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+sevenzip_dir=$build/7zip-bin-$sevenzip_version
+sevenzip_exe=$sevenzip_dir/package/win/x64/7za.exe
+if ! echo "$sevenzip_sha256  $sevenzip_exe" | sha256sum -c --status 2>/dev/null; then
+  rm -rf "$sevenzip_dir"
+  mkdir -p "$sevenzip_dir"
+  (cd "$sevenzip_dir" && npm pack --silent "7zip-bin@$sevenzip_version" >/dev/null &&
+    tar xzf "7zip-bin-$sevenzip_version.tgz" package/win/x64/7za.exe)
+  echo "$sevenzip_sha256  $sevenzip_exe" | sha256sum -c --quiet ||
+    { echo "7za.exe of 7zip-bin@$sevenzip_version is not the one recorded here" >&2; exit 1; }
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTIDEVAULT_BUILD_GUI=OFF \
+  -DTIDEVAULT_7ZA_EXE="$sevenzip_exe"
+cmake --build "$build" -j 2
+
+# A fresh prefix for every run, its wineserver kept for the whole suite. The tests find `7za`
+# (listing archives, and the archiver of the operator's path when it is not there) on PATH.
+export WINEPREFIX=$build/wine
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
+mkdir -p "$WINEPREFIX"
+# A server started with -p stays; one that is already running would not become persistent.
+wineserver -k 2>/dev/null || true
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+scripts/wine-run.sh cmd.exe /c exit
+mkdir -p "$WINEPREFIX/drive_c/7zip"
+cp "$sevenzip_exe" "$WINEPREFIX/drive_c/7zip/7za.exe"
+export WINEPATH='C:\7zip'
+
+status=0
+ctest --test-dir "$build" --output-on-failure -j 2 -LE bench --timeout 1500 "$@" || status=1
+
+# The Linux program to compare with: the one of build/ when there is one (scripts/test.sh made
+# it just now), otherwise a terminal-only build of its own.
+linux_build=build
+if [ ! -f build/build.ninja ]; then
+  linux_build=$build/linux
+  cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTIDEVAULT_BUILD_GUI=OFF -DTIDEVAULT_BUILD_TESTS=OFF
+fi
+cmake --build "$linux_build" -j 2 --target tidevault-term
+bash scripts/e2e-windows.sh "$build/bin/tidevault-term.exe" "$linux_build/bin/tidevault-term" \
+  "$sevenzip_exe" || status=1
+exit "$status"
