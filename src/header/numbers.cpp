@@ -73,7 +73,9 @@ std::string FormatNumber(double value, const std::string& pattern) {
 
   // Round half away from zero on the decimal value, not on its binary neighbour.
   double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale * (1 + 1e-13)) / scale;
+  // A value too large to scale (a field reading 1e308) is far beyond any rounding.
+  const double scaled = value * scale * (1 + 1e-13);
+  double rounded = std::isfinite(scaled) ? std::round(scaled) / scale : value;
   char buffer[512];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(rounded));
   std::string digits = buffer;

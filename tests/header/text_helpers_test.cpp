@@ -96,6 +96,17 @@ TEST(FormatNumberTest, FollowsThePattern) {
     EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
 }
 
+// A field reading 1e308 is too large to scale by the decimals: it is written in full, never
+// as "inf.inf".
+TEST(FormatNumberTest, WritesHugeValuesInFull) {
+  for (const auto& [value, pattern] : {std::pair{1e308, "0.0000"}, std::pair{-1.5e308, "0.0"}}) {
+    const std::string text = FormatNumber(value, pattern);
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    EXPECT_EQ(text.size(), (value < 0 ? 312u : 314u)) << text;
+    EXPECT_EQ(text.substr(0, 3), value < 0 ? "-15" : "100") << text;
+  }
+}
+
 TEST(FormatDateTest, WritesDatesAndLongTimes) {
   EXPECT_EQ(FormatDate({2019, 7, 5, 0, 0, 0}), "05-Jul-2019");
   EXPECT_EQ(LongTime({2019, 7, 5, 9, 3, 7}), "09:03:07");
