@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build: cross-compiled with mingw-w64 into build-windows/ and tested under Wine.
 # Installs what is missing, makes a fresh Wine prefix, runs the test suite through
-# scripts/wine-run.sh, then backs up the sample cruise with tidevault-term.exe on Wine drives
-# and compares the result with the Linux program's (scripts/e2e-windows.sh).
+# scripts/wine-run.sh (the windows of tidevault.exe, and the NSIS installer installed and removed
+# silently), then backs up the sample cruise with tidevault-term.exe on Wine drives and compares
+# the result with the Linux program's (scripts/e2e-windows.sh).
 #   scripts/test-windows.sh [ctest arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,8 @@ build=$root/build-windows
 sevenzip_version=5.2.0
 sevenzip_sha256=b0cfdeaf429f5cc53f85123dd8f5a5feb92c19d31aa34df257edf9a26be05f95
 
-packages=(cmake ninja-build g++ p7zip-full googletest g++-mingw-w64-x86-64-posix wine wine64)
+packages=(cmake ninja-build g++ p7zip-full googletest g++-mingw-w64-x86-64-posix wine wine64
+  nsis)
 command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
