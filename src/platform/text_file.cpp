@@ -73,22 +73,31 @@ TextWriter::~TextWriter() {
   Close();
 }
 
+bool TextWriter::Flush() {
+  if (!pending_.empty() &&
+      std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) {
+    failed_ = true;
+  }
+  pending_.clear();
+  return !failed_;
+}
+
 bool TextWriter::WriteLine(const std::string& line) {
   if (!file_ || failed_) return false;
   if (faults_ && !faults_->Allow("write", what_)) {
     failed_ = true;
     return false;
   }
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-      std::fwrite("\r\n", 1, 2, file_) != 2) {
-    failed_ = true;
-  }
+  pending_ += line;
+  pending_ += "\r\n";
+  if (pending_.size() >= kBlockSize) Flush();
   return !failed_;
 }
 
 bool TextWriter::Close() {
   if (!file_) return !failed_;
   bool allowed = !faults_ || faults_->Allow("close", what_);
+  Flush();  // the lines taken before a failure stay, as they would in the library's buffer
   if (std::fflush(file_) != 0 || std::ferror(file_)) failed_ = true;
   if (std::fclose(file_) != 0) failed_ = true;
   file_ = nullptr;

@@ -55,10 +55,16 @@ class TextWriter {
   bool Failed() const { return failed_; }
 
  private:
+  // Hands the collected lines to the file; false when they were not all taken.
+  bool Flush();
+
   std::FILE* file_;
   std::string what_;
   FaultPlan* faults_;
   bool failed_ = false;
+  // Lines are collected and written in blocks: a print file of many thousand lines would
+  // otherwise cost two library calls a line.
+  std::string pending_;
 };
 
 }  // namespace tv
