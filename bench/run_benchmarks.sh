@@ -190,6 +190,12 @@ automatic_runs() {
   local name="$1" n="$2" root="$work/$1" i side
   export TIDEVAULT_DRIVES
   TIDEVAULT_DRIVES="$(drives_of "$name")"
+  # One run of each side first, not counted: the first run after the files were written pays
+  # for the disk catching up with them.
+  reset_automatic "$name"
+  "$term" </dev/null >/dev/null 2>&1 || true
+  reset_automatic "$name"
+  sh -c "$copy_floor" sh "$root" || true
   for ((i = 1; i <= n; i++)); do
     for side in $( ((i % 2)) && echo "tidevault floor" || echo "floor tidevault"); do
       reset_automatic "$name"
