@@ -61,7 +61,13 @@ class FuzzShip {
 
 inline FuzzShip& Ship() {
   static FuzzShip ship;
+  ship.dialogs.shown = 0;
   return ship;
+}
+
+// However damaged a file, the operator is not made to click through a flood of message boxes.
+inline void ExpectFewMessages(const FuzzShip& ship) {
+  if (ship.dialogs.shown > 100) __builtin_trap();
 }
 
 // The settings file as start-up reads it, written back by the settings writer and read again.
@@ -98,6 +104,7 @@ inline void RunMarkerTable(const std::string& bytes) {
   RunState state;
   state.settings = ship.state.settings;
   BuildSampleLog(state, ship.host, "1711001", true);
+  ExpectFewMessages(ship);
 }
 
 // A bottle summary: the sample log built from it.
@@ -108,6 +115,10 @@ inline void RunBottleLog(const std::string& bytes) {
   state.settings = ship.state.settings;
   state.BaseName = "1711002";
   BuildLogFromBottleFile(state, ship.host, "D:\\1711SR\\1711002.btl");
+  ExpectFewMessages(ship);
+  // Numbers are written as digits, whatever their size.
+  if (ship.dir.Read("q/CODES/LOGS/1711002.log").find("inf.inf") != std::string::npos)
+    __builtin_trap();
 }
 
 // The first byte chooses the file the rest becomes: even, the navigation file beside a header;
@@ -135,6 +146,7 @@ inline void RunEventRow(const std::string& bytes) {
   ComposeCtdAtDepthEvent(state, ship.host, row, headerLines);
   SplitTable table;
   SplitInitials(content, table, static_cast<int>(content.size() % 3), ship.dialogs);
+  ExpectFewMessages(ship);
 }
 
 // Date texts cut from Sea-Bird file lines.

@@ -13,12 +13,15 @@ namespace tv::fuzz {
 class SilentDialogs : public Dialogs {
  public:
   Answer Message(const MessageRequest& request) override {
+    ++shown;
     return request.buttons == Buttons::YesNo         ? Answer::Yes
            : request.buttons == Buttons::RetryCancel ? Answer::Cancel
                                                      : Answer::Ok;
   }
   std::optional<std::string> OpenFile(const FileOpenRequest&) override { return std::nullopt; }
   void ProcessEvents() override {}
+
+  int shown = 0;  // message boxes put to the operator
 };
 
 // The non-blank lines of the bytes, split as the text reader splits them (CR LF, LF or CR),
