@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "app/window_models.h"
 #include "win/controls.h"
