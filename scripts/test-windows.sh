@@ -50,12 +50,12 @@ cmake --build "$build" -j 2
 export WINEPREFIX=$build/wine
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
-mkdir -p "$WINEPREFIX"
-# A server started with -p stays; one that is already running would not become persistent.
-wineserver -k 2>/dev/null || true
+# The first program sets the prefix up; once its server has ended, one started with -p stays
+# for the whole suite (a server already running would not become persistent).
+scripts/wine-run.sh cmd.exe /c exit
+wineserver -w
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
-scripts/wine-run.sh cmd.exe /c exit
 mkdir -p "$WINEPREFIX/drive_c/7zip"
 cp "$sevenzip_exe" "$WINEPREFIX/drive_c/7zip/7za.exe"
 export WINEPATH='C:\7zip'
