@@ -356,13 +356,13 @@ if wanted samplelog; then
   cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn"'
   reading printfile printfile 1 sh -c "$print_floor" sh "$work/printfile"
 
-  for spec in "marker1|sample log of 1 cast from .mrk, 24 bottles|cat of its .mrk .hdr .nav" \
+  for row in "marker1|sample log of 1 cast from .mrk, 24 bottles|cat of its .mrk .hdr .nav" \
     "bottle1|sample log of 1 cast from .btl, 24 bottles|cat of its .btl" \
     "marker$log_casts|sample logs of all $log_casts casts of a cruise, from .mrk|cat of their .mrk .hdr .nav" \
     "bottle$log_casts|sample logs of all $log_casts casts of a cruise, from .btl|cat of their .btl" \
     "header|header load at start-up, $header_lines-line .hdr|cat of the .hdr" \
     "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files"; do
-    IFS='|' read -r name label base <<<"$spec"
+    IFS='|' read -r name label base <<<"$row"
     t=$(median "$name.tidevault" 1)
     c=$(median "$name.baseline" 1)
     r=$(ratio "$t" "$c")
