@@ -17,6 +17,9 @@ if [ ! -f "$WINEPREFIX/.no-display" ]; then
   [ -d "$WINEPREFIX/drive_c" ] || wine cmd.exe /c exit >/dev/null 2>&1
   if [ ! -f "$WINEPREFIX/.no-display" ]; then
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    # The desktop process keeps the driver it started with: let it end, so that the next one
+    # starts with the null driver.
+    wineserver -w
     touch "$WINEPREFIX/.no-display"
   fi
   exec 9>&-
