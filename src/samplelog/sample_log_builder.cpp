@@ -18,9 +18,14 @@ constexpr std::size_t kHeaderLinesKept = 151;
 constexpr int kLastSampleRow = 24;
 
 // The first of the cast's file names that exists: castName + suffix, else castName + "B" + suffix.
-std::string CastFile(Host& host, const std::string& castPath, const std::string& suffix) {
-  if (host.files.Exists(castPath + suffix)) return castPath + suffix;
-  if (host.files.Exists(castPath + "B" + suffix)) return castPath + "B" + suffix;
+// It is named as the directory query found it (1711001.mrk for .MRK), so that opening it does not
+// search the data directory for the name's other case a second time.
+std::string CastFile(Host& host, const std::string& dataDir, const std::string& castName,
+                     const std::string& suffix) {
+  for (const std::string& name : {castName + suffix, castName + "B" + suffix}) {
+    const std::string found = host.files.FindFile(dataDir + name);
+    if (!found.empty()) return dataDir + found;
+  }
   return "";
 }
 
@@ -54,10 +59,10 @@ void BuildSampleLog(RunState& state, Host& host, const std::string& castName,
   state.SourceKind.clear();
   state.LogDir = settings.CruiseDataPath + "LOGS\\";
 
-  const std::string markerFile = CastFile(host, castPath, ".MRK");
+  const std::string markerFile = CastFile(host, settings.DataDir, castName, ".MRK");
   if (!markerFile.empty()) state.SourceKind = "MRK";
   if (host.files.Exists(castPath + ".BTL") && state.SourceKind != "MRK") state.SourceKind = "BTL";
-  const std::string headerFile = CastFile(host, castPath, ".HDR");
+  const std::string headerFile = CastFile(host, settings.DataDir, castName, ".HDR");
   if (headerFile.empty()) {
     host.dialogs.Report("Unable to find file " + castName + ".HDR");
     return;
