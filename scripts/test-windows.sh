@@ -56,6 +56,10 @@ scripts/wine-run.sh cmd.exe /c exit
 wineserver -w
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+# Wine's services and its desktop process, started by the first program of a server, keep that
+# program's output open for as long as the server lives: start them here, away from any test's
+# output, or the first test would never seem to end.
+scripts/wine-run.sh rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
 mkdir -p "$WINEPREFIX/drive_c/7zip"
 cp "$sevenzip_exe" "$WINEPREFIX/drive_c/7zip/7za.exe"
 export WINEPATH='C:\7zip'
