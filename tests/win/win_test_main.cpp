@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+
+// Under Wine a process that has made windows and common controls can hang in its own teardown
+// after every test has run. The result is known by then, so the process ends without it.
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  const int result = RUN_ALL_TESTS();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(result));
+  return result;
+}
