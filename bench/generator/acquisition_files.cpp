@@ -2,7 +2,7 @@
 // instrument configuration.
 #include <vector>
 
-#include "cast_spec.h"
+#include "cast_recipe.h"
 #include "line_file.h"
 
 namespace bench {
@@ -12,7 +12,7 @@ namespace {
 const char* const kMonth = "Jul";
 
 // padded: with the operator's notes that make a long header (the raw file keeps the short one).
-std::vector<std::string> HeaderLines(const CastSpec& cast, bool padded) {
+std::vector<std::string> HeaderLines(const CastRecipe& cast, bool padded) {
   const CastFacts f = FactsOf(cast);
   std::vector<std::string> lines = {
       "* Sea-Bird SBE 9 Data File:",
@@ -56,7 +56,7 @@ std::vector<std::string> HeaderLines(const CastSpec& cast, bool padded) {
 
 }  // namespace
 
-CastFacts FactsOf(const CastSpec& cast) {
+CastFacts FactsOf(const CastRecipe& cast) {
   Sequence s(cast.seed * 7919 + static_cast<std::uint64_t>(cast.index));
   CastFacts f;
   f.latitudeDegrees = 32 + cast.index / 20;
@@ -81,14 +81,14 @@ std::string DeckTime(const CastFacts& facts, int secondsLater) {
   return Format("%s %02d 2019 %02d:%02d:%02d", kMonth, total / 24, total % 24, minute, second);
 }
 
-bool WriteHeader(const CastSpec& cast, const std::string& path) {
+bool WriteHeader(const CastRecipe& cast, const std::string& path) {
   LineFile out(path);
   for (const auto& line : HeaderLines(cast, true)) out.Line(line);
   return out.Close();
 }
 
 // The raw file starts with the same header, then one line of hex per scan.
-bool WriteRawHex(const CastSpec& cast, const std::string& path) {
+bool WriteRawHex(const CastRecipe& cast, const std::string& path) {
   LineFile out(path);
   std::uint64_t written = 0;
   for (const auto& line : HeaderLines(cast, false)) {
@@ -121,7 +121,7 @@ bool WriteRawHex(const CastSpec& cast, const std::string& path) {
   return out.Close();
 }
 
-bool WriteBottleFire(const CastSpec& cast, const std::string& path) {
+bool WriteBottleFire(const CastRecipe& cast, const std::string& path) {
   const CastFacts f = FactsOf(cast);
   LineFile out(path);
   out.Line("D:\\1711SR\\" + cast.baseName + ".bl");
@@ -135,7 +135,7 @@ bool WriteBottleFire(const CastSpec& cast, const std::string& path) {
   return out.Close();
 }
 
-bool WriteNavigation(const CastSpec& cast, const std::string& path) {
+bool WriteNavigation(const CastRecipe& cast, const std::string& path) {
   const CastFacts f = FactsOf(cast);
   LineFile out(path);
   out.Line("Date Time, Latitude, Longitude");
@@ -145,7 +145,7 @@ bool WriteNavigation(const CastSpec& cast, const std::string& path) {
 }
 
 // An SBE 911plus configuration with thirteen sensors, the size and shape Seasave writes.
-bool WriteConfiguration(const CastSpec& cast, const std::string& path) {
+bool WriteConfiguration(const CastRecipe& cast, const std::string& path) {
   static const char* const kSensors[] = {"TemperatureSensor",
                                          "ConductivitySensor",
                                          "PressureSensor",

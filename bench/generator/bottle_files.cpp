@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "cast_spec.h"
+#include "cast_recipe.h"
 #include "line_file.h"
 
 namespace bench {
@@ -16,7 +16,7 @@ struct Water {
   double volts[7];
 };
 
-Water WaterAt(const CastSpec& cast, int bottle, Sequence& s) {
+Water WaterAt(const CastRecipe& cast, int bottle, Sequence& s) {
   Water w;
   const double fraction = static_cast<double>(bottle - 1) / std::max(1, cast.bottles - 1);
   w.depth = 1000.0 * std::pow(1.0 - fraction, 2.0) + 2.0 + s.Unit();
@@ -44,7 +44,7 @@ void EndAt(std::string& line, int end, const std::string& text) {
 
 }  // namespace
 
-bool WriteMarkers(const CastSpec& cast, const std::string& path) {
+bool WriteMarkers(const CastRecipe& cast, const std::string& path) {
   const CastFacts f = FactsOf(cast);
   Sequence s(cast.seed * 613 + static_cast<std::uint64_t>(cast.index));
   LineFile out(path);
@@ -81,7 +81,7 @@ bool WriteMarkers(const CastSpec& cast, const std::string& path) {
   return out.Close();
 }
 
-bool WriteBottleSummary(const CastSpec& cast, const std::string& path) {
+bool WriteBottleSummary(const CastRecipe& cast, const std::string& path) {
   const CastFacts f = FactsOf(cast);
   Sequence s(cast.seed * 613 + static_cast<std::uint64_t>(cast.index));
   LineFile out(path);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "cast_spec.h"
+#include "cast_recipe.h"
 #include "line_file.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +47,7 @@ bool WriteSettings(const CruiseSpec& cruise, const std::string& path) {
 }
 
 bool WriteCast(const CruiseSpec& cruise, int index, const std::string& dataDir) {
-  CastSpec cast;
+  CastRecipe cast;
   cast.index = index;
   cast.castNumber = Format("%03d", cruise.firstCast + index);
   cast.baseName = "1711" + cast.castNumber;

@@ -23,12 +23,12 @@ struct Outcome {
 };
 
 std::string DrivesOf(const Ship& ship) {
-  std::string spec;
+  std::string mapping;
   for (char letter : std::string("CDKQ")) {
-    spec += std::string(spec.empty() ? "" : ";") + letter + "=" +
-            (ship.dir / std::string(1, static_cast<char>(letter - 'A' + 'a')));
+    mapping += std::string(mapping.empty() ? "" : ";") + letter + "=" +
+               (ship.dir / std::string(1, static_cast<char>(letter - 'A' + 'a')));
   }
-  return spec;
+  return mapping;
 }
 
 // Runs tidevault-term with the drive map and the typed text on standard input.

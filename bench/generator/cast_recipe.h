@@ -7,7 +7,7 @@ namespace bench {
 
 // What one synthetic cast looks like; everything else is derived from it and the seed, so the
 // same arguments always write the same bytes.
-struct CastSpec {
+struct CastRecipe {
   std::string baseName;    // 1711001
   std::string castNumber;  // 001
   int index = 0;           // 0 for the cruise's first cast
@@ -46,18 +46,18 @@ struct CastFacts {
   int minute;
 };
 
-CastFacts FactsOf(const CastSpec& cast);
+CastFacts FactsOf(const CastRecipe& cast);
 
 // "Jul 15 2019 12:34:56", minutesLater after the start of the cast.
 std::string DeckTime(const CastFacts& facts, int secondsLater);
 
 // Each writes one file of the cast at the given host path; false when it cannot be written.
-bool WriteRawHex(const CastSpec& cast, const std::string& path);
-bool WriteHeader(const CastSpec& cast, const std::string& path);
-bool WriteBottleFire(const CastSpec& cast, const std::string& path);
-bool WriteNavigation(const CastSpec& cast, const std::string& path);
-bool WriteConfiguration(const CastSpec& cast, const std::string& path);
-bool WriteMarkers(const CastSpec& cast, const std::string& path);
-bool WriteBottleSummary(const CastSpec& cast, const std::string& path);
+bool WriteRawHex(const CastRecipe& cast, const std::string& path);
+bool WriteHeader(const CastRecipe& cast, const std::string& path);
+bool WriteBottleFire(const CastRecipe& cast, const std::string& path);
+bool WriteNavigation(const CastRecipe& cast, const std::string& path);
+bool WriteConfiguration(const CastRecipe& cast, const std::string& path);
+bool WriteMarkers(const CastRecipe& cast, const std::string& path);
+bool WriteBottleSummary(const CastRecipe& cast, const std::string& path);
 
 }  // namespace bench
