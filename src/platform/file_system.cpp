@@ -1,6 +1,9 @@
 #include "platform/file_system.h"
 
+#include <cstdio>
+
 #include "platform/fault_plan.h"
+#include "platform/host_files.h"
 
 namespace tv {
 
@@ -11,6 +14,37 @@ FileSystem::FileSystem(DriveMap drives, FaultPlan* faults)
 
 bool FileSystem::Allow(const char* kind, const std::string& what) const {
   return !faults_ || faults_->Allow(kind, what);
+}
+
+std::unique_ptr<TextReader> FileSystem::OpenForInput(const std::string& path) {
+  if (!Allow("open", path)) return nullptr;
+  std::string host = HostPath(path);
+  if (!IsHostNormalFile(host)) return nullptr;
+  std::FILE* file = std::fopen(host.c_str(), "rb");
+  if (!file) return nullptr;
+  return std::make_unique<TextReader>(file, path, faults_);
+}
+
+namespace {
+
+std::FILE* OpenForWriting(const std::string& host, const char* mode) {
+  return IsHostDirectory(host) ? nullptr : std::fopen(host.c_str(), mode);
+}
+
+}  // namespace
+
+std::unique_ptr<TextWriter> FileSystem::OpenForOutput(const std::string& path) {
+  if (!Allow("open", path)) return nullptr;
+  std::FILE* file = OpenForWriting(HostPath(path), "wb");
+  if (!file) return nullptr;
+  return std::make_unique<TextWriter>(file, path, faults_);
+}
+
+std::unique_ptr<TextWriter> FileSystem::OpenForAppend(const std::string& path) {
+  if (!Allow("open", path)) return nullptr;
+  std::FILE* file = OpenForWriting(HostPath(path), "ab");
+  if (!file) return nullptr;
+  return std::make_unique<TextWriter>(file, path, faults_);
 }
 
 }  // namespace tv

@@ -13,6 +13,7 @@
 #include "platform/copy_bytes.h"
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
+#include "platform/host_files.h"
 
 namespace stdfs = std::filesystem;
 
@@ -83,6 +84,14 @@ std::string Join(const std::string& directory, const std::string& name) {
 
 }  // namespace
 
+bool IsHostNormalFile(const std::string& hostPath) {
+  return IsRegularFile(hostPath);
+}
+
+bool IsHostDirectory(const std::string& hostPath) {
+  return IsDir(hostPath);
+}
+
 std::string FileSystem::HostPath(const std::string& path) const {
   std::string root;
   std::string rest;
@@ -144,33 +153,6 @@ std::string FileSystem::FindFile(const std::string& path) const {
 bool FileSystem::IsDirectory(const std::string& path) const {
   if (!Allow("query", path)) return false;
   return IsDir(HostPath(path));
-}
-
-std::unique_ptr<TextReader> FileSystem::OpenForInput(const std::string& path) {
-  if (!Allow("open", path)) return nullptr;
-  std::string host = HostPath(path);
-  if (!IsRegularFile(host)) return nullptr;
-  std::FILE* file = std::fopen(host.c_str(), "rb");
-  if (!file) return nullptr;
-  return std::make_unique<TextReader>(file, path, faults_);
-}
-
-std::unique_ptr<TextWriter> FileSystem::OpenForOutput(const std::string& path) {
-  if (!Allow("open", path)) return nullptr;
-  std::string host = HostPath(path);
-  if (IsDir(host)) return nullptr;
-  std::FILE* file = std::fopen(host.c_str(), "wb");
-  if (!file) return nullptr;
-  return std::make_unique<TextWriter>(file, path, faults_);
-}
-
-std::unique_ptr<TextWriter> FileSystem::OpenForAppend(const std::string& path) {
-  if (!Allow("open", path)) return nullptr;
-  std::string host = HostPath(path);
-  if (IsDir(host)) return nullptr;
-  std::FILE* file = std::fopen(host.c_str(), "ab");
-  if (!file) return nullptr;
-  return std::make_unique<TextWriter>(file, path, faults_);
 }
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to) {

@@ -6,6 +6,7 @@
 #include "platform/copy_bytes.h"
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
+#include "platform/host_files.h"
 #include "platform/windows_api.h"
 
 // On Windows the operator's paths are this machine's own: drive letters are real and the file
@@ -59,6 +60,14 @@ std::vector<std::string> NormalFiles(const std::string& pattern) {
 
 }  // namespace
 
+bool IsHostNormalFile(const std::string& hostPath) {
+  return IsRegularFile(hostPath);
+}
+
+bool IsHostDirectory(const std::string& hostPath) {
+  return IsDir(hostPath);
+}
+
 std::string FileSystem::HostPath(const std::string& path) const {
   std::string host = path;
   // A letter given a directory (tests, or a copy of the drives elsewhere) goes there; all
@@ -95,33 +104,6 @@ std::string FileSystem::FindFile(const std::string& path) const {
 bool FileSystem::IsDirectory(const std::string& path) const {
   if (!Allow("query", path)) return false;
   return IsDir(HostPath(path));
-}
-
-std::unique_ptr<TextReader> FileSystem::OpenForInput(const std::string& path) {
-  if (!Allow("open", path)) return nullptr;
-  std::string host = HostPath(path);
-  if (!IsRegularFile(host)) return nullptr;
-  std::FILE* file = std::fopen(host.c_str(), "rb");
-  if (!file) return nullptr;
-  return std::make_unique<TextReader>(file, path, faults_);
-}
-
-std::unique_ptr<TextWriter> FileSystem::OpenForOutput(const std::string& path) {
-  if (!Allow("open", path)) return nullptr;
-  std::string host = HostPath(path);
-  if (IsDir(host)) return nullptr;
-  std::FILE* file = std::fopen(host.c_str(), "wb");
-  if (!file) return nullptr;
-  return std::make_unique<TextWriter>(file, path, faults_);
-}
-
-std::unique_ptr<TextWriter> FileSystem::OpenForAppend(const std::string& path) {
-  if (!Allow("open", path)) return nullptr;
-  std::string host = HostPath(path);
-  if (IsDir(host)) return nullptr;
-  std::FILE* file = std::fopen(host.c_str(), "ab");
-  if (!file) return nullptr;
-  return std::make_unique<TextWriter>(file, path, faults_);
 }
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
