@@ -40,15 +40,7 @@ Answer AnswerFor(Buttons buttons, QMessageBox::StandardButton pressed) {
     default:
       break;
   }
-  switch (buttons) {
-    case Buttons::YesNo:
-      return Answer::No;
-    case Buttons::RetryCancel:
-      return Answer::Cancel;
-    case Buttons::Ok:
-      break;
-  }
-  return Answer::Ok;
+  return ClosedBoxAnswer(buttons);
 }
 
 }  // namespace

@@ -24,6 +24,20 @@ struct FileOpenRequest {
   std::string title;
 };
 
+// The answer of a box closed without one of its buttons (Escape, the window's close box, the end
+// of the terminal's input): its negative button, so nothing goes ahead that was not agreed to.
+inline Answer ClosedBoxAnswer(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::YesNo:
+      return Answer::No;
+    case Buttons::RetryCancel:
+      return Answer::Cancel;
+    case Buttons::Ok:
+      break;
+  }
+  return Answer::Ok;
+}
+
 // Everything the program asks of a person: message boxes, the file-open dialog, and a chance
 // for the window to handle pending events during long work. Each front end implements it;
 // tests script it.

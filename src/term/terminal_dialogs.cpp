@@ -33,7 +33,7 @@ Answer TerminalDialogs::Message(const MessageRequest& request) {
     std::string line;
     if (in_.ReadLine(line, -1) != LineInput::Result::Line) {
       out_ << "\n";
-      return yesNo ? Answer::No : Answer::Cancel;
+      return ClosedBoxAnswer(request.buttons);
     }
     const std::string answer = Lower(Trim(line));
     if (yesNo && (answer == "y" || answer == "yes")) return Answer::Yes;

@@ -46,15 +46,7 @@ Answer AnswerFor(Buttons buttons, int pressed) {
     default:
       break;
   }
-  switch (buttons) {
-    case Buttons::YesNo:
-      return Answer::No;
-    case Buttons::RetryCancel:
-      return Answer::Cancel;
-    case Buttons::Ok:
-      break;
-  }
-  return Answer::Ok;
+  return ClosedBoxAnswer(buttons);
 }
 
 Answer Win32Dialogs::Message(const MessageRequest& request) {

@@ -15,7 +15,7 @@ ScriptedDialogs& ScriptedDialogs::ThenFile(std::optional<std::string> fileName) 
 Answer ScriptedDialogs::Message(const MessageRequest& request) {
   messages.push_back(request);
   if (request.buttons == Buttons::Ok) return Answer::Ok;
-  Answer fallback = request.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+  Answer fallback = ClosedBoxAnswer(request.buttons);
   if (answers_.empty()) {
     problems_.push_back("unscripted question: " + request.text);
     return fallback;
