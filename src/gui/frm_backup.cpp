@@ -53,7 +53,7 @@ FrmBackup::FrmBackup(Program& program, Dialogs& dialogs, QWidget* parent)
   // The ticks count from the end of the handler that set the timer going (the automatic run),
   // so that the notice stays up its full time however long the operator took to answer.
   connect(timer1_, &QTimer::timeout, this, [this] {
-    if (!busy_) Run([this] { program_.Timer1_Timer(); });
+    if (!runner_.Busy()) Run([this] { program_.Timer1_Timer(); });
   });
 
   // While a handler runs the Program reports its changes, so that the window is up to date
@@ -191,26 +191,11 @@ void FrmBackup::Load() {
 }
 
 void FrmBackup::Run(const std::function<void()>& handler) {
-  if (busy_ || program_.Ended()) return;
-  busy_ = true;
-  SetCommandsEnabled(false);
-  handler();
-  SetCommandsEnabled(true);
-  busy_ = false;
-  ShowFields();
-  ShowWindows();
-  UpdateTimer();
-  EndIfDone();
+  runner_.Run(handler);
 }
 
-// Quit, the notice's Exit and closing the window end the program even during the batch
-// backup: the Program stops the batch, and the handler that runs shows the end when it returns.
 void FrmBackup::RunEnding(const std::function<void()>& handler) {
-  if (busy_) {
-    handler();
-  } else {
-    Run(handler);
-  }
+  runner_.RunEnding(handler);
 }
 
 void FrmBackup::SetCommandsEnabled(bool enabled) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/handler_runner.h"
 #include "app/window_models.h"
 
 class QCheckBox;
@@ -53,8 +54,7 @@ class FrmBackup : public QWidget {
   void BuildControls();
   void ConnectEdits();
 
-  // Runs one handler of the Program, then shows what it left. Handlers do not nest: while one
-  // runs (the batch lets events through) the commands are disabled and timer ticks wait.
+  // Through runner_: one handler at a time, then the window shows what it left.
   void Run(const std::function<void()>& handler);
   void RunEnding(const std::function<void()>& handler);
   void SetCommandsEnabled(bool enabled);
@@ -65,7 +65,13 @@ class FrmBackup : public QWidget {
 
   Program& program_;
   Dialogs& dialogs_;
-  bool busy_ = false;
+  HandlerRunner runner_{program_, [this](bool on) { SetCommandsEnabled(on); },
+                        [this] {
+                          ShowFields();
+                          ShowWindows();
+                          UpdateTimer();
+                          EndIfDone();
+                        }};
   bool endReported_ = false;
 
   std::array<QLineEdit*, 7> text1_{};  // items 1 to 6

@@ -194,7 +194,7 @@ LRESULT FrmBackup::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       // The ticks count from the end of the handler that set the timer going (the automatic
       // run), so that the notice stays up its full time however long the operator took.
-      if (wParam == static_cast<WPARAM>(ids::kTimer1) && !busy_) {
+      if (wParam == static_cast<WPARAM>(ids::kTimer1) && !runner_.Busy()) {
         Run([this] { program_.Timer1_Timer(); });
       }
       return 0;
@@ -237,26 +237,11 @@ void FrmBackup::Edited(int id, int code) {
 }
 
 void FrmBackup::Run(const std::function<void()>& handler) {
-  if (busy_ || program_.Ended()) return;
-  busy_ = true;
-  SetCommandsEnabled(false);
-  handler();
-  SetCommandsEnabled(true);
-  busy_ = false;
-  ShowFields();
-  ShowWindows();
-  UpdateTimer();
-  EndIfDone();
+  runner_.Run(handler);
 }
 
-// Quit, the notice's Exit and closing the window end the program even during the batch
-// backup: the Program stops the batch, and the handler that runs shows the end when it returns.
 void FrmBackup::RunEnding(const std::function<void()>& handler) {
-  if (busy_) {
-    handler();
-  } else {
-    Run(handler);
-  }
+  runner_.RunEnding(handler);
 }
 
 void FrmBackup::SetCommandsEnabled(bool enabled) {

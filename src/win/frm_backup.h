@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/handler_runner.h"
 #include "win/controls.h"
 #include "win/frm_postit.h"
 #include "win/win_api.h"
@@ -47,8 +48,7 @@ class FrmBackup {
   void BuildControls();
   void Edited(int id, int code);
 
-  // Runs one handler of the Program, then shows what it left. Handlers do not nest: while one
-  // runs (the batch lets events through) the commands are disabled and timer ticks wait.
+  // Through runner_: one handler at a time, then the window shows what it left.
   void Run(const std::function<void()>& handler);
   void RunEnding(const std::function<void()>& handler);
   void SetCommandsEnabled(bool enabled);
@@ -59,12 +59,18 @@ class FrmBackup {
 
   Program& program_;
   Win32Dialogs& dialogs_;
+  HandlerRunner runner_{program_, [this](bool on) { SetCommandsEnabled(on); },
+                        [this] {
+                          ShowFields();
+                          ShowWindows();
+                          UpdateTimer();
+                          EndIfDone();
+                        }};
   Fonts fonts_;
   HWND window_ = nullptr;
   std::unique_ptr<ToolTips> tips_;
   std::unique_ptr<FrmPostIt> postIt_;
   std::function<void(int)> ended_;
-  bool busy_ = false;
   bool showing_ = false;  // the window is showing the model: edits are not the operator's
   bool endReported_ = false;
   int timerInterval_ = 0;
