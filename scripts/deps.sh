@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
+# With arguments, installs those packages instead (the Windows build names its own).
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-qpa-plugins p7zip-full
   clang libclang-rt-14-dev)
+[ $# -gt 0 ] && packages=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

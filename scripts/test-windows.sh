@@ -17,17 +17,7 @@ sevenzip_sha256=b0cfdeaf429f5cc53f85123dd8f5a5feb92c19d31aa34df257edf9a26be05f95
 packages=(cmake ninja-build g++ p7zip-full googletest g++-mingw-w64-x86-64-posix wine wine64
   nsis)
 command -v npm >/dev/null || packages+=(nodejs npm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash scripts/deps.sh "${packages[@]}"
 
 sevenzip_dir=$build/7zip-bin-$sevenzip_version
 sevenzip_exe=$sevenzip_dir/package/win/x64/7za.exe
