@@ -73,4 +73,15 @@ inline constexpr std::array<const char*, 5> kPostItNotes{
     "Sample Log base file created for importing.", "Please turn off the Seabird Deck Unit",
     "and unplug the ISUS NO3 battery."};
 
+// frmPostIt when a target of the backup failed: the fixed texts above would not be true.
+inline constexpr const char* kPostItIncompleteTitle = "CTD Backup Incomplete";
+inline constexpr std::array<const char*, 2> kPostItIncompleteNotes{
+    "This cast is NOT completely backed up: see what failed below.",
+    "Fix it, then press Ctrl+Alt+B: the cast will be backed up again at the next start."};
+// The heading of the target lines on both notices.
+inline constexpr const char* kPostItTargetsHeading = "Targets:";
+
+// The wait for the archivers.
+inline constexpr const char* kProgressAbandon = "Abandon";
+
 }  // namespace tv::captions

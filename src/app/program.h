@@ -19,6 +19,11 @@ inline constexpr int kExitNormal = 0;
 inline constexpr int kExitInternalError = 1;
 inline constexpr int kExitHeaderMismatch = 2;
 inline constexpr int kExitCancelled = 3;  // Cancel in the wait box
+// A target of the backup failed (the notice "CTD Backup Incomplete"): the cast number has not
+// moved on, so the next start backs the same cast up again.
+inline constexpr int kExitBackupIncomplete = 4;
+// Another run of the program holds the settings file's lock; nothing was touched.
+inline constexpr int kExitAlreadyRunning = 5;
 
 // The whole program behind its windows: start-up with the automatic run, the main window's
 // commands, the timer and the completion notice. A front end shows Backup() and PostIt(),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tv {
 
@@ -23,12 +24,30 @@ struct BackupWindow {
   std::string Status;
 };
 
+// What became of one target of a backup: an archive, the cruise copies, the print file, the
+// sample log or the settings.
+struct TargetResult {
+  std::string label;   // "Local zip", "Cruise CTD\ copies", "Print file", ...
+  std::string path;    // the file or directory, as the operator writes paths
+  bool ok = false;
+  std::string detail;  // "verified (7 files)", "written", or what failed and why
+};
+
 // The completion notice frmPostIt.
 struct PostItWindow {
   // 0 "Backup:", 1 "FlashDrive:", 2 "PAXL Log:", 3 "Print file:"
   std::array<std::string, 4> Text1;
   bool Loaded = false;
   bool Visible = false;
+  // Every target of the backup succeeded. Only then is the notice titled "CTD Data Backed Up
+  // Successfully" with its fixed texts; otherwise it is "CTD Backup Incomplete", it stays until
+  // the operator closes it, and the program ends with kExitBackupIncomplete.
+  bool Complete = true;
+  // One line per target of the backup, in the order the run made them.
+  std::vector<TargetResult> Targets;
 };
+
+// "verified (7 files)" / "FAILED: 7za: ERROR: ..." as the notice prints a target.
+std::string TargetLine(const TargetResult& target);
 
 }  // namespace tv

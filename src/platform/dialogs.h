@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tv {
 
@@ -38,6 +39,23 @@ inline Answer ClosedBoxAnswer(Buttons buttons) {
   return Answer::Ok;
 }
 
+// One target the program waits for while its archives are written and checked.
+struct ProgressTarget {
+  std::string label;  // "Local zip", "Flash drive zip", "Cruise zip"
+  std::string path;   // the archive as the operator writes paths (C:\TEMP\1711001.zip)
+  bool running = true;
+  std::string state;  // "writing", "testing", "listing"; once ended "verified (7 files)" or the failure
+};
+
+// The wait for the archivers, as it stands: shown while it lasts, in the window or as lines.
+struct WaitProgress {
+  std::string title;  // "Verifying the backup of 1711001"
+  std::vector<ProgressTarget> targets;
+  int elapsedSeconds = 0;
+  // The target that has just ended with this call, or -1: a terminal prints its line then.
+  int justEnded = -1;
+};
+
 // Everything the program asks of a person: message boxes, the file-open dialog, and a chance
 // for the window to handle pending events during long work. Each front end implements it;
 // tests script it.
@@ -48,6 +66,15 @@ class Dialogs {
   // The chosen file's full name, or nothing when the operator cancels.
   virtual std::optional<std::string> OpenFile(const FileOpenRequest& request) = 0;
   virtual void ProcessEvents() = 0;
+
+  // Shows the wait for the archivers, or brings it up to date, and lets the window handle its
+  // events. False when the operator has asked to abandon the wait. Called every few tenths of
+  // a second while the wait lasts; EndProgress closes what it showed.
+  virtual bool ShowProgress(const WaitProgress& /*progress*/) {
+    ProcessEvents();
+    return true;
+  }
+  virtual void EndProgress() {}
 
   // A report with an OK button only.
   void Report(const std::string& text, const std::string& title = "", bool critical = false) {
