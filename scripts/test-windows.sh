@@ -14,7 +14,7 @@ build=$root/build-windows
 sevenzip_version=5.2.0
 sevenzip_sha256=b0cfdeaf429f5cc53f85123dd8f5a5feb92c19d31aa34df257edf9a26be05f95
 
-packages=(cmake ninja-build g++ p7zip-full googletest g++-mingw-w64-x86-64-posix wine wine64
+packages=(cmake ninja-build g++ p7zip-full googletest g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
   nsis)
 command -v npm >/dev/null || packages+=(nodejs npm)
 bash scripts/deps.sh "${packages[@]}"

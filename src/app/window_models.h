@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "state/target_result.h"
+
 namespace tv {
 
 // The main window frmBackup as data: what both front ends show and what the operator edits.
@@ -22,15 +24,6 @@ struct BackupWindow {
   bool Visible = false;
   // Progress of the batch backup, one line.
   std::string Status;
-};
-
-// What became of one target of a backup: an archive, the cruise copies, the print file, the
-// sample log or the settings.
-struct TargetResult {
-  std::string label;   // "Local zip", "Cruise CTD\ copies", "Print file", ...
-  std::string path;    // the file or directory, as the operator writes paths
-  bool ok = false;
-  std::string detail;  // "verified (7 files)", "written", or what failed and why
 };
 
 // The completion notice frmPostIt.

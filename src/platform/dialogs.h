@@ -44,7 +44,8 @@ struct ProgressTarget {
   std::string label;  // "Local zip", "Flash drive zip", "Cruise zip"
   std::string path;   // the archive as the operator writes paths (C:\TEMP\1711001.zip)
   bool running = true;
-  std::string state;  // "writing", "testing", "listing"; once ended "verified (7 files)" or the failure
+  std::string
+      state;  // "writing", "testing", "listing"; once ended "verified (7 files)" or the failure
 };
 
 // The wait for the archivers, as it stands: shown while it lasts, in the window or as lines.

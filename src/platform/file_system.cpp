@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/fault_plan.h"
+#include "platform/file_digest.h"
 #include "platform/host_files.h"
 
 namespace tv {
@@ -37,14 +38,31 @@ std::unique_ptr<TextWriter> FileSystem::OpenForOutput(const std::string& path) {
   if (!Allow("open", path)) return nullptr;
   std::FILE* file = OpenForWriting(HostPath(path), "wb");
   if (!file) return nullptr;
-  return std::make_unique<TextWriter>(file, path, faults_);
+  return std::make_unique<TextWriter>(file, path, faults_, durable_);
 }
 
 std::unique_ptr<TextWriter> FileSystem::OpenForAppend(const std::string& path) {
   if (!Allow("open", path)) return nullptr;
   std::FILE* file = OpenForWriting(HostPath(path), "ab");
   if (!file) return nullptr;
-  return std::make_unique<TextWriter>(file, path, faults_);
+  return std::make_unique<TextWriter>(file, path, faults_, durable_);
+}
+
+std::optional<FileDigest> FileSystem::Digest(const std::string& path) {
+  if (!Allow("read", path)) return std::nullopt;
+  return DigestOfHostFile(HostPath(path));
+}
+
+bool FileSystem::FlushFile(const std::string& path) {
+  if (!durable_) return true;
+  if (!Allow("flush", path)) return false;
+  return SyncHostPath(HostPath(path), false);
+}
+
+bool FileSystem::FlushDirectory(const std::string& directory) {
+  if (!durable_) return true;
+  if (!Allow("flush", directory)) return false;
+  return SyncHostPath(HostPath(directory), true);
 }
 
 }  // namespace tv

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/drive_map.h"
 #include "platform/text_file.h"
@@ -9,6 +12,12 @@
 namespace tv {
 
 class FaultPlan;
+
+// A file's size and CRC-32, as an archive's listing records them.
+struct FileDigest {
+  std::uint64_t size = 0;
+  std::uint32_t crc32 = 0;
+};
 
 // The file system as the program sees it: paths as the operator writes them
 // (D:\1711SR\1711001.hex), turned into host paths here and nowhere else. Every component is matched
@@ -31,6 +40,25 @@ class FileSystem {
   // Whether the path names a directory, empty or not.
   bool IsDirectory(const std::string& path) const;
 
+  // The names of the normal files in the pattern's directory whose names match its last
+  // component (D:\1711SR\1711001.* or ...\1711001*.*), "*" any run of characters and "?" one,
+  // without regard to case, as the archiver matches them; sorted. "*.*" takes only names with
+  // a point, as the archiver on this host does.
+  std::vector<std::string> MatchFiles(const std::string& pattern) const;
+
+  // Size and CRC-32 of a file, read once; nothing when it cannot be read.
+  std::optional<FileDigest> Digest(const std::string& path);
+
+  // Flushes a file, or a directory's entries, to stable storage. True when it is there (and
+  // always while durability is switched off).
+  bool FlushFile(const std::string& path);
+  bool FlushDirectory(const std::string& directory);
+  // Written files are flushed to stable storage before they count as written: text files when
+  // closed, copies and renames with their directory. On by default; off only to measure what
+  // it costs.
+  void SetDurable(bool durable) { durable_ = durable; }
+  bool Durable() const { return durable_; }
+
   // Open for reading; null when the file cannot be opened.
   std::unique_ptr<TextReader> OpenForInput(const std::string& path);
   // Create or empty the file for writing; null on failure.
@@ -39,7 +67,8 @@ class FileSystem {
   std::unique_ptr<TextWriter> OpenForAppend(const std::string& path);
 
   // Copy, replacing an existing target. False when the source is missing or anything fails;
-  // a failed copy leaves no partial target under the target's name.
+  // a failed copy leaves no partial target under the target's name. The copy is flushed with
+  // its directory before it takes the target's name.
   bool CopyFile(const std::string& from, const std::string& to);
   // Rename that never replaces an existing target: false when the target exists.
   bool RenameFile(const std::string& from, const std::string& to);
@@ -54,6 +83,7 @@ class FileSystem {
 
   DriveMap drives_;
   FaultPlan* faults_;
+  bool durable_ = true;
 };
 
 }  // namespace tv

@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
 #include "platform/host_files.h"
+#include "platform/wildcard.h"
 
 namespace stdfs = std::filesystem;
 
@@ -92,6 +94,30 @@ bool IsHostDirectory(const std::string& hostPath) {
   return IsDir(hostPath);
 }
 
+bool SyncHostFile(std::FILE* file) {
+  return ::fsync(::fileno(file)) == 0;
+}
+
+bool SyncHostPath(const std::string& hostPath, bool directory) {
+  const int fd = ::open(hostPath.empty() ? "/" : hostPath.c_str(),
+                        (directory ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Some file systems refuse to flush a directory; its entries are then as safe as they get.
+  const bool synced = ::fsync(fd) == 0 || (directory && (errno == EINVAL || errno == EROFS));
+  ::close(fd);
+  return synced;
+}
+
+namespace {
+
+// The directory part of a host path to a file ("/a/b/c.txt" gives "/a/b/").
+std::string HostDirectoryOf(const std::string& hostPath) {
+  const auto cut = hostPath.find_last_of('/');
+  return cut == std::string::npos ? "." : hostPath.substr(0, cut + 1);
+}
+
+}  // namespace
+
 std::string FileSystem::HostPath(const std::string& path) const {
   std::string root;
   std::string rest;
@@ -155,6 +181,23 @@ bool FileSystem::IsDirectory(const std::string& path) const {
   return IsDir(HostPath(path));
 }
 
+std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) const {
+  std::vector<std::string> names;
+  if (!Allow("list", pattern)) return names;
+  const auto cut = pattern.find_last_of("\\/");
+  const std::string directory = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
+  const std::string wildcard = pattern.substr(cut == std::string::npos ? 0 : cut + 1);
+  const std::string host = directory.empty() ? "." : HostPath(directory);
+  ForEachEntry(host, [&](std::string_view entry, unsigned char type) {
+    if (!WildcardMatch(wildcard, entry)) return;
+    const bool regular = type == DT_REG || ((type == DT_LNK || type == DT_UNKNOWN) &&
+                                            IsRegularFile(Join(host, std::string(entry))));
+    if (regular) names.emplace_back(entry);
+  });
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
   if (!Allow("copy", from + " -> " + to)) return false;
   std::string source = HostPath(from);
@@ -164,8 +207,10 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
   // truncated file under the target's name.
   std::string partial = target + ".tvpart";
   bool ok = CopyBytes(source, partial);
+  if (ok && durable_) ok = SyncHostPath(partial, false);
   if (ok && std::rename(partial.c_str(), target.c_str()) != 0) ok = false;
   if (!ok) std::remove(partial.c_str());
+  if (ok && durable_) ok = SyncHostPath(HostDirectoryOf(target), true);
   return ok;
 }
 
@@ -175,18 +220,26 @@ bool FileSystem::RenameFile(const std::string& from, const std::string& to) {
   std::string target = HostPath(to);
   if (!IsRegularFile(source) || PathExists(target)) return false;
   // link() refuses an existing target, so no file can be replaced even in a race.
+  bool moved = false;
   if (::link(source.c_str(), target.c_str()) == 0) {
-    if (::unlink(source.c_str()) == 0) return true;
-    ::unlink(target.c_str());
-    return false;
+    moved = ::unlink(source.c_str()) == 0;
+    if (!moved) ::unlink(target.c_str());
+  } else if (errno != EEXIST) {
+    moved = std::rename(source.c_str(), target.c_str()) == 0;  // file systems without hard links
   }
-  if (errno == EEXIST) return false;
-  return std::rename(source.c_str(), target.c_str()) == 0;  // file systems without hard links
+  if (moved && durable_) {
+    SyncHostPath(HostDirectoryOf(target), true);
+    if (HostDirectoryOf(source) != HostDirectoryOf(target))
+      SyncHostPath(HostDirectoryOf(source), true);
+  }
+  return moved;
 }
 
 bool FileSystem::ReplaceFile(const std::string& completed, const std::string& target) {
   if (!Allow("rename", completed + " -> " + target)) return false;
-  return std::rename(HostPath(completed).c_str(), HostPath(target).c_str()) == 0;
+  const std::string into = HostPath(target);
+  if (std::rename(HostPath(completed).c_str(), into.c_str()) != 0) return false;
+  return !durable_ || SyncHostPath(HostDirectoryOf(into), true);
 }
 
 bool FileSystem::RemoveFile(const std::string& path) {

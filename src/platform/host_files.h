@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace tv {
@@ -8,5 +9,9 @@ namespace tv {
 // file_system_win32.cpp).
 bool IsHostNormalFile(const std::string& hostPath);
 bool IsHostDirectory(const std::string& hostPath);
+// Flushes an open file's written bytes to stable storage (after fflush).
+bool SyncHostFile(std::FILE* file);
+// Flushes a file, or a directory's entries, to stable storage by its host path.
+bool SyncHostPath(const std::string& hostPath, bool directory);
 
 }  // namespace tv

@@ -21,12 +21,13 @@ std::string ProgramName(const std::string& program) {
 
 ProcessLauncher::ProcessLauncher(FileSystem& files) : files_(files) {}
 
-std::unique_ptr<ProcessHandle> ProcessLauncher::Launch(const std::vector<std::string>& argv) {
+std::unique_ptr<ProcessHandle> ProcessLauncher::Launch(const std::vector<std::string>& argv,
+                                                       bool captureOutput) {
   if (argv.empty()) return nullptr;
   std::string what;
   for (const auto& arg : argv) what += (what.empty() ? "" : " ") + arg;
   if (files_.Faults() && !files_.Faults()->Allow("launch", what)) return nullptr;
-  return StartHostProcess(files_, argv);
+  return StartHostProcess(files_, argv, captureOutput);
 }
 
 }  // namespace tv

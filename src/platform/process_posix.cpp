@@ -1,10 +1,13 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/file_system.h"
@@ -18,24 +21,47 @@ namespace {
 
 class PosixProcess : public ProcessHandle {
  public:
-  explicit PosixProcess(pid_t pid) : pid_(pid) {}
+  // output: an open, already unlinked file that holds the child's output, or -1.
+  PosixProcess(pid_t pid, int output) : pid_(pid), output_(output) {}
 
   ~PosixProcess() override {
-    // Reap it if it is done; a process still running goes on by itself (the archiver is
-    // never stopped because the program is no longer interested in it).
+    // Reap it if it is done; one still running goes on by itself.
     if (!ended_) Poll();
+    if (output_ >= 0) ::close(output_);
   }
 
   bool WaitFor(int milliseconds) override {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    // Short naps first: 7za's test and listing of a small archive end within milliseconds.
+    auto nap = std::chrono::microseconds(200);
     while (!Poll()) {
       if (std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(nap);
+      nap = std::min<std::chrono::microseconds>(nap * 2, std::chrono::milliseconds(5));
     }
     return true;
   }
 
   int ExitCode() const override { return ended_ ? exitCode_ : -1; }
+
+  void Kill() override {
+    if (Poll()) return;
+    ::kill(pid_, SIGKILL);
+    while (!Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  std::string Output() const override {
+    std::string text;
+    if (output_ < 0 || !ended_) return text;
+    char buffer[1 << 14];
+    off_t at = 0;
+    ssize_t got;
+    while ((got = ::pread(output_, buffer, sizeof buffer, at)) > 0) {
+      text.append(buffer, static_cast<size_t>(got));
+      at += got;
+    }
+    return text;
+  }
 
  private:
   bool Poll() {
@@ -49,6 +75,7 @@ class PosixProcess : public ProcessHandle {
   }
 
   pid_t pid_;
+  int output_;
   bool ended_ = false;
   int exitCode_ = -1;
 };
@@ -59,10 +86,23 @@ bool IsExecutableFile(const std::string& path) {
          ::access(path.c_str(), X_OK) == 0;
 }
 
+// An anonymous file for a child's output: a pipe would block a child that writes more than
+// the pipe holds while the program is busy elsewhere.
+int AnonymousFile() {
+  const char* base = std::getenv("TMPDIR");
+  std::string name = std::string(base && *base ? base : "/tmp") + "/tidevault-out-XXXXXX";
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) return -1;
+  ::unlink(name.c_str());
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  return fd;
+}
+
 }  // namespace
 
 std::unique_ptr<ProcessHandle> StartHostProcess(FileSystem& files,
-                                                const std::vector<std::string>& argv) {
+                                                const std::vector<std::string>& argv,
+                                                bool captureOutput) {
   std::string program = files.HostPath(argv[0]);
   if (!IsExecutableFile(program)) program = ProgramName(argv[0]);
 
@@ -72,17 +112,27 @@ std::unique_ptr<ProcessHandle> StartHostProcess(FileSystem& files,
   for (auto& arg : copies) args.push_back(arg.data());
   args.push_back(nullptr);
 
-  // The archiver must never wait for input, and its chatter does not belong in the program's
-  // own output; its errors still reach standard error.
+  int output = -1;
+  if (captureOutput && (output = AnonymousFile()) < 0) return nullptr;
+
+  // The archiver must never wait for input.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (output >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   pid_t pid = 0;
   int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return nullptr;
-  return std::make_unique<PosixProcess>(pid);
+  if (error != 0) {
+    if (output >= 0) ::close(output);
+    return nullptr;
+  }
+  return std::make_unique<PosixProcess>(pid, output);
 }
 
 }  // namespace tv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/fault_plan.h"
+#include "platform/host_files.h"
 
 namespace tv {
 
@@ -66,8 +67,8 @@ void TextReader::Close() {
   file_ = nullptr;
 }
 
-TextWriter::TextWriter(std::FILE* file, std::string what, FaultPlan* faults)
-    : file_(file), what_(std::move(what)), faults_(faults) {}
+TextWriter::TextWriter(std::FILE* file, std::string what, FaultPlan* faults, bool durable)
+    : file_(file), what_(std::move(what)), faults_(faults), durable_(durable) {}
 
 TextWriter::~TextWriter() {
   Close();
@@ -99,6 +100,7 @@ bool TextWriter::Close() {
   bool allowed = !faults_ || faults_->Allow("close", what_);
   Flush();  // the lines taken before a failure stay, as they would in the library's buffer
   if (std::fflush(file_) != 0 || std::ferror(file_)) failed_ = true;
+  if (durable_ && !failed_ && !SyncHostFile(file_)) failed_ = true;
   if (std::fclose(file_) != 0) failed_ = true;
   file_ = nullptr;
   if (!allowed) failed_ = true;

@@ -44,13 +44,15 @@ class TextReader {
 // A text file written line by line, each line ended by CR LF.
 class TextWriter {
  public:
-  TextWriter(std::FILE* file, std::string what, FaultPlan* faults);
+  // durable: Close() also flushes the file to stable storage.
+  TextWriter(std::FILE* file, std::string what, FaultPlan* faults, bool durable = false);
   ~TextWriter();
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
   bool WriteLine(const std::string& line);
-  // Flushes and closes; false when anything written was not stored.
+  // Flushes and closes; false when anything written was not stored (on stable storage, for a
+  // durable writer).
   bool Close();
   bool Failed() const { return failed_; }
 
@@ -61,6 +63,7 @@ class TextWriter {
   std::FILE* file_;
   std::string what_;
   FaultPlan* faults_;
+  bool durable_;
   bool failed_ = false;
   // Lines are collected and written in blocks: a print file of many thousand lines would
   // otherwise cost two library calls a line.

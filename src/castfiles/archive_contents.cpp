@@ -1,0 +1,91 @@
+#include "castfiles/archive_contents.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace tv {
+
+namespace {
+
+std::string WithoutLineEnd(std::string line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  return line;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool MentionsError(const std::string& line) {
+  std::string lower = line;
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower.find("error") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> ParseArchiveListing(const std::string& output) {
+  std::vector<ArchiveEntry> entries;
+  std::istringstream lines(output);
+  std::string line;
+  bool inEntries = false;
+  while (std::getline(lines, line)) {
+    line = WithoutLineEnd(line);
+    if (line == "----------") {
+      inEntries = true;
+      continue;
+    }
+    if (!inEntries) continue;
+    if (StartsWith(line, "Path = ")) {
+      entries.emplace_back();
+      entries.back().path = line.substr(7);
+    } else if (entries.empty()) {
+      continue;
+    } else if (StartsWith(line, "Size = ")) {
+      entries.back().size = std::strtoull(line.c_str() + 7, nullptr, 10);
+    } else if (StartsWith(line, "CRC = ") && line.size() > 6) {
+      entries.back().crc32 =
+          static_cast<std::uint32_t>(std::strtoul(line.c_str() + 6, nullptr, 16));
+    } else if (StartsWith(line, "Folder = +")) {
+      entries.back().folder = true;
+    } else if (StartsWith(line, "Attributes = ") && line.find('D', 13) == 13) {
+      entries.back().folder = true;
+    }
+  }
+  return entries;
+}
+
+std::string ArchiverErrorLine(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = Trimmed(WithoutLineEnd(line));
+    if (!line.empty()) lines.push_back(line);
+  }
+  // The first error line that says something in words, else the first error line at all.
+  std::size_t chosen = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!MentionsError(lines[i]) || lines[i] == "ERRORS:") continue;
+    if (chosen == lines.size()) chosen = i;
+    const auto colon = lines[i].find(':');
+    const std::string said =
+        colon == std::string::npos ? lines[i] : Trimmed(lines[i].substr(colon + 1));
+    if (said.empty() || said.find(' ') != std::string::npos) {
+      chosen = i;
+      break;
+    }
+  }
+  if (chosen == lines.size()) return "";
+  std::string text = lines[chosen];
+  if (text.back() == ':' && chosen + 1 < lines.size()) text += " " + lines[chosen + 1];
+  return text;
+}
+
+}  // namespace tv

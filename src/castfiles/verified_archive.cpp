@@ -1,0 +1,237 @@
+#include "castfiles/verified_archive.h"
+
+#include <cstdio>
+
+#include "castfiles/archive_contents.h"
+
+namespace tv {
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+  const auto cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const auto cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
+}
+
+std::string LowerExtension(const std::string& name) {
+  const auto point = name.find_last_of('.');
+  if (point == std::string::npos) return "";
+  std::string extension = name.substr(point);
+  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return extension;
+}
+
+std::string Hex(std::uint32_t value) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(value));
+  return text;
+}
+
+// The host path of a file pattern: its directory resolved like any path, its wildcard file
+// part kept as it is (D:\1711SR\1711001.* gives .../d/1711SR/1711001.*).
+std::string HostPattern(const FileSystem& files, const std::string& pattern) {
+  const auto cut = pattern.find_last_of("\\/");
+  if (cut == std::string::npos) return pattern;
+  std::string directory = files.HostPath(pattern.substr(0, cut + 1));
+  if (directory.empty() || (directory.back() != '/' && directory.back() != '\\')) directory += '/';
+  return directory + pattern.substr(cut + 1);
+}
+
+}  // namespace
+
+ArchiveRequest ArchiveRequestFor(std::string label, std::string program, const std::string& named,
+                                 std::shared_ptr<CastSources> sources) {
+  ArchiveRequest request{std::move(label), std::move(program), named, "7z", std::move(sources)};
+  const std::string extension = LowerExtension(FileNameOf(named));
+  if (extension == ".zip") {
+    request.format = "zip";
+  } else if (extension.empty()) {
+    request.archive += ".7z";
+  }
+  return request;
+}
+
+VerifiedArchive::VerifiedArchive(Host& host, ArchiveRequest request)
+    : host_(host), request_(std::move(request)) {}
+
+VerifiedArchive::~VerifiedArchive() {
+  if (!Ended() && stage_ != Stage::NotStarted) Abandon();
+}
+
+std::string VerifiedArchive::Temporary() const {
+  return DirectoryOf(request_.archive) + "~" + FileNameOf(request_.archive) + ".tvpart";
+}
+
+std::string VerifiedArchive::CommandText() const {
+  return request_.program + " a " + request_.archive + " " + request_.sources->pattern;
+}
+
+bool VerifiedArchive::Launch(const std::vector<std::string>& arguments, Stage next) {
+  std::vector<std::string> argv{request_.program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  process_ = host_.launcher.Launch(argv, true);
+  if (!process_) {
+    Fail("Cant start " + request_.program + " to write " + request_.archive);
+    return false;
+  }
+  stage_ = next;
+  return true;
+}
+
+void VerifiedArchive::Start() {
+  FileSystem& files = host_.files;
+  if (request_.sources->names.empty()) {
+    Fail("no file matches " + request_.sources->pattern);
+    return;
+  }
+  if (files.IsDirectory(request_.archive)) {
+    Fail("a folder has the archive's name");
+    return;
+  }
+  // A temporary file left by a run that was cut short is this program's own.
+  if (files.Exists(Temporary())) files.RemoveFile(Temporary());
+  if (files.Exists(request_.archive)) {
+    Launch({"t", "-t" + request_.format, files.HostPath(request_.archive)}, Stage::CheckingEarlier);
+    return;
+  }
+  AfterEarlierChecked();
+}
+
+void VerifiedArchive::AfterEarlierChecked() {
+  FileSystem& files = host_.files;
+  if (stage_ == Stage::CheckingEarlier) {
+    if (process_->ExitCode() == 0) {
+      // 7za adds to the earlier archive, as it always did, but in the copy.
+      if (!files.CopyFile(request_.archive, Temporary())) {
+        Fail("Cant copy the earlier archive to " + Temporary());
+        return;
+      }
+    } else {
+      // A damaged earlier archive (cut off by a power loss) is kept aside, never deleted.
+      for (int attempt = 1; attempt <= 99 && movedAside_.empty(); ++attempt) {
+        const std::string aside =
+            request_.archive + ".damaged" + (attempt == 1 ? "" : std::to_string(attempt));
+        if (files.RenameFile(request_.archive, aside)) movedAside_ = aside;
+      }
+      if (movedAside_.empty()) {
+        Fail("the earlier archive is damaged and could not be moved aside");
+        return;
+      }
+    }
+  }
+  Launch({"a", "-t" + request_.format, "-ssc-", files.HostPath(Temporary()),
+          HostPattern(files, request_.sources->pattern)},
+         Stage::Writing);
+}
+
+void VerifiedArchive::AfterWriting() {
+  if (process_->ExitCode() != 0) return Fail(ArchiverSaid("7za could not write it"));
+  Launch({"t", "-t" + request_.format, host_.files.HostPath(Temporary())}, Stage::Testing);
+}
+
+void VerifiedArchive::AfterTesting() {
+  if (process_->ExitCode() != 0) return Fail(ArchiverSaid("7za t found it damaged"));
+  Launch({"l", "-slt", "-t" + request_.format, host_.files.HostPath(Temporary())}, Stage::Listing);
+}
+
+void VerifiedArchive::AfterListing() {
+  if (process_->ExitCode() != 0) return Fail(ArchiverSaid("7za could not list it"));
+  const std::vector<ArchiveEntry> entries = ParseArchiveListing(process_->Output());
+  CastSources& sources = *request_.sources;
+  sources.Digest(host_.files);
+  for (std::size_t i = 0; i < sources.names.size(); ++i) {
+    const std::string& name = sources.names[i];
+    const auto& digest = sources.digests[i];
+    if (!digest) return Fail("Cant read " + sources.directory + name);
+    const ArchiveEntry* entry = nullptr;
+    for (const auto& candidate : entries) {
+      if (!candidate.folder && candidate.path == name) entry = &candidate;
+    }
+    if (!entry) return Fail(name + " is not in it");
+    const std::uint32_t crc = entry->crc32.value_or(0);
+    if (entry->size != digest->size || (digest->size > 0 && crc != digest->crc32)) {
+      return Fail(name + " in it differs from the file (size " + std::to_string(entry->size) +
+                  ", CRC " + Hex(crc) + "; the file: size " + std::to_string(digest->size) +
+                  ", CRC " + Hex(digest->crc32) + ")");
+    }
+  }
+  process_.reset();
+  FileSystem& files = host_.files;
+  if (!files.FlushFile(Temporary())) return Fail("Cant flush " + Temporary() + " to the disk");
+  if (!files.ReplaceFile(Temporary(), request_.archive))
+    return Fail("Cant move " + Temporary() + " to " + request_.archive);
+  stage_ = Stage::Verified;
+}
+
+bool VerifiedArchive::Poll() {
+  while (!Ended() && process_ && process_->WaitFor(0)) {
+    switch (stage_) {
+      case Stage::CheckingEarlier:
+        AfterEarlierChecked();
+        break;
+      case Stage::Writing:
+        AfterWriting();
+        break;
+      case Stage::Testing:
+        AfterTesting();
+        break;
+      case Stage::Listing:
+        AfterListing();
+        break;
+      default:
+        return Ended();
+    }
+  }
+  return Ended();
+}
+
+void VerifiedArchive::Abandon() {
+  if (Ended()) return;
+  if (process_) process_->Kill();
+  Fail("abandoned before it was verified");
+}
+
+void VerifiedArchive::Fail(const std::string& why) {
+  if (process_) process_->Kill();
+  process_.reset();
+  failure_ = why;
+  stage_ = Stage::Failed;
+  if (host_.files.Exists(Temporary())) host_.files.RemoveFile(Temporary());
+}
+
+std::string VerifiedArchive::ArchiverSaid(const char* what) const {
+  std::string text = what;
+  text += " (exit code " + std::to_string(process_->ExitCode()) + ")";
+  const std::string said = ArchiverErrorLine(process_->Output());
+  if (!said.empty()) text += ": " + said;
+  return text;
+}
+
+std::string VerifiedArchive::StateText() const {
+  switch (stage_) {
+    case Stage::NotStarted:
+      return "waiting";
+    case Stage::CheckingEarlier:
+      return "testing the earlier archive";
+    case Stage::Writing:
+      return "writing";
+    case Stage::Testing:
+      return "testing";
+    case Stage::Listing:
+      return "checking its files";
+    case Stage::Verified: {
+      const std::size_t count = request_.sources->names.size();
+      return "verified (" + std::to_string(count) + (count == 1 ? " file)" : " files)");
+    }
+    case Stage::Failed:
+      break;
+  }
+  return failure_;
+}
+
+}  // namespace tv

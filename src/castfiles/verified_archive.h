@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "castfiles/cast_sources.h"
+#include "platform/host.h"
+
+namespace tv {
+
+// What one archive of a cast is to be: where, in which format, from which files.
+struct ArchiveRequest {
+  std::string label;    // "Local zip", "Flash drive zip", "Cruise zip"
+  std::string program;  // the archiver as the path names it (C:\tidevault\7za.exe)
+  std::string archive;  // the final name: C:\TEMP\1711001.zip
+  std::string format;   // "zip" or "7z", forced: 7za would guess it from the name
+  std::shared_ptr<CastSources> sources;
+};
+
+// One archive written, tested and checked against its sources before it takes its final name.
+// 7za writes a temporary file beside the archive ("~" + name + ".tvpart"), which starts as a
+// copy of an earlier archive of the same name so that 7za's "a" still adds to it. Only when 7za
+// ended with 0, "7za t" passes on the result and its listing holds every source with the
+// source's size and CRC-32 is it flushed and moved over the final name. An earlier archive that
+// "7za t" rejects is moved aside (".damaged") and never deleted; a failure leaves the earlier
+// archive as it was and no temporary file. Nothing here waits: Poll() moves on when the
+// archiver process of the current stage has ended.
+class VerifiedArchive {
+ public:
+  enum class Stage { NotStarted, CheckingEarlier, Writing, Testing, Listing, Verified, Failed };
+
+  VerifiedArchive(Host& host, ArchiveRequest request);
+  ~VerifiedArchive();
+  VerifiedArchive(const VerifiedArchive&) = delete;
+  VerifiedArchive& operator=(const VerifiedArchive&) = delete;
+
+  // Launches the first archiver process; the sources' names must have been matched.
+  void Start();
+  // Moves on when the current process has ended; true once the archive is verified or failed.
+  bool Poll();
+  // The operator gave up waiting: the running process is ended, the temporary file removed.
+  void Abandon();
+
+  bool Ended() const { return stage_ == Stage::Verified || stage_ == Stage::Failed; }
+  bool Verified() const { return stage_ == Stage::Verified; }
+  Stage CurrentStage() const { return stage_; }
+  const ArchiveRequest& Request() const { return request_; }
+  // "writing", "testing", ... while running; "verified (7 files)" or the failure once ended.
+  std::string StateText() const;
+  const std::string& Failure() const { return failure_; }
+  // Where a damaged earlier archive was moved, or empty.
+  const std::string& MovedAside() const { return movedAside_; }
+  // The command line as an operator reads it: program + " a " + archive + " " + pattern.
+  std::string CommandText() const;
+
+ private:
+  bool Launch(const std::vector<std::string>& arguments, Stage next);
+  void AfterEarlierChecked();
+  void AfterWriting();
+  void AfterTesting();
+  void AfterListing();
+  void Fail(const std::string& why);
+  std::string Temporary() const;
+  std::string ArchiverSaid(const char* what) const;
+
+  Host& host_;
+  ArchiveRequest request_;
+  Stage stage_ = Stage::NotStarted;
+  std::unique_ptr<ProcessHandle> process_;
+  std::string failure_;
+  std::string movedAside_;
+};
+
+// The archive's format as 7za writes it when it is named without one: "zip" for ".zip", else
+// "7z" with ".7z" added to the name (C:\TEMP\1711001 becomes C:\TEMP\1711001.7z).
+ArchiveRequest ArchiveRequestFor(std::string label, std::string program, const std::string& named,
+                                 std::shared_ptr<CastSources> sources);
+
+}  // namespace tv
