@@ -16,7 +16,7 @@ void Program::Load() {
 void Program::Command1_Click(int index) {
   if (ended_) return;
   if (index == 1) {
-    End(kExitNormal);
+    End(EndStatus());
     return;
   }
   // A click that arrives while the batch lets the window handle its events waits its turn.
@@ -42,16 +42,22 @@ void Program::Timer1_Timer() {
   // A tick that comes while a handler waits for the operator is let pass: ending then would cut
   // the backup short between its steps.
   if (ended_ || busy_) return;
+  // A notice of a backup that did not complete stays until the operator has read it.
+  if (postIt_.Visible && !postIt_.Complete) return;
   if (++ticks_ > 5) {
     postIt_ = PostItWindow{};
-    End(kExitNormal);
+    End(EndStatus());
   }
 }
 
 void Program::PostItExit() {
   if (ended_) return;
   postIt_.Visible = false;
-  End(kExitNormal);
+  End(EndStatus());
+}
+
+int Program::EndStatus() const {
+  return incomplete_ ? kExitBackupIncomplete : kExitNormal;
 }
 
 void Program::SetProgressListener(std::function<void(const std::string&)> listener) {
@@ -60,23 +66,6 @@ void Program::SetProgressListener(std::function<void(const std::string&)> listen
 
 void Program::SetChangeListener(std::function<void()> listener) {
   changed_ = std::move(listener);
-}
-
-bool Program::WaitForArchivers(std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  for (auto& process : archivers_) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (!process->WaitFor(static_cast<int>(std::max<long long>(0, left.count())))) return false;
-  }
-  archivers_.clear();
-  return true;
-}
-
-void Program::Keep(std::vector<std::unique_ptr<ProcessHandle>> started) {
-  // Finished ones are let go; the rest are kept so that a front end can wait for them.
-  std::erase_if(archivers_, [](const auto& process) { return process->WaitFor(0); });
-  for (auto& process : started) archivers_.push_back(std::move(process));
 }
 
 void Program::ShowBackup() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/backup_run.h"
 #include "app/settings_file.h"
 #include "app/window_models.h"
 #include "castfiles/archiver.h"
@@ -61,33 +62,39 @@ class Program {
   // that a front end can bring its widgets up to date before the next message box.
   void SetChangeListener(std::function<void()> listener);
 
-  // The longest the batch backup waits for a cast's archiver processes (20 s).
-  void SetBatchWaitLimit(std::chrono::milliseconds limit) { batchWaitLimit_ = limit; }
-  // Waits, at most this long, for archiver processes still running; true when none is left.
-  // A front end that ends at once (the terminal at end of input) calls it before exiting.
-  bool WaitForArchivers(std::chrono::milliseconds limit);
+  // True: every archive is waited for, and checked, by the handler that started it, so none
+  // runs on after a handler has returned.
+  bool WaitForArchivers(std::chrono::milliseconds /*limit*/) const { return true; }
 
  private:
   // Start-up (program_startup.cpp)
   void StartUp();
-  bool HeaderMatches();
+  // Reads the cast's header and lets the header reader check it; false when it does not match
+  // its cast. At start-up that ends the program; a command only stops.
+  bool HeaderMatches(bool endOnMismatch = true);
   bool BackupFromSubdirectory(const std::string& subdirectory, bool guardAgainstDataDir);
   bool RetryAfterWaiting();
   void NormalBackup(bool guardAgainstDataDir);
+  void RenamePathBackup(bool withReversedFiles);
   void Finish(bool showArchiveNames);
+  TargetResult CopyToCtdDirectory(const std::string& ctdDir);
+  TargetResult SampleLog(const std::string& castName);
+  void ShowNotice(const std::array<std::string, 4>& fields, bool complete);
 
   // Commands (program_commands.cpp)
   void ReadCommandValues();
   void CreateOrUpdateCfg();
   void ZipBackup();
   void BatchBackup();
-  void WaitForCastArchivers(std::vector<std::unique_ptr<ProcessHandle>> started);
+  void StartTickedArchives(BackupRun& run, const std::string& base);
   void Progress(const std::string& line);
 
   void ShowBackup();
   bool Save();
-  void Keep(std::vector<std::unique_ptr<ProcessHandle>> started);
   void End(int status);
+  // How the program ends when the operator leaves it: normally, or with
+  // kExitBackupIncomplete after a backup that did not complete.
+  int EndStatus() const;
   void Changed();
   void Guarded(const std::function<void()>& handler);
 
@@ -97,14 +104,16 @@ class Program {
   BackupWindow backup_;
   PostItWindow postIt_;
   ArchiveNames names_;
+  // The backup under way (automatic run, Zip Backup): its targets and their results.
+  std::unique_ptr<BackupRun> run_;
+  // The last backup of this run did not complete: the program ends with kExitBackupIncomplete.
+  bool incomplete_ = false;
   int ticks_ = 0;
   bool busy_ = false;
   bool ended_ = false;
   int exitStatus_ = 0;
-  std::chrono::milliseconds batchWaitLimit_{20000};
   std::function<void(const std::string&)> progress_;
   std::function<void()> changed_;
-  std::vector<std::unique_ptr<ProcessHandle>> archivers_;
 };
 
 }  // namespace tv

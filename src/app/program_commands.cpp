@@ -53,36 +53,66 @@ void Program::ZipBackup() {
   const std::string basePath = s.DataDir + base;
   const bool found = host_.files.Exists(basePath + ".dat") || host_.files.Exists(basePath + ".hex");
 
-  CopyCastToCruiseDir(s, host_, s.LocalZipPath, cruise, cast);
+  // A header that does not match its cast stops the command before anything is made: the cast
+  // number on screen is then probably not the cast of these files.
+  state_.BaseName = base;
+  if (found && !HeaderMatches(false)) return;
+
+  run_ = std::make_unique<BackupRun>(host_);
+  const CruiseCopy copy = CopyCastToCruiseDir(s, host_, s.LocalZipPath, cruise, cast);
 
   if (!found) {
+    run_.reset();
     host_.dialogs.Report("Cast " + cast + ".dat or .hex not found. Check settings...");
     return;
   }
 
-  Keep(LaunchTickedArchives(host_, s.LocalZipPath, s.FlashDrivePath, s.DataDir, base,
-                            backup_.Check1[0] == 1, backup_.Check1[1] == 1));
-  BuildSampleLog(state_, host_, base, backup_.Option1 == 0);
+  StartTickedArchives(*run_, base);
+  run_->DigestSources();
+  run_->Add(copy.copies);
+  run_->Add(copy.printFile);
+  run_->Add(SampleLog(base));
+  run_->Wait("Verifying the backup of " + base);
 
-  postIt_.Loaded = true;
-  postIt_.Text1 = {s.DataDir + base + ".zip ", s.FlashDrivePath + base + ".zip ",
-                   state_.LogDir + base + ".Log", s.DataDir + base + ".prn"};
-  postIt_.Visible = true;
+  const std::vector<std::string> archives = run_->ArchiveNames();
+  std::array<std::string, 4> fields{"", "", state_.LogDir + base + ".Log",
+                                    copy.printFile.ok ? s.DataDir + base + ".prn" : ""};
+  std::size_t next = 0;
+  if (backup_.Check1[0] == 1 && next < archives.size()) fields[0] = archives[next++];
+  if (backup_.Check1[1] == 1 && next < archives.size()) fields[1] = archives[next++];
+  const bool complete = run_->Complete();
+  ShowNotice(fields, complete);
+  if (!complete) {
+    Changed();
+    return;
+  }
 
-  std::string next = NextNumber(backup_.Text1[3]);
-  if (next.size() == 1) next = "0" + next;
-  s.CastNumber = next;
-  backup_.Text1[3] = next;
+  std::string nextCast = NextNumber(backup_.Text1[3]);
+  if (nextCast.size() == 1) nextCast = "0" + nextCast;
+  s.CastNumber = nextCast;
+  backup_.Text1[3] = nextCast;
   Changed();
 
   host_.dialogs.Report("Data saved successfully...");
   Save();
 }
 
+// One verified archive in each ticked directory, named without an extension (7za makes it a
+// ".7z"), of DataDir + base + "*.*", which also takes variant files such as 1711001b.hex.
+void Program::StartTickedArchives(BackupRun& run, const std::string& base) {
+  const Settings& s = state_.settings;
+  const std::vector<std::string> patterns{s.DataDir + base + "*.*"};
+  if (backup_.Check1[0] == 1)
+    run.StartArchive("Local zip", kTargetArchiver, s.LocalZipPath + base, patterns);
+  if (backup_.Check1[1] == 1)
+    run.StartArchive("Flash drive zip", kTargetArchiver, s.FlashDrivePath + base, patterns);
+}
+
 void Program::BatchBackup() {
   ReadCommandValues();
   Settings& s = state_.settings;
   int done = 0;
+  std::vector<std::string> failed;
   while (!ended_) {
     const std::string base = s.CruiseDesignation + s.CastNumber;
     const std::string basePath = s.DataDir + base;
@@ -91,14 +121,23 @@ void Program::BatchBackup() {
     if (host_.files.Exists(basePath + ".hex") || host_.files.Exists(basePath + ".dat")) {
       Progress("Batch Backup: archiving cast " + base + ", " + std::to_string(done) +
                (done == 1 ? " cast" : " casts") + " done");
-      auto started = LaunchTickedArchives(host_, s.LocalZipPath, s.FlashDrivePath, s.DataDir, base,
-                                          backup_.Check1[0] == 1, backup_.Check1[1] == 1);
+      BackupRun run(host_);
+      StartTickedArchives(run, base);
+      run.DigestSources();
       s.CastNumber = NextNumber(backup_.Text1[3]);
       backup_.Text1[3] = s.CastNumber;
       Changed();
       host_.dialogs.ProcessEvents();
-      WaitForCastArchivers(std::move(started));
+      run.Wait("Batch Backup: verifying cast " + base);
       ++done;
+      std::string result = "verified";
+      for (const auto& target : run.Results()) {
+        if (target.ok) continue;
+        result = "FAILED: " + TargetLine(target);
+        failed.push_back(base);
+        break;
+      }
+      Progress("Batch Backup: cast " + base + " " + result);
       PadText(s.CastNumber, 3, "L", "0");
       continue;
     }
@@ -111,25 +150,18 @@ void Program::BatchBackup() {
       continue;
     }
     Save();
-    Progress("Batch Backup: " + std::to_string(done) + (done == 1 ? " cast" : " casts") +
-             " archived, stopped at cast " + base);
+    const int archived = done - static_cast<int>(failed.size());
+    std::string summary = "Batch Backup: " + std::to_string(archived) +
+                          (archived == 1 ? " cast" : " casts") + " archived, stopped at cast " +
+                          base;
+    if (!failed.empty()) {
+      incomplete_ = true;
+      summary += "; archive FAILED for ";
+      for (std::size_t i = 0; i < failed.size(); ++i) summary += (i ? ", " : "") + failed[i];
+    }
+    Progress(summary);
     return;
   }
-}
-
-// Waits until the cast's archiver processes have ended, at most the batch wait limit, with
-// the window handling its events meanwhile.
-void Program::WaitForCastArchivers(std::vector<std::unique_ptr<ProcessHandle>> started) {
-  const auto deadline = std::chrono::steady_clock::now() + batchWaitLimit_;
-  bool waiting = true;
-  for (auto& process : started) {
-    while (waiting && !ended_ && !process->WaitFor(50)) {
-      host_.dialogs.ProcessEvents();
-      waiting = std::chrono::steady_clock::now() < deadline;
-    }
-  }
-  // Those still running are kept, so that a front end can wait for them before it exits.
-  Keep(std::move(started));
 }
 
 void Program::Progress(const std::string& line) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "app/report_recorder.h"
 #include "castfiles/cast_lookup.h"
 #include "castfiles/cruise_copy.h"
 #include "castfiles/rename_reversed.h"
@@ -75,10 +76,13 @@ void Program::StartUp() {
     }
 
     if (!found.reversedHex.empty() || !found.reversedDat.empty()) {
-      bool renamed = RenameReversedFiles(s, host_);
-      if (renamed || !found.variantHex.empty()) {
-        Keep(LaunchRenamePathArchives(host_, s, state_.BaseName, backup_.Check1[0] == 1,
-                                      backup_.Check1[1] == 1));
+      if (RenameReversedFiles(s, host_)) {
+        NormalBackup(false);
+        Finish(true);
+        return;
+      }
+      if (!found.variantHex.empty()) {
+        RenamePathBackup(true);
         Finish(false);
         return;
       }
@@ -114,7 +118,7 @@ void Program::StartUp() {
 
 // Reads the cast's header (non-empty lines, at most 151) and lets the header reader check it.
 // False when it does not match: the program has then ended.
-bool Program::HeaderMatches() {
+bool Program::HeaderMatches(bool endOnMismatch) {
   const Settings& s = state_.settings;
   state_.HeaderCheckFailed = false;
   const std::string headerFile = s.DataDir + state_.BaseName + ".hdr";
@@ -130,6 +134,7 @@ bool Program::HeaderMatches() {
   auto header = std::make_unique<SampleTable>();
   ReadHeaderFile(state_, host_.dialogs, lines, static_cast<int>(lines.size()) - 1, *header);
   if (!state_.HeaderCheckFailed) return true;
+  if (!endOnMismatch) return false;
 
   host_.dialogs.Report(
       "The .hdr Cast# does not match the file Cast number. Edit the hdr and rerun...",
@@ -165,12 +170,14 @@ bool Program::RetryAfterWaiting() {
 }
 
 // Cruise copy with print file, the three archives, and the cast's files in the cruise CTD
-// directory. Every failure is reported and the rest is still tried.
+// directory. Every failure is reported and named in the notice, and the rest is still tried.
 void Program::NormalBackup(bool guardAgainstDataDir) {
   const Settings& s = state_.settings;
   const std::string& base = state_.BaseName;
+  run_ = std::make_unique<BackupRun>(host_);
 
-  CopyCastToCruiseDir(s, host_, s.LocalZipPath, s.CruiseDesignation, s.CastNumber);
+  const CruiseCopy copy =
+      CopyCastToCruiseDir(s, host_, s.LocalZipPath, s.CruiseDesignation, s.CastNumber);
 
   names_ = BuildArchiveNames(s, base);
   const bool copyToCtd = guardAgainstDataDir ? Upper(names_.CtdDir) != Upper(s.DataDir)
@@ -178,63 +185,139 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
   // 7za makes any directory it lacks, so an unmounted network drive's empty mount point would
   // quietly take the cruise archive: nothing goes there unless the cruise path is there.
   bool cruiseReachable = true;
+  const std::string cruiseMissing =
+      "Cant Find " + s.CruiseDataPath + ", cast not zipped or copied to " + names_.CtdDir;
   if (!names_.CruiseZipName.empty() || copyToCtd) {
-    cruiseReachable = host_.files.IsDirectory(s.CruiseDataPath);
+    cruiseReachable = CruisePathPresent(host_.files, s.CruiseDataPath);
     if (cruiseReachable) {
       MakeCtdDirectory(host_.files, names_.CtdDir);
     } else {
-      host_.dialogs.Report("Cant Find " + s.CruiseDataPath + ", cast not zipped or copied to " +
-                           names_.CtdDir);
+      host_.dialogs.Report(cruiseMissing);
     }
   }
 
-  const std::string pattern = CastPattern(s, base);
-  std::vector<std::unique_ptr<ProcessHandle>> started;
-  for (const std::string& archive : {names_.LocalZipName, names_.FlashZipName,
-                                     cruiseReachable ? names_.CruiseZipName : std::string()}) {
-    if (archive.empty()) continue;
-    ArchiverCommand command =
-        MakeArchiverCommand(host_.files, kNormalBackupArchiver, archive, pattern);
-    if (auto process = LaunchArchiver(host_, command)) {
-      started.push_back(std::move(process));
+  // Files that kept a reversed name (their proper name was taken) still belong to the cast.
+  std::vector<std::string> patterns{CastPattern(s, base)};
+  const std::string reversedPattern =
+      s.DataDir + ReversedDesignation(s.CruiseDesignation) + s.CastNumber + ".*";
+  if (!host_.files.MatchFiles(reversedPattern).empty()) patterns.push_back(reversedPattern);
+
+  run_->StartArchive("Local zip", kNormalBackupArchiver, names_.LocalZipName, patterns);
+  if (!names_.FlashZipName.empty())
+    run_->StartArchive("Flash drive zip", kNormalBackupArchiver, names_.FlashZipName, patterns);
+  if (!names_.CruiseZipName.empty()) {
+    if (cruiseReachable) {
+      run_->StartArchive("Cruise zip", kNormalBackupArchiver, names_.CruiseZipName, patterns);
     } else {
-      ReportLaunchFailure(host_.dialogs, command);
+      run_->Add({"Cruise zip", names_.CruiseZipName, false, cruiseMissing});
     }
   }
-  Keep(std::move(started));
+  run_->DigestSources();
 
-  if (!copyToCtd || !cruiseReachable) return;
-  for (const char* extension : kCtdCopies) {
-    const std::string source = s.DataDir + base + extension;
-    if (!host_.files.Exists(source)) continue;  // not every cast has every file
-    const std::string target = names_.CtdDir + base + extension;
-    if (!host_.files.CopyFile(source, target)) {
-      host_.dialogs.Report("Cant copy " + source + " to " + target);
-    }
+  run_->Add(copy.copies);
+  run_->Add(copy.printFile);
+  if (!copyToCtd) return;
+  if (!cruiseReachable) {
+    run_->Add({"Cruise CTD\\ copies", names_.CtdDir, false, cruiseMissing});
+    return;
+  }
+  run_->Add(CopyToCtdDirectory(names_.CtdDir));
+}
+
+// The archives of the reversed-designation path: one in each ticked directory, named without
+// an extension, of the cast's files under both the proper and the reversed name, so that no
+// file of the cast is left out while its names are still wrong.
+void Program::RenamePathBackup(bool withReversedFiles) {
+  const Settings& s = state_.settings;
+  run_ = std::make_unique<BackupRun>(host_);
+  StartTickedArchives(*run_, state_.BaseName);
+  run_->DigestSources();
+  if (withReversedFiles) {
+    const std::string reversed = ReversedDesignation(s.CruiseDesignation) + s.CastNumber;
+    run_->Add({"Cast files", s.DataDir + reversed + ".*", true,
+               "still misnamed " + reversed + ": rename them to " + state_.BaseName +
+                   " (they are in the archives under the names they have)"});
   }
 }
 
-// Sample log, the notice's fields, the next cast number written to the settings, the notice.
+// The cast's files, those there are, copied into the cruise CTD directory.
+TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
+  const Settings& s = state_.settings;
+  const std::string& base = state_.BaseName;
+  int copied = 0;
+  std::string failed;
+  for (const char* extension : kCtdCopies) {
+    const std::string source = s.DataDir + base + extension;
+    if (!host_.files.Exists(source)) continue;  // not every cast has every file
+    const std::string target = ctdDir + base + extension;
+    if (host_.files.CopyFile(source, target)) {
+      ++copied;
+      continue;
+    }
+    host_.dialogs.Report("Cant copy " + source + " to " + target);
+    failed += (failed.empty() ? "Cant copy " : ", ") + source;
+  }
+  if (!failed.empty()) return {"Cruise CTD\\ copies", ctdDir, false, failed};
+  return {"Cruise CTD\\ copies", ctdDir, true,
+          std::to_string(copied) + (copied == 1 ? " file" : " files") + " copied"};
+}
+
+// The cast's sample log; its problems are reported as they happen and named in the notice.
+TargetResult Program::SampleLog(const std::string& castName) {
+  ReportRecorder recorder(host_.dialogs);
+  Host host{host_.files, host_.launcher, host_.clock, recorder};
+  const bool written = BuildSampleLog(state_, host, castName, backup_.Option1 == 0);
+  const std::string logPath = state_.LogDir + castName + ".Log";
+  if (written) return {"Sample log", logPath, true, "written"};
+  return {"Sample log", logPath, false,
+          recorder.LastReport().empty() ? "not written" : recorder.LastReport()};
+}
+
+// Sample log, then the wait for the archives; the next cast number written to the settings
+// only when every target succeeded; the notice.
 void Program::Finish(bool showArchiveNames) {
   Settings& s = state_.settings;
   state_.BaseName = BaseName(s);
-  BuildSampleLog(state_, host_, state_.BaseName, backup_.Option1 == 0);
+  const std::string base = state_.BaseName;
+  if (!run_) run_ = std::make_unique<BackupRun>(host_);
+  run_->Add(SampleLog(base));
+  run_->Wait("Verifying the backup of " + base);
 
-  postIt_.Loaded = true;
-  postIt_.Text1 = {showArchiveNames ? names_.LocalZipName : "",
-                   showArchiveNames ? names_.FlashZipName : "",
-                   state_.LogDir + state_.BaseName + ".Log", s.DataDir + state_.BaseName + ".prn"};
+  bool complete = run_->Complete();
+  const std::string castBefore = s.CastNumber;
+  if (complete) {
+    // 001 gives " 2" and then "02"; from 10 on the leading blank stays (" 10") until the next
+    // start-up trims and widens it.
+    const double next = LeadingNumber(s.CastNumber) + 1;
+    s.CastNumber = NumberToText(next);
+    if (next < 10) s.CastNumber = "0" + Trim(s.CastNumber);
+    if (Save()) {
+      run_->Add({"Settings", settingsPath_, true, "next cast " + Trim(s.CastNumber)});
+    } else {
+      s.CastNumber = castBefore;
+      run_->Add({"Settings", settingsPath_, false, "the next cast number could not be saved"});
+      complete = false;
+    }
+  }
 
-  // 001 gives " 2" and then "02"; from 10 on the leading blank stays (" 10") until the next
-  // start-up trims and widens it.
-  const double next = LeadingNumber(s.CastNumber) + 1;
-  s.CastNumber = NumberToText(next);
-  if (next < 10) s.CastNumber = "0" + Trim(s.CastNumber);
-  Save();
-
+  bool printed = false;
+  for (const auto& target : run_->Results()) printed = printed || (target.label == "Print file" && target.ok);
+  ShowNotice({showArchiveNames ? names_.LocalZipName : "",
+              showArchiveNames ? names_.FlashZipName : "", state_.LogDir + base + ".Log",
+              printed ? s.DataDir + base + ".prn" : ""},
+             complete);
   backup_.Visible = false;
-  postIt_.Visible = true;
   Changed();
+}
+
+void Program::ShowNotice(const std::array<std::string, 4>& fields, bool complete) {
+  incomplete_ = !complete;
+  postIt_.Loaded = true;
+  postIt_.Text1 = fields;
+  postIt_.Complete = complete;
+  postIt_.Targets = run_->Results();
+  postIt_.Visible = true;
+  run_.reset();
 }
 
 }  // namespace tv

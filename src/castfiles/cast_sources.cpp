@@ -1,14 +1,29 @@
 #include "castfiles/cast_sources.h"
 
+#include <algorithm>
+
 namespace tv {
 
-CastSources CastSources::Match(const FileSystem& files, const std::string& pattern) {
+CastSources CastSources::Match(const FileSystem& files, const std::vector<std::string>& patterns) {
   CastSources sources;
-  sources.pattern = pattern;
-  const auto cut = pattern.find_last_of("\\/");
-  sources.directory = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
-  sources.names = files.MatchFiles(pattern);
+  sources.patterns = patterns;
+  if (patterns.empty()) return sources;
+  const std::string& first = patterns.front();
+  const auto cut = first.find_last_of("\\/");
+  sources.directory = cut == std::string::npos ? "" : first.substr(0, cut + 1);
+  for (const auto& pattern : patterns) {
+    for (auto& name : files.MatchFiles(pattern)) sources.names.push_back(std::move(name));
+  }
+  std::sort(sources.names.begin(), sources.names.end());
+  sources.names.erase(std::unique(sources.names.begin(), sources.names.end()),
+                      sources.names.end());
   return sources;
+}
+
+std::string CastSources::PatternText() const {
+  std::string text;
+  for (const auto& pattern : patterns) text += (text.empty() ? "" : " ") + pattern;
+  return text;
 }
 
 void CastSources::Digest(FileSystem& files) {

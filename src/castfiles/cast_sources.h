@@ -11,14 +11,17 @@ namespace tv {
 // The files an archive of the cast must hold: the names its pattern matched when the archiver
 // was launched, and their sizes and CRC-32s, read once for every archive of the cast.
 struct CastSources {
-  std::string pattern;    // D:\1711SR\1711001.* as the operator writes paths
-  std::string directory;  // D:\1711SR\ (the pattern's directory)
+  // D:\1711SR\1711001.* as the operator writes paths; all in one directory.
+  std::vector<std::string> patterns;
+  std::string directory;  // D:\1711SR\ (the patterns' directory)
   std::vector<std::string> names;
   // One per name once Digest() has run; nothing for a file that could not be read.
   std::vector<std::optional<FileDigest>> digests;
 
-  // The names the pattern matches now.
-  static CastSources Match(const FileSystem& files, const std::string& pattern);
+  // The names the patterns match now, each once, sorted.
+  static CastSources Match(const FileSystem& files, const std::vector<std::string>& patterns);
+  // The patterns one after another, as a command line shows them.
+  std::string PatternText() const;
   // Reads each file once for its size and CRC-32 (again only when not yet done).
   void Digest(FileSystem& files);
 };

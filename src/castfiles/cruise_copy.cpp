@@ -1,5 +1,7 @@
 #include "castfiles/cruise_copy.h"
 
+#include "platform/partial_name.h"
+
 namespace tv {
 
 namespace {
@@ -16,70 +18,117 @@ Appended AppendLines(FileSystem& files, const std::string& path, TextWriter& out
   return in->Failed() ? Appended::ReadFailed : Appended::All;
 }
 
-// Returns false after reporting a copy that failed.
-bool CopyIntoCruiseDir(Host& host, const std::string& source, const std::string& destination) {
-  if (!host.files.Exists(source)) return true;  // not every cast has every file
-  if (host.files.CopyFile(source, destination)) return true;
-  host.dialogs.Report("Cant copy " + source + " to " + destination);
-  return false;
+// The print file's lines: the header, bottle-fire and navigation lines one after another.
+// Empty when they were all written, else the problem (already reported).
+std::string WritePrintLines(Host& host, TextWriter& out, const std::string& printFile,
+                            const std::string& source) {
+  for (const char* extension : {".hdr", ".bl", ".nav"}) {
+    const Appended result = AppendLines(host.files, source + extension, out);
+    if (result == Appended::WriteFailed) break;  // reported below, once the file is closed
+    std::string problem;
+    if (result == Appended::ReadFailed) problem = "Cant read " + source + extension;
+    if (result == Appended::Missing) {
+      if (std::string(extension) == ".nav") break;
+      problem = "Cant Find " + source + extension;
+    }
+    if (!problem.empty()) {
+      host.dialogs.Report(problem);
+      return problem;
+    }
+  }
+  if (!out.Close() || out.Failed()) {
+    const std::string problem = "Cant write to " + printFile;
+    host.dialogs.Report(problem);
+    return problem;
+  }
+  return "";
 }
 
-// The print file: the header, bottle-fire and navigation lines one after another.
-bool WritePrintFile(Host& host, const std::string& printFile, const std::string& source) {
-  auto out = host.files.OpenForOutput(printFile);
-  if (!out) {
-    host.dialogs.Report("Cant write to " + printFile);
-    return false;
-  }
-  for (const char* extension : {".hdr", ".bl", ".nav"}) {
-    Appended result = AppendLines(host.files, source + extension, *out);
-    if (result == Appended::WriteFailed) break;
-    if (result == Appended::ReadFailed) {
-      out->Close();
-      host.dialogs.Report("Cant read " + source + extension);
-      return false;
+TargetResult WritePrintFile(Host& host, const std::string& printFile, const std::string& source) {
+  TargetResult result{"Print file", printFile, false, ""};
+  const std::string partial = PartialName(printFile);
+  if (auto out = host.files.OpenForOutput(partial)) {
+    result.detail = WritePrintLines(host, *out, printFile, source);
+    out.reset();
+    if (result.detail.empty() && !host.files.ReplaceFile(partial, printFile)) {
+      result.detail = "Cant write to " + printFile;
+      host.dialogs.Report(result.detail);
     }
-    if (result == Appended::Missing) {
-      out->Close();  // the lines written so far stay
-      if (std::string(extension) == ".nav") return true;
-      host.dialogs.Report("Cant Find " + source + extension);
-      return false;
+  } else {
+    result.detail = "Cant write to " + printFile;
+    host.dialogs.Report(result.detail);
+  }
+  if (!result.detail.empty()) {
+    if (host.files.Exists(partial)) host.files.RemoveFile(partial);
+    return result;
+  }
+  result.ok = true;
+  result.detail = "written (.hdr, .bl and .nav)";
+  return result;
+}
+
+TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::string& mrkDir,
+                         const std::string& base) {
+  TargetResult result{"Cruise MRK\\ copies", mrkDir, false, ""};
+  if (!host.files.IsDirectory(mrkDir)) {
+    result.detail = "Cant Find " + mrkDir + ", cast files not copied to it";
+    host.dialogs.Report(result.detail);
+    return result;
+  }
+  int copied = 0;
+  std::string failed;
+  for (const char* extension : {".mrk", ".bl", ".hdr", ".nav", ".xmlcon", ".hex"}) {
+    if (!host.files.Exists(source + extension)) continue;  // not every cast has every file
+    const std::string destination = mrkDir + base + extension;
+    if (host.files.CopyFile(source + extension, destination)) {
+      ++copied;
+      continue;
     }
+    const std::string problem = "Cant copy " + source + extension + " to " + destination;
+    host.dialogs.Report(problem);
+    failed += (failed.empty() ? "" : "; ") + problem;
   }
-  if (!out->Close() || out->Failed()) {
-    host.dialogs.Report("Cant write to " + printFile);
-    return false;
-  }
-  return true;
+  result.ok = failed.empty();
+  result.detail = result.ok ? std::to_string(copied) + (copied == 1 ? " file" : " files") +
+                                  " copied"
+                            : failed;
+  return result;
 }
 
 }  // namespace
 
-bool CopyCastToCruiseDir(const Settings& settings, Host& host, const std::string& /*zipDirectory*/,
-                         const std::string& cruiseDesignation, const std::string& castNumber) {
-  const std::string source = settings.DataDir + cruiseDesignation + castNumber;
+bool CruisePathPresent(const FileSystem& files, const std::string& cruiseDataPath) {
+  return files.IsDirectory(cruiseDataPath);
+}
+
+CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,
+                               const std::string& /*zipDirectory*/,
+                               const std::string& cruiseDesignation,
+                               const std::string& castNumber) {
+  const std::string base = cruiseDesignation + castNumber;
+  const std::string source = settings.DataDir + base;
   const std::string printFile = source + ".prn";
+  const std::string mrkDir = settings.CruiseDataPath + "MRK\\";
+  CruiseCopy copy;
 
   if (host.files.Exists(printFile) && !host.dialogs.AskYesNo(printFile + " exists! Overwrite? Y/N",
                                                              "Overwrite .prn file? Yes or No")) {
     host.dialogs.Report("Cant write to " + printFile);
-    return false;
+    copy.copies = {"Cruise MRK\\ copies", mrkDir, false,
+                   "not made: the earlier print file was kept"};
+    copy.printFile = {"Print file", printFile, false, "not overwritten (the earlier one was kept)"};
+    return copy;
   }
 
-  bool copied = true;
-  const std::string mrkDir = settings.CruiseDataPath + "MRK\\";
-  if (host.files.IsDirectory(settings.CruiseDataPath)) {
-    const std::string destination = mrkDir + cruiseDesignation + castNumber;
-    for (const char* extension : {".mrk", ".bl", ".hdr", ".nav", ".xmlcon", ".hex"}) {
-      if (!CopyIntoCruiseDir(host, source + extension, destination + extension)) return false;
-    }
+  if (CruisePathPresent(host.files, settings.CruiseDataPath)) {
+    copy.copies = CopyIntoMrk(host, source, mrkDir, base);
   } else {
-    host.dialogs.Report("Cant Find " + settings.CruiseDataPath + ", cast files not copied to " +
-                        mrkDir);
-    copied = false;
+    copy.copies = {"Cruise MRK\\ copies", mrkDir, false,
+                   "Cant Find " + settings.CruiseDataPath + ", cast files not copied to " + mrkDir};
+    host.dialogs.Report(copy.copies.detail);
   }
-
-  return WritePrintFile(host, printFile, source) && copied;
+  copy.printFile = WritePrintFile(host, printFile, source);
+  return copy;
 }
 
 }  // namespace tv

@@ -4,22 +4,37 @@
 
 #include "platform/host.h"
 #include "state/run_state.h"
+#include "state/target_result.h"
 
 namespace tv {
+
+// What became of the cast's cruise copies and its print file.
+struct CruiseCopy {
+  TargetResult copies;     // "Cruise MRK\ copies": CruiseDataPath + "MRK\"
+  TargetResult printFile;  // "Print file": DataDir + cast + ".prn"
+};
 
 // Copies the cast's ".mrk", ".bl", ".hdr", ".nav", ".xmlcon" and ".hex" files (those that
 // exist) into CruiseDataPath + "MRK\" and writes the plain print file DataDir + cast + ".prn"
 // from the ".hdr", ".bl" and ".nav" files. An existing print file is replaced only when the
-// operator agrees. Every problem is reported to the operator:
-// - CruiseDataPath is not a directory (network drive not connected): reported, nothing is
-//   copied there, the print file is still written;
-// - a copy fails (no "MRK\" directory, disk full): reported with the file and its
-//   destination, and nothing more is done;
+// operator agrees; on No nothing is copied. Every problem is reported to the operator and
+// named in the result:
+// - CruiseDataPath is not there (network drive not connected: no directory, or only empty
+//   folders below it): nothing is copied there, the print file is still written;
+// - a copy fails (no "MRK\" directory, disk full): named, and the other copies are still made;
 // - the print file cannot be written, or the ".hdr" or ".bl" file cannot be read.
-// A cast without a ".nav" file gets a print file without navigation lines, silently.
-// True when every copy was made and the print file written. The zip directory is taken
-// because callers pass it; it is not used.
-bool CopyCastToCruiseDir(const Settings& settings, Host& host, const std::string& zipDirectory,
-                         const std::string& cruiseDesignation, const std::string& castNumber);
+// The print file is written beside its name and takes it only when complete, so it is whole or
+// not there (an earlier one then stays as it was). A cast without a ".nav" file gets a print
+// file without navigation lines, silently. The zip directory is taken because callers pass it;
+// it is not used.
+CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,
+                               const std::string& zipDirectory,
+                               const std::string& cruiseDesignation,
+                               const std::string& castNumber);
+
+// Whether the cruise data path is there: a directory under which at least one file exists. The
+// empty mount point of a network drive that is not mounted, even with leftover empty folders,
+// is not.
+bool CruisePathPresent(const FileSystem& files, const std::string& cruiseDataPath);
 
 }  // namespace tv

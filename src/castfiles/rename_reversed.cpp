@@ -13,11 +13,19 @@ bool RenameReversedFiles(const Settings& settings, Host& host) {
 
   const std::string from = settings.DataDir + reversed + settings.CastNumber;
   const std::string to = settings.DataDir + BaseName(settings);
-  // The ".hex" file keeps its reversed name. A missing file is skipped, and so is one whose
-  // proper name is already taken: the file under that name belongs to another cast.
-  for (const char* extension : {".dat", ".nav", ".bl", ".con", ".xmlcon", ".mrk", ".hdr"}) {
-    host.files.RenameFile(from + extension, to + extension);
+  // Every file of the set, the raw ".hex" data included: left under its reversed name it would
+  // be in no archive. A missing file is skipped, and so is one whose proper name is already
+  // taken: the file under that name is not this program's to replace (the backup then takes
+  // the file under its reversed name as well).
+  std::string kept;
+  const std::string reversedName = reversed + settings.CastNumber;
+  for (const std::string& name : host.files.MatchFiles(from + ".*")) {
+    const std::string extension = name.substr(reversedName.size());
+    if (!host.files.RenameFile(settings.DataDir + name, to + extension))
+      kept += (kept.empty() ? "" : ", ") + settings.DataDir + name;
   }
+  if (!kept.empty())
+    host.dialogs.Report("Not renamed (the proper name is taken or the rename failed): " + kept);
   return true;
 }
 

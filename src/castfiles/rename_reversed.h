@@ -6,7 +6,8 @@
 namespace tv {
 
 // Asks whether the files named with the reversed designation should get their proper names,
-// and renames them on Yes (never over an existing file). True when the operator agreed.
+// and renames every one of them on Yes, the raw data included, never over an existing file
+// (those left under the reversed name are reported). True when the operator agreed.
 bool RenameReversedFiles(const Settings& settings, Host& host);
 
 }  // namespace tv

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "castfiles/archive_contents.h"
+#include "platform/partial_name.h"
 
 namespace tv {
 
@@ -11,11 +12,6 @@ namespace {
 std::string FileNameOf(const std::string& path) {
   const auto cut = path.find_last_of("\\/");
   return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const auto cut = path.find_last_of("\\/");
-  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
 }
 
 std::string LowerExtension(const std::string& name) {
@@ -64,11 +60,11 @@ VerifiedArchive::~VerifiedArchive() {
 }
 
 std::string VerifiedArchive::Temporary() const {
-  return DirectoryOf(request_.archive) + "~" + FileNameOf(request_.archive) + ".tvpart";
+  return PartialName(request_.archive);
 }
 
 std::string VerifiedArchive::CommandText() const {
-  return request_.program + " a " + request_.archive + " " + request_.sources->pattern;
+  return request_.program + " a " + request_.archive + " " + request_.sources->PatternText();
 }
 
 bool VerifiedArchive::Launch(const std::vector<std::string>& arguments, Stage next) {
@@ -86,7 +82,7 @@ bool VerifiedArchive::Launch(const std::vector<std::string>& arguments, Stage ne
 void VerifiedArchive::Start() {
   FileSystem& files = host_.files;
   if (request_.sources->names.empty()) {
-    Fail("no file matches " + request_.sources->pattern);
+    Fail("no file matches " + request_.sources->PatternText());
     return;
   }
   if (files.IsDirectory(request_.archive)) {
@@ -124,9 +120,11 @@ void VerifiedArchive::AfterEarlierChecked() {
       }
     }
   }
-  Launch({"a", "-t" + request_.format, "-ssc-", files.HostPath(Temporary()),
-          HostPattern(files, request_.sources->pattern)},
-         Stage::Writing);
+  std::vector<std::string> arguments{"a", "-t" + request_.format, "-ssc-",
+                                     files.HostPath(Temporary())};
+  for (const auto& pattern : request_.sources->patterns)
+    arguments.push_back(HostPattern(files, pattern));
+  Launch(arguments, Stage::Writing);
 }
 
 void VerifiedArchive::AfterWriting() {

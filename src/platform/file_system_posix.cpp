@@ -15,6 +15,7 @@
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
 #include "platform/host_files.h"
+#include "platform/partial_name.h"
 #include "platform/wildcard.h"
 
 namespace stdfs = std::filesystem;
@@ -205,7 +206,7 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
   if (!IsRegularFile(source) || IsDir(target)) return false;
   // Copy beside the target and move it into place, so that a failed copy never leaves a
   // truncated file under the target's name.
-  std::string partial = target + ".tvpart";
+  std::string partial = PartialName(target);
   bool ok = CopyBytes(source, partial);
   if (ok && durable_) ok = SyncHostPath(partial, false);
   if (ok && std::rename(partial.c_str(), target.c_str()) != 0) ok = false;

@@ -128,13 +128,14 @@ std::vector<std::string> LogLines(const RunState& state, const BottleSummary& s,
 
 }  // namespace
 
-void BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath) {
+bool BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath,
+                            const std::string& castName) {
   BottleSummary summary;
-  if (!ReadBottleSummary(host, bottleFilePath, summary)) return;
+  if (!ReadBottleSummary(host, bottleFilePath, summary)) return false;
   ApplyHeaderValues(state, summary);
   if (!summary.hasTable) {
     host.dialogs.Report(bottleFilePath + " ends before its bottle table, sample log not written");
-    return;
+    return false;
   }
   const NumberedBottles bottles = NumberBottles(summary);
   if (!bottles.leftOut.empty()) {
@@ -146,8 +147,14 @@ void BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bott
   }
 
   const std::string logDirectory = state.settings.CruiseDataPath + "logs\\";
-  if (!LogDirectoryPresent(host, logDirectory)) return;
-  WriteNewLog(host, logDirectory + state.BaseName + ".log", LogLines(state, summary, bottles));
+  if (!LogDirectoryPresent(host, logDirectory)) return false;
+  const std::string logPath = logDirectory + castName + ".log";
+  if (host.files.Exists(logPath) &&
+      !host.dialogs.AskYesNo(logPath + " exists! Overwrite? Y/N",
+                             "File already exists?  Overwrite it? Y/N", true)) {
+    return true;
+  }
+  return WriteNewLog(host, logPath, LogLines(state, summary, bottles));
 }
 
 }  // namespace tv

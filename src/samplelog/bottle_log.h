@@ -7,10 +7,13 @@
 
 namespace tv {
 
-// Writes the cast's sample-log file CruiseDataPath + "logs\" + BaseName + ".log" from its bottle
-// summary (.btl): cast line, start row and one row per bottle. The log is always rewritten.
-// Sets state.settings.CastNumber, Latitude, Longitude, Operator and CastType from the header
-// lines that carry them.
-void BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath);
+// Writes the cast's sample-log file CruiseDataPath + "logs\" + castName + ".log" from its bottle
+// summary (.btl): cast line, start row and one row per bottle. The log is named after the cast
+// it is built from, never after another; an existing log of the cast is replaced only when the
+// operator agrees (on No it stays as it was, and counts as the cast's log). Sets
+// state.settings.CastNumber, Latitude, Longitude, Operator and CastType from the header lines
+// that carry them. True when the cast has its log.
+bool BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath,
+                            const std::string& castName);
 
 }  // namespace tv

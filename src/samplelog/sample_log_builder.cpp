@@ -52,7 +52,7 @@ void AddRow(std::vector<std::string>& lines, const SampleRow& row) {
 
 }  // namespace
 
-void BuildSampleLog(RunState& state, Host& host, const std::string& castName,
+bool BuildSampleLog(RunState& state, Host& host, const std::string& castName,
                     bool deepBottleFirst) {
   const Settings& settings = state.settings;
   const std::string castPath = settings.DataDir + castName;
@@ -65,30 +65,29 @@ void BuildSampleLog(RunState& state, Host& host, const std::string& castName,
   const std::string headerFile = CastFile(host, settings.DataDir, castName, ".HDR");
   if (headerFile.empty()) {
     host.dialogs.Report("Unable to find file " + castName + ".HDR");
-    return;
+    return false;
   }
   state.SourceKind += "HDR";
 
   std::vector<std::string> markerLines;
   if (Contains(state.SourceKind, "MRK")) {
-    if (!ReadLines(host, markerFile, markerLines, {.skipBlank = true})) return;
+    if (!ReadLines(host, markerFile, markerLines, {.skipBlank = true})) return false;
   } else if (Contains(state.SourceKind, "BTL")) {
-    BuildLogFromBottleFile(state, host, castPath + ".BTL");
-    return;
+    return BuildLogFromBottleFile(state, host, castPath + ".BTL", castName);
   }
   std::vector<std::string> headerLines;
   if (!ReadLines(host, headerFile, headerLines, {.skipBlank = true, .maxLines = kHeaderLinesKept}))
-    return;
+    return false;
 
   state.HeaderCheckFailed = false;
   ReadHeaderFile(state, host.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
                  state.sampleTable);
-  if (state.HeaderCheckFailed) return;
+  if (state.HeaderCheckFailed) return false;
   ReadMarkerTable(state, host, markerLines, static_cast<int>(markerLines.size()) - 1,
                   state.sampleTable);
 
   const std::string logPath = LogPath(state.LogDir, castName);
-  if (!LogDirectoryPresent(host, state.LogDir)) return;
+  if (!LogDirectoryPresent(host, state.LogDir)) return false;
   bool fromEmpty = true;
   if (host.files.Exists(logPath))
     fromEmpty = host.dialogs.AskYesNo(logPath + " exists! Overwrite? Y/N",
@@ -107,10 +106,9 @@ void BuildSampleLog(RunState& state, Host& host, const std::string& castName,
 
   if (fromEmpty) {
     state.PendingEventRow.clear();
-    WriteNewLog(host, logPath, lines);
-  } else {
-    AppendToLog(host, logPath, lines);
+    return WriteNewLog(host, logPath, lines);
   }
+  return AppendToLog(host, logPath, lines);
 }
 
 }  // namespace tv

@@ -61,4 +61,27 @@ void TerminalDialogs::ProcessEvents() {
   out_.flush();
 }
 
+bool TerminalDialogs::ShowProgress(const WaitProgress& progress) {
+  constexpr int kStatusEvery = 5;  // seconds
+  if (!waiting_) {
+    waiting_ = true;
+    lastStatusSecond_ = 0;
+    out_ << progress.title << "...\n";
+  }
+  if (progress.justEnded >= 0) {
+    const ProgressTarget& target = progress.targets[static_cast<std::size_t>(progress.justEnded)];
+    out_ << "  " << target.label << ": " << target.path << " - " << target.state << "\n";
+  }
+  if (progress.elapsedSeconds >= lastStatusSecond_ + kStatusEvery) {
+    lastStatusSecond_ = progress.elapsedSeconds;
+    out_ << progress.title << ", " << progress.elapsedSeconds << " s:";
+    for (const auto& target : progress.targets) {
+      if (target.running) out_ << " " << target.label << " " << target.state << ";";
+    }
+    out_ << "\n";
+  }
+  out_.flush();
+  return true;
+}
+
 }  // namespace tv

@@ -19,10 +19,17 @@ class TerminalDialogs : public Dialogs {
   // end of input cancels.
   std::optional<std::string> OpenFile(const FileOpenRequest& request) override;
   void ProcessEvents() override;
+  // One line per archive as it ends, and a line every few seconds while any runs. The wait is
+  // never abandoned here: end of input is how scripts run the program, and Ctrl+C ends the
+  // program and its archivers at once, as a power loss would.
+  bool ShowProgress(const WaitProgress& progress) override;
+  void EndProgress() override { waiting_ = false; }
 
  private:
   LineInput& in_;
   std::ostream& out_;
+  bool waiting_ = false;
+  int lastStatusSecond_ = 0;
 };
 
 }  // namespace tv

@@ -167,12 +167,6 @@ int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock
 
   program.Load();
   Console(program, in, out).Run();
-
-  // The archives should be complete when the terminal returns, for whoever looks next.
-  if (!program.WaitForArchivers(std::chrono::seconds(0))) {
-    out << "Waiting for the archiver to finish..." << std::endl;
-    program.WaitForArchivers(std::chrono::seconds(120));
-  }
   return program.ExitStatus();
 }
 

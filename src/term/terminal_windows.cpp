@@ -39,11 +39,19 @@ void PrintBackupWindow(std::ostream& out, const BackupWindow& window) {
 
 void PrintPostIt(std::ostream& out, const PostItWindow& notice) {
   using namespace captions;
-  out << "== " << kPostItTitle << " ==\n";
-  for (const char* note : kPostItNotes) out << note << "\n";
-  for (int i = 0; i < 4; ++i) {
-    out << "  " << std::left << std::setw(13) << kPostItLabels[i] << notice.Text1[i] << "\n";
+  if (notice.Complete) {
+    out << "== " << kPostItTitle << " ==\n";
+    for (const char* note : kPostItNotes) out << note << "\n";
+    for (int i = 0; i < 4; ++i) {
+      out << "  " << std::left << std::setw(13) << kPostItLabels[i] << notice.Text1[i] << "\n";
+    }
+  } else {
+    // The fixed texts of the notice would not be true: what failed is said instead.
+    out << "== " << kPostItIncompleteTitle << " ==\n";
+    for (const char* note : kPostItIncompleteNotes) out << note << "\n";
   }
+  if (!notice.Targets.empty()) out << kPostItTargetsHeading << "\n";
+  for (const auto& target : notice.Targets) out << "  " << TargetLine(target) << "\n";
   out.flush();
 }
 

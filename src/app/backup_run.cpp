@@ -1,0 +1,105 @@
+#include "app/backup_run.h"
+
+#include <chrono>
+#include <thread>
+
+namespace tv {
+
+namespace {
+
+// How often the wait shows its progress and lets the window handle events.
+constexpr auto kProgressEvery = std::chrono::milliseconds(200);
+
+}  // namespace
+
+BackupRun::BackupRun(Host& host) : host_(host) {}
+
+BackupRun::~BackupRun() = default;
+
+void BackupRun::StartArchive(const std::string& label, const std::string& program,
+                             const std::string& archive,
+                             const std::vector<std::string>& patterns) {
+  std::string key;
+  for (const auto& pattern : patterns) key += pattern + '\n';
+  auto& sources = sources_[key];
+  if (!sources) sources = std::make_shared<CastSources>(CastSources::Match(host_.files, patterns));
+  archives_.push_back(std::make_unique<VerifiedArchive>(
+      host_, ArchiveRequestFor(label, program, archive, sources)));
+  archives_.back()->Start();
+}
+
+void BackupRun::DigestSources() {
+  for (auto& [pattern, sources] : sources_) sources->Digest(host_.files);
+}
+
+void BackupRun::Add(TargetResult result) {
+  others_.push_back(std::move(result));
+}
+
+void BackupRun::Wait(const std::string& title) {
+  if (archives_.empty()) return;
+  const auto start = std::chrono::steady_clock::now();
+  auto shown = start - kProgressEvery;
+  WaitProgress progress;
+  progress.title = title;
+  for (const auto& archive : archives_)
+    progress.targets.push_back({archive->Request().label, archive->Request().archive, true, ""});
+
+  bool abandoned = false;
+  auto show = [&](int justEnded) {
+    progress.justEnded = justEnded;
+    progress.elapsedSeconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                   std::chrono::steady_clock::now() - start)
+                                                   .count());
+    shown = std::chrono::steady_clock::now();
+    if (!host_.dialogs.ShowProgress(progress)) abandoned = true;
+  };
+  while (!abandoned) {
+    bool running = false;
+    for (std::size_t i = 0; i < archives_.size(); ++i) {
+      VerifiedArchive& archive = *archives_[i];
+      const bool wasRunning = progress.targets[i].running;
+      archive.Poll();
+      progress.targets[i].running = !archive.Ended();
+      progress.targets[i].state = archive.StateText();
+      running = running || !archive.Ended();
+      if (wasRunning && archive.Ended()) show(static_cast<int>(i));
+    }
+    if (!running) break;
+    if (std::chrono::steady_clock::now() - shown >= kProgressEvery) show(-1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (abandoned) {
+    for (auto& archive : archives_) archive->Abandon();
+  }
+  host_.dialogs.EndProgress();
+}
+
+std::vector<std::string> BackupRun::ArchiveNames() const {
+  std::vector<std::string> names;
+  for (const auto& archive : archives_) names.push_back(archive->Request().archive);
+  return names;
+}
+
+TargetResult BackupRun::ArchiveResult(const VerifiedArchive& archive) const {
+  TargetResult result{archive.Request().label, archive.Request().archive, archive.Verified(),
+                      archive.Ended() ? archive.StateText() : "not waited for"};
+  if (!archive.MovedAside().empty())
+    result.detail += "; the damaged earlier archive was moved to " + archive.MovedAside();
+  return result;
+}
+
+std::vector<TargetResult> BackupRun::Results() const {
+  std::vector<TargetResult> results;
+  for (const auto& archive : archives_) results.push_back(ArchiveResult(*archive));
+  results.insert(results.end(), others_.begin(), others_.end());
+  return results;
+}
+
+bool BackupRun::Complete() const {
+  for (const auto& result : Results())
+    if (!result.ok) return false;
+  return true;
+}
+
+}  // namespace tv
