@@ -121,7 +121,7 @@ inline void RunBottleLog(const std::string& bytes) {
   RunState state;
   state.settings = ship.state.settings;
   state.BaseName = "1711002";
-  BuildLogFromBottleFile(state, ship.host, "D:\\1711SR\\1711002.btl");
+  BuildLogFromBottleFile(state, ship.host, "D:\\1711SR\\1711002.btl", "1711002");
   ExpectFewMessages(ship);
   // Numbers are written as digits, whatever their size (unless the file itself says inf).
   if (Lowered(bytes).find("inf") == std::string::npos &&

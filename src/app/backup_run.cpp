@@ -17,8 +17,7 @@ BackupRun::BackupRun(Host& host) : host_(host) {}
 BackupRun::~BackupRun() = default;
 
 void BackupRun::StartArchive(const std::string& label, const std::string& program,
-                             const std::string& archive,
-                             const std::vector<std::string>& patterns) {
+                             const std::string& archive, const std::vector<std::string>& patterns) {
   std::string key;
   for (const auto& pattern : patterns) key += pattern + '\n';
   auto& sources = sources_[key];
@@ -48,9 +47,9 @@ void BackupRun::Wait(const std::string& title) {
   bool abandoned = false;
   auto show = [&](int justEnded) {
     progress.justEnded = justEnded;
-    progress.elapsedSeconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                   std::chrono::steady_clock::now() - start)
-                                                   .count());
+    progress.elapsedSeconds = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
+            .count());
     shown = std::chrono::steady_clock::now();
     if (!host_.dialogs.ShowProgress(progress)) abandoned = true;
   };

@@ -86,7 +86,9 @@ class Program {
   void CreateOrUpdateCfg();
   void ZipBackup();
   void BatchBackup();
-  void StartTickedArchives(BackupRun& run, const std::string& base);
+  // alsoPattern: files of the cast under another name, archived with it.
+  void StartTickedArchives(BackupRun& run, const std::string& base,
+                           const std::string& alsoPattern = "");
   void Progress(const std::string& line);
 
   void ShowBackup();

@@ -99,9 +99,11 @@ void Program::ZipBackup() {
 
 // One verified archive in each ticked directory, named without an extension (7za makes it a
 // ".7z"), of DataDir + base + "*.*", which also takes variant files such as 1711001b.hex.
-void Program::StartTickedArchives(BackupRun& run, const std::string& base) {
+void Program::StartTickedArchives(BackupRun& run, const std::string& base,
+                                  const std::string& alsoPattern) {
   const Settings& s = state_.settings;
-  const std::vector<std::string> patterns{s.DataDir + base + "*.*"};
+  std::vector<std::string> patterns{s.DataDir + base + "*.*"};
+  if (!alsoPattern.empty()) patterns.push_back(alsoPattern);
   if (backup_.Check1[0] == 1)
     run.StartArchive("Local zip", kTargetArchiver, s.LocalZipPath + base, patterns);
   if (backup_.Check1[1] == 1)

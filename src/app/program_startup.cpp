@@ -230,10 +230,11 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
 void Program::RenamePathBackup(bool withReversedFiles) {
   const Settings& s = state_.settings;
   run_ = std::make_unique<BackupRun>(host_);
-  StartTickedArchives(*run_, state_.BaseName);
+  const std::string reversed = ReversedDesignation(s.CruiseDesignation) + s.CastNumber;
+  StartTickedArchives(*run_, state_.BaseName,
+                      withReversedFiles ? s.DataDir + reversed + "*.*" : std::string());
   run_->DigestSources();
   if (withReversedFiles) {
-    const std::string reversed = ReversedDesignation(s.CruiseDesignation) + s.CastNumber;
     run_->Add({"Cast files", s.DataDir + reversed + ".*", true,
                "still misnamed " + reversed + ": rename them to " + state_.BaseName +
                    " (they are in the archives under the names they have)"});
@@ -268,9 +269,12 @@ TargetResult Program::SampleLog(const std::string& castName) {
   Host host{host_.files, host_.launcher, host_.clock, recorder};
   const bool written = BuildSampleLog(state_, host, castName, backup_.Option1 == 0);
   const std::string logPath = state_.LogDir + castName + ".Log";
-  if (written) return {"Sample log", logPath, true, "written"};
-  return {"Sample log", logPath, false,
-          recorder.LastReport().empty() ? "not written" : recorder.LastReport()};
+  // A source that is there but could not be read leaves a log without its rows or position.
+  const std::string unread = recorder.ReportStartingWith({"Unable to read file"});
+  if (written && unread.empty()) return {"Sample log", logPath, true, "written"};
+  if (written) return {"Sample log", logPath, false, "written without what it lacks: " + unread};
+  const auto& reports = recorder.Reports();
+  return {"Sample log", logPath, false, reports.empty() ? "not written" : reports.back()};
 }
 
 // Sample log, then the wait for the archives; the next cast number written to the settings
@@ -301,11 +305,12 @@ void Program::Finish(bool showArchiveNames) {
   }
 
   bool printed = false;
-  for (const auto& target : run_->Results()) printed = printed || (target.label == "Print file" && target.ok);
-  ShowNotice({showArchiveNames ? names_.LocalZipName : "",
-              showArchiveNames ? names_.FlashZipName : "", state_.LogDir + base + ".Log",
-              printed ? s.DataDir + base + ".prn" : ""},
-             complete);
+  for (const auto& target : run_->Results())
+    printed = printed || (target.label == "Print file" && target.ok);
+  ShowNotice(
+      {showArchiveNames ? names_.LocalZipName : "", showArchiveNames ? names_.FlashZipName : "",
+       state_.LogDir + base + ".Log", printed ? s.DataDir + base + ".prn" : ""},
+      complete);
   backup_.Visible = false;
   Changed();
 }

@@ -84,7 +84,10 @@ std::string ArchiverErrorLine(const std::string& output) {
   }
   if (chosen == lines.size()) return "";
   std::string text = lines[chosen];
-  if (text.back() == ':' && chosen + 1 < lines.size()) text += " " + lines[chosen + 1];
+  // "ERROR:" / "Duplicate filename on disk:" / "1711001.HEX": the detail follows on its lines.
+  for (std::size_t next = chosen + 1;
+       text.back() == ':' && next < lines.size() && next <= chosen + 3; ++next)
+    text += " " + lines[next];
   return text;
 }
 

@@ -10,7 +10,8 @@ enum class Appended { All, Missing, ReadFailed, WriteFailed };
 
 Appended AppendLines(FileSystem& files, const std::string& path, TextWriter& out) {
   auto in = files.OpenForInput(path);
-  if (!in) return Appended::Missing;
+  // A file that is there but cannot be opened is not a missing one.
+  if (!in) return files.Exists(path) ? Appended::ReadFailed : Appended::Missing;
   std::string line;
   while (in->ReadLine(line)) {
     if (!out.WriteLine(line)) return Appended::WriteFailed;
@@ -89,9 +90,8 @@ TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::strin
     failed += (failed.empty() ? "" : "; ") + problem;
   }
   result.ok = failed.empty();
-  result.detail = result.ok ? std::to_string(copied) + (copied == 1 ? " file" : " files") +
-                                  " copied"
-                            : failed;
+  result.detail =
+      result.ok ? std::to_string(copied) + (copied == 1 ? " file" : " files") + " copied" : failed;
   return result;
 }
 

@@ -20,7 +20,9 @@ bool RenameReversedFiles(const Settings& settings, Host& host) {
   std::string kept;
   const std::string reversedName = reversed + settings.CastNumber;
   for (const std::string& name : host.files.MatchFiles(from + ".*")) {
-    const std::string extension = name.substr(reversedName.size());
+    // The proper name takes the extension in lower case, as the deck unit writes it.
+    std::string extension = name.substr(reversedName.size());
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (!host.files.RenameFile(settings.DataDir + name, to + extension))
       kept += (kept.empty() ? "" : ", ") + settings.DataDir + name;
   }

@@ -188,7 +188,7 @@ TEST_F(StartUp, CastNumberAdvance) {
     Ship local;
     local.Settings(c.cast, "AUTO");
     std::string padded = std::string(3 - std::min<size_t>(3, c.cast.size()), '0') + c.cast;
-    local.PutCast("d/1711SR", "1711" + padded, {".hex"});
+    local.PutCast("d/1711SR", "1711" + padded, {".hex", ".hdr", ".bl"});
     Program run(local.host);
     run.Load();
     run.WaitForArchivers(30s);
@@ -226,8 +226,12 @@ TEST_F(StartUp, UnmountedCruiseDriveReceivesNothing) {
   EXPECT_FALSE(ship.dir.Exists("q/CODES"));
   EXPECT_EQ(ListArchive(ship.dir / "c/TEMP/1711001.zip").exitCode, 0);
   EXPECT_EQ(ListArchive(ship.dir / "k/1711SR/1711001.zip").exitCode, 0);
+  // The cruise's share of the backup is missing: the cast is backed up again next time.
   EXPECT_TRUE(program.PostIt().Visible);
-  EXPECT_EQ(ship.SettingsLines()[2], "002");
+  EXPECT_FALSE(program.PostIt().Complete);
+  EXPECT_EQ(ship.SettingsLines()[2], "001");
+  program.PostItExit();
+  EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
 }
 
 // The number of the first operation of a kind (launch, copy) whose text contains what; "\\"
@@ -245,6 +249,13 @@ int OperationNumber(const Strings& operations, const std::string& kind, const st
   return 0;
 }
 
+// The notice line of the target with this label.
+const TargetResult* Target(const PostItWindow& notice, const std::string& label) {
+  for (const auto& target : notice.Targets)
+    if (target.label == label) return &target;
+  return nullptr;
+}
+
 TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
   Strings operations;
   {
@@ -253,21 +264,20 @@ TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
     dry.PutFullCast("1711001");
     Program run(dry.host);
     run.Load();
-    run.WaitForArchivers(30s);
     operations = dry.faults.Operations();
   }
   struct Case {
     int failing;
-    std::string message;
+    std::string label;    // the notice's failed target
+    std::string message;  // a report of its own, or empty
     const char* missing;
   };
-  for (const Case& c : {Case{OperationNumber(operations, "launch", "TEMP/1711001.zip"),
-                             "Cant start C:\\tidevault\\7za.exe to write C:\\TEMP\\1711001.zip",
-                             "c/TEMP/1711001.zip"},
-                        Case{OperationNumber(operations, "copy", "CTD\\1711001.hex"),
-                             "Cant copy D:\\1711SR\\1711001.hex to "
-                             "Q:\\CODES\\2017\\1711\\CTD\\1711001.hex",
-                             "q/CODES/2017/1711/CTD/1711001.hex"}}) {
+  for (const Case& c :
+       {Case{OperationNumber(operations, "launch", "TEMP/~1711001.zip.tvpart"), "Local zip", "",
+             "c/TEMP/1711001.zip"},
+        Case{OperationNumber(operations, "copy", "CTD\\1711001.hex"), "Cruise CTD\\ copies",
+             "Cant copy D:\\1711SR\\1711001.hex to Q:\\CODES\\2017\\1711\\CTD\\1711001.hex",
+             "q/CODES/2017/1711/CTD/1711001.hex"}}) {
     ASSERT_GT(c.failing, 0);
     Ship local;
     local.Settings("001", "AUTO");
@@ -276,9 +286,8 @@ TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
     Program run(local.host);
 
     run.Load();
-    run.WaitForArchivers(30s);
 
-    EXPECT_EQ(local.dialogs.Texts(), Strings{c.message});
+    EXPECT_EQ(local.dialogs.Texts(), c.message.empty() ? Strings{} : Strings{c.message});
     EXPECT_FALSE(local.dir.Exists(c.missing));
     for (const char* made :
          {"c/TEMP/1711001.zip", "k/1711SR/1711001.zip", "q/CODES/2017/1711/CTD/1711001.zip",
@@ -288,8 +297,13 @@ TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
         EXPECT_TRUE(local.dir.Exists(made)) << made;
       }
     }
-    EXPECT_TRUE(run.PostIt().Visible);
-    EXPECT_EQ(local.SettingsLines()[2], "002");
+    const PostItWindow& notice = run.PostIt();
+    EXPECT_TRUE(notice.Visible);
+    EXPECT_FALSE(notice.Complete);
+    const TargetResult* failed = Target(notice, c.label);
+    ASSERT_NE(failed, nullptr) << c.label;
+    EXPECT_FALSE(failed->ok) << c.label;
+    EXPECT_EQ(local.SettingsLines()[2], "001");
     EXPECT_TRUE(local.dialogs.Problems().empty());
   }
 }
@@ -303,19 +317,24 @@ TEST_F(StartUp, ReversedDesignationRenamedOnYes) {
   Load();
 
   EXPECT_EQ(ship.dialogs.messages[0].title, "Cruise designation is backwards!");
-  EXPECT_EQ(ship.Files("d/1711SR"),
-            (Strings{"1117003.hex", "1711003.bl", "1711003.hdr", "1711003.mrk", "1711003.nav",
-                     "1711003.xmlcon", "readme.txt"}));
-  // Archives named without an extension: 7za makes them .7z; the cruise gets none.
-  auto listing = ListArchive(ship.dir / "c/TEMP/1711003.7z");
-  EXPECT_EQ(listing.exitCode, 0);
-  EXPECT_EQ(listing.names,
-            (Strings{"1711003.bl", "1711003.hdr", "1711003.mrk", "1711003.nav", "1711003.xmlcon"}));
-  EXPECT_EQ(ListArchive(ship.dir / "k/1711SR/1711003.7z").exitCode, 0);
-  EXPECT_FALSE(ship.dir.Exists("q/CODES/2017/1711/CTD"));
+  // Every file renamed, the raw data too, then the normal backup of the cast.
+  const Strings cast{"1711003.bl",  "1711003.hdr", "1711003.hex",   "1711003.mrk",
+                     "1711003.nav", "1711003.prn", "1711003.xmlcon"};
+  Strings inData = cast;
+  inData.push_back("readme.txt");
+  EXPECT_EQ(ship.Files("d/1711SR"), inData);
+  for (const char* archive :
+       {"c/TEMP/1711003.zip", "k/1711SR/1711003.zip", "q/CODES/2017/1711/CTD/1711003.zip"}) {
+    const auto listing = ListArchive(ship.dir / archive);
+    EXPECT_EQ(listing.exitCode, 0) << archive;
+    EXPECT_EQ(listing.names, cast) << archive;
+  }
+  EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/CTD/1711003.hex"));
+  EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/MRK/1711003.hex"));
   EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/LOGS/1711003.Log"));
-  EXPECT_EQ(program.PostIt().Text1[0], "");
-  EXPECT_EQ(program.PostIt().Text1[1], "");
+  EXPECT_TRUE(program.PostIt().Complete);
+  EXPECT_EQ(program.PostIt().Text1[0], "C:\\TEMP\\1711003.zip");
+  EXPECT_EQ(program.PostIt().Text1[1], "K:\\1711SR\\1711003.zip");
   EXPECT_EQ(program.PostIt().Text1[3], "D:\\1711SR\\1711003.prn");
   EXPECT_EQ(ship.SettingsLines()[2], "004");
 }
@@ -343,9 +362,18 @@ TEST_F(StartUp, ReversedDesignationDeclinedWithVariantFile) {
 
   Load();
 
-  EXPECT_EQ(ListArchive(ship.dir / "c/TEMP/1711003.7z").names, Strings{"1711003b.hex"});
-  EXPECT_TRUE(program.PostIt().Visible);
-  EXPECT_EQ(ship.SettingsLines()[2], "004");
+  // The files under the reversed name are in the archives too: nothing of the cast is left out.
+  for (const char* archive : {"c/TEMP/1711003.7z", "k/1711SR/1711003.7z"})
+    EXPECT_EQ(ListArchive(ship.dir / archive).names, (Strings{"1117003.hex", "1711003b.hex"}))
+        << archive;
+  const PostItWindow& notice = program.PostIt();
+  EXPECT_TRUE(notice.Visible);
+  const TargetResult* misnamed = Target(notice, "Cast files");
+  ASSERT_NE(misnamed, nullptr);
+  EXPECT_NE(misnamed->detail.find("still misnamed"), std::string::npos) << misnamed->detail;
+  // No header under the cast's name, so no sample log: the cast is not done yet.
+  EXPECT_FALSE(notice.Complete);
+  EXPECT_EQ(ship.SettingsLines()[2], "003");
 }
 
 TEST_F(StartUp, BackupFromTheArchiveSubdirectory) {
@@ -509,7 +537,7 @@ TEST(StartUpTimer, TicksDuringAQuestionDoNotEndTheRun) {
   OperatorAtWork person;
   Host host{ship.files, ship.launcher, ship.clock, person};
   ship.Settings("003", "AUTO");
-  ship.PutCast("d/1711SR", "1117003", {".hex", ".hdr", ".mrk"}, "1117003");
+  ship.PutCast("d/1711SR", "1117003", {".hex", ".hdr", ".bl", ".nav", ".mrk"}, "1117003");
   Program program(host);
   person.whileOpen = [&](const MessageRequest&) {
     for (int tick = 0; tick < 8; ++tick) program.Timer1_Timer();

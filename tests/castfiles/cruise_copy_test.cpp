@@ -23,8 +23,11 @@ std::string FullPrintFile() {
   return Fixture("1711001.hdr") + Fixture("1711001.bl") + Fixture("1711001.nav");
 }
 
+// True when both the copies and the print file were made.
 bool Copy(CastDeck& deck) {
-  return CopyCastToCruiseDir(deck.settings, deck.host, deck.settings.LocalZipPath, "1711", "001");
+  const CruiseCopy copy =
+      CopyCastToCruiseDir(deck.settings, deck.host, deck.settings.LocalZipPath, "1711", "001");
+  return copy.copies.ok && copy.printFile.ok;
 }
 
 TEST(CopyCastToCruiseDir, CopiesTheCastAndWritesThePrintFile) {
@@ -96,10 +99,12 @@ TEST(CopyCastToCruiseDir, MissingFilesAreSkippedAndAMissingBottleFileReported) {
   EXPECT_EQ(deck.dir.Read(kMrk + "1711001.hex"), Fixture("1711001.hex"));
   EXPECT_EQ(deck.dir.Read(kMrk + "1711001.hdr"), Fixture("1711001.hdr"));
   EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.bl"));
-  EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.prn"), Fixture("1711001.hdr"));
+  // Whole or not there: the header lines alone are not the print file.
+  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.prn"));
+  EXPECT_FALSE(deck.dir.Exists("d/1711SR/~1711001.prn.tvpart"));
 }
 
-TEST(CopyCastToCruiseDir, AMissingHeaderLeavesAnEmptyPrintFile) {
+TEST(CopyCastToCruiseDir, AMissingHeaderLeavesNoPrintFile) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".bl", ".nav"});
   deck.dir.MakeDir(kMrk);
@@ -108,7 +113,7 @@ TEST(CopyCastToCruiseDir, AMissingHeaderLeavesAnEmptyPrintFile) {
 
   EXPECT_EQ(deck.dialogs.Texts(), std::vector<std::string>{"Cant Find D:\\1711SR\\1711001.hdr"});
   EXPECT_TRUE(deck.dir.Exists(kMrk + "1711001.bl"));
-  EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.prn"), "");
+  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.prn"));
 }
 
 TEST(CopyCastToCruiseDir, ACastWithoutNavigationGetsAShorterPrintFile) {
@@ -164,18 +169,21 @@ TEST(CopyCastToCruiseDir, AMissingCruiseDataPathIsReportedAndNothingIsCopiedTher
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.prn"), FullPrintFile());
 }
 
-TEST(CopyCastToCruiseDir, AMissingMrkDirectoryIsReportedWithTheFileAndItsDestination) {
+TEST(CopyCastToCruiseDir, AMissingMrkDirectoryIsReportedOnceAndThePrintFileStillWritten) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk"});
-  deck.dir.MakeDir("q/CODES/2017/1711");
+  deck.dir.Write("q/CODES/2017/1711/readme.txt", "there");
 
-  EXPECT_FALSE(Copy(deck));
+  const CruiseCopy copy =
+      CopyCastToCruiseDir(deck.settings, deck.host, deck.settings.LocalZipPath, "1711", "001");
 
-  EXPECT_EQ(deck.dialogs.Texts(),
-            std::vector<std::string>{"Cant copy D:\\1711SR\\1711001.mrk to "
-                                     "Q:\\CODES\\2017\\1711\\MRK\\1711001.mrk"});
+  const std::string message = "Cant Find Q:\\CODES\\2017\\1711\\MRK\\, cast files not copied to it";
+  EXPECT_EQ(deck.dialogs.Texts(), std::vector<std::string>{message});
+  EXPECT_FALSE(copy.copies.ok);
+  EXPECT_EQ(copy.copies.detail, message);
   EXPECT_FALSE(deck.dir.Exists(kMrk));
-  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.prn"));
+  EXPECT_TRUE(copy.printFile.ok);
+  EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.prn"), FullPrintFile());
 }
 
 // A deck whose file system fails the operation with the given number (0: none).
@@ -185,7 +193,10 @@ struct FaultyDeck {
     deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk"});
     deck.dir.MakeDir(kMrk);
   }
-  bool Copy() { return CopyCastToCruiseDir(deck.settings, host, "", "1711", "001"); }
+  bool Copy() {
+    const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, host, "", "1711", "001");
+    return copy.copies.ok && copy.printFile.ok;
+  }
 
   CastDeck deck;
   FaultPlan plan;
@@ -212,17 +223,19 @@ TEST(CopyCastToCruiseDir, EveryFailureIsReportedAndNeverTakenForDone) {
     bool printFileWritten;
   };
   const Case cases[] = {
-      // Disk full on the network drive: the copies after it are not tried.
+      // Disk full on the network drive: the other copies and the print file are still made.
       {"copy D:\\1711SR\\1711001.hdr -> Q:\\CODES\\2017\\1711\\MRK\\1711001.hdr",
-       "Cant copy D:\\1711SR\\1711001.hdr to Q:\\CODES\\2017\\1711\\MRK\\1711001.hdr", false},
+       "Cant copy D:\\1711SR\\1711001.hdr to Q:\\CODES\\2017\\1711\\MRK\\1711001.hdr", true},
       {"query Q:\\CODES\\2017\\1711\\",
        "Cant Find Q:\\CODES\\2017\\1711\\, cast files not copied to "
        "Q:\\CODES\\2017\\1711\\MRK\\",
        true},
-      // Disk full on the local disk.
-      {"write D:\\1711SR\\1711001.prn", "Cant write to D:\\1711SR\\1711001.prn", true},
-      {"close D:\\1711SR\\1711001.prn", "Cant write to D:\\1711SR\\1711001.prn", true},
-      {"read D:\\1711SR\\1711001.bl", "Cant read D:\\1711SR\\1711001.bl", true},
+      // Disk full on the local disk: no print file rather than half of one.
+      {"write D:\\1711SR\\~1711001.prn.tvpart", "Cant write to D:\\1711SR\\1711001.prn", false},
+      {"close D:\\1711SR\\~1711001.prn.tvpart", "Cant write to D:\\1711SR\\1711001.prn", false},
+      {"rename D:\\1711SR\\~1711001.prn.tvpart -> D:\\1711SR\\1711001.prn",
+       "Cant write to D:\\1711SR\\1711001.prn", false},
+      {"read D:\\1711SR\\1711001.bl", "Cant read D:\\1711SR\\1711001.bl", false},
   };
   for (const auto& c : cases) {
     FaultyDeck faulty(OperationNumber(c.operation));
@@ -230,18 +243,22 @@ TEST(CopyCastToCruiseDir, EveryFailureIsReportedAndNeverTakenForDone) {
     EXPECT_EQ(faulty.plan.Failed(), c.operation);
     EXPECT_EQ(faulty.deck.dialogs.Texts(), std::vector<std::string>{c.message}) << c.operation;
     EXPECT_EQ(faulty.deck.dir.Exists("d/1711SR/1711001.prn"), c.printFileWritten) << c.operation;
+    EXPECT_FALSE(faulty.deck.dir.Exists("d/1711SR/~1711001.prn.tvpart")) << c.operation;
+    if (c.printFileWritten)
+      EXPECT_EQ(faulty.deck.dir.Read("d/1711SR/1711001.prn"), FullPrintFile()) << c.operation;
   }
 }
 
-TEST(CopyCastToCruiseDir, AFailedCopyStopsTheCopiesAfterIt) {
+TEST(CopyCastToCruiseDir, AFailedCopyIsNamedAndTheOthersAreStillMade) {
   FaultyDeck faulty(
       OperationNumber("copy D:\\1711SR\\1711001.hdr -> Q:\\CODES\\2017\\1711\\MRK\\1711001.hdr"));
-  EXPECT_FALSE(faulty.Copy());
-  EXPECT_TRUE(faulty.deck.dir.Exists(kMrk + "1711001.mrk"));
-  EXPECT_TRUE(faulty.deck.dir.Exists(kMrk + "1711001.bl"));
+  const CruiseCopy copy = CopyCastToCruiseDir(faulty.deck.settings, faulty.host, "", "1711", "001");
+  EXPECT_FALSE(copy.copies.ok);
+  EXPECT_NE(copy.copies.detail.find("1711001.hdr"), std::string::npos) << copy.copies.detail;
+  EXPECT_TRUE(copy.printFile.ok);
+  for (const char* kept : {"1711001.mrk", "1711001.bl", "1711001.nav", "1711001.hex"})
+    EXPECT_TRUE(faulty.deck.dir.Exists(kMrk + kept)) << kept;
   EXPECT_FALSE(faulty.deck.dir.Exists(kMrk + "1711001.hdr"));
-  EXPECT_FALSE(faulty.deck.dir.Exists(kMrk + "1711001.nav"));
-  EXPECT_FALSE(faulty.deck.dir.Exists(kMrk + "1711001.hex"));
 }
 
 TEST(CopyCastToCruiseDir, APrintFileThatCannotBeCreatedIsReported) {

@@ -12,8 +12,8 @@ using test::CastDeck;
 const std::string kQuestion =
     "1117 is the wrong cruise designation, files are misnamed! Rename? Y/N";
 
-void ExpectTheQuestion(const CastDeck& deck) {
-  ASSERT_EQ(deck.dialogs.messages.size(), 1u);
+void ExpectTheQuestion(const CastDeck& deck, std::size_t messages = 1) {
+  ASSERT_EQ(deck.dialogs.messages.size(), messages);
   const MessageRequest& question = deck.dialogs.messages[0];
   EXPECT_EQ(question.text, kQuestion);
   EXPECT_EQ(question.title, "Cruise designation is backwards!");
@@ -22,7 +22,8 @@ void ExpectTheQuestion(const CastDeck& deck) {
   EXPECT_TRUE(deck.dialogs.Problems().empty());
 }
 
-TEST(RenameReversedFiles, YesGivesEveryFileButTheHexItsProperName) {
+// The raw data too: left under its reversed name it would be in no archive.
+TEST(RenameReversedFiles, YesGivesEveryFileItsProperName) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1117001", {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"});
   deck.dir.Write("d/1711SR/1117001.dat", "raw");
@@ -32,12 +33,11 @@ TEST(RenameReversedFiles, YesGivesEveryFileButTheHexItsProperName) {
   EXPECT_TRUE(RenameReversedFiles(deck.settings, deck.host));
 
   ExpectTheQuestion(deck);
-  for (const char* extension : {".dat", ".nav", ".bl", ".con", ".xmlcon", ".mrk", ".hdr"}) {
+  for (const char* extension : {".hex", ".dat", ".nav", ".bl", ".con", ".xmlcon", ".mrk", ".hdr"}) {
     EXPECT_TRUE(deck.dir.Exists(std::string("d/1711SR/1711001") + extension)) << extension;
     EXPECT_FALSE(deck.dir.Exists(std::string("d/1711SR/1117001") + extension)) << extension;
   }
-  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.hex"));
-  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.hex"));
+  EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.hex"), CastDeck::FixtureBytes("1711001.hex"));
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.hdr"), CastDeck::FixtureBytes("1711001.hdr"));
 }
 
@@ -63,7 +63,10 @@ TEST(RenameReversedFiles, NeverReplacesAFileOfTheProperName) {
 
   EXPECT_TRUE(RenameReversedFiles(deck.settings, deck.host));
 
-  ExpectTheQuestion(deck);
+  ExpectTheQuestion(deck, 2);
+  EXPECT_EQ(deck.dialogs.messages[1].text,
+            "Not renamed (the proper name is taken or the rename failed): D:\\1711SR\\1117001.bl, "
+            "D:\\1711SR\\1117001.hdr");
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.BL"), "the other cast's bottles");
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.hdr"), "the other cast's header");
 #ifndef _WIN32  // where the file system ignores case, this name finds 1711001.BL itself
@@ -85,7 +88,8 @@ TEST(RenameReversedFiles, RenamesFilesWhateverTheCaseOfTheirNames) {
 
   EXPECT_TRUE(deck.dir.Exists("d/1711SR/1711001.hdr"));
   EXPECT_TRUE(deck.dir.Exists("d/1711SR/1711001.nav"));
-  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1117001.HEX"));
+  EXPECT_TRUE(deck.dir.Exists("d/1711SR/1711001.hex"));
+  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1117001.HEX"));
   EXPECT_FALSE(deck.dir.Exists("d/1711SR/1117001.HDR"));
 }
 

@@ -2,6 +2,7 @@
 // directory, a settings file, cast files and answers on standard input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -68,10 +69,21 @@ TEST(TerminalEndToEnd, AutomaticBackupOfTheSampleCruise) {
     EXPECT_EQ(listing.names, cast1) << archive;
   }
   for (const char* archive :
-       {"c/TEMP/1711002.zip", "k/1711SR/1711002.zip", "q/CODES/2017/1711/CTD/1711002.zip",
-        "c/TEMP/1711003.7z", "k/1711SR/1711003.7z"}) {
+       {"c/TEMP/1711002.zip", "k/1711SR/1711002.zip", "q/CODES/2017/1711/CTD/1711002.zip"}) {
     EXPECT_EQ(ListArchive(ship.dir / archive).exitCode, 0) << archive;
   }
+  // The misnamed third cast, renamed on Yes, is backed up as any other: its raw data in all
+  // three archives.
+  for (const char* archive :
+       {"c/TEMP/1711003.zip", "k/1711SR/1711003.zip", "q/CODES/2017/1711/CTD/1711003.zip"}) {
+    const auto listing = ListArchive(ship.dir / archive);
+    EXPECT_EQ(listing.exitCode, 0) << archive;
+    EXPECT_NE(std::find(listing.names.begin(), listing.names.end(), "1711003.hex"),
+              listing.names.end())
+        << archive;
+  }
+  EXPECT_TRUE(Has(first.output, "== CTD Data Backed Up Successfully ==\n"));
+  EXPECT_TRUE(Has(third.output, "== CTD Data Backed Up Successfully ==\n"));
   EXPECT_EQ(ship.Files("q/CODES/2017/1711/LOGS"),
             (Strings{"1711001.Log", "1711002.log", "1711003.Log", "readme.txt"}));
   EXPECT_EQ(ship.dir.Read("d/1711SR/1711001.prn"), ship.dir.Read("d/1711SR/1711001.hdr") +

@@ -1,17 +1,19 @@
 // The fault walk: the whole automatic run of a cast, once for every file-system and process
 // operation it makes, each time with exactly that operation failing.
 //
-// Every run must hold: it ends (no crash, no hang), a message names what failed, the cast's own
-// files in the data directory are byte for byte as they were, the settings file is the old one
-// or the new one and whole, so is an earlier sample log that the run replaces, and no
-// half-written file is left behind.
+// Every run must hold: it ends (no crash, no hang), a message or the notice names what failed,
+// the cast's own files in the data directory are byte for byte as they were, the settings file
+// is the old one or the new one and whole, so is an earlier sample log that the run replaces,
+// and no half-written file is left behind. A failure that matters makes the notice "CTD Backup
+// Incomplete" and leaves the cast number where it was; a notice that says the backup is
+// complete comes with every archive whole and the next cast in the settings.
 //
 // Failures that may pass without a message of their own:
-// - a directory query: it reads as "not there", and the program does what it does for a missing
-//   file (no settings file, no header, the look-up's other cases, a source file skipped);
+// - a directory query or listing: it reads as "not there", and the program does what it does
+//   for a missing file (no settings file, no header, the look-up's other cases, a source file
+//   skipped);
 // - the header read of the look-up pass (open or read of DataDir + BaseName + ".hdr"): start-up
-//   goes on without the check, and the sample log reads the header again later;
-// - opening the navigation file for the print file: the print file then simply ends without it.
+//   goes on without the check, and the sample log reads the header again later.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +64,7 @@ const Scenario kScenarios[] = {
        ship.PutCast("d/1711SR", "1711002", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"},
                     "1711002");
        ship.dir.Write("q/CODES/2017/1711/LOGS/1711002.log", kEarlierLog);
+       ship.dialogs.Then(Answer::Yes);  // overwrite it
      },
      "q/CODES/2017/1711/LOGS/1711002.log"},
 };
@@ -75,7 +78,13 @@ struct RunResult {
   std::string settings;
   std::string sampleLog;
   std::vector<std::string> leftovers;
+  bool noticeShown = false;
+  bool complete = false;
+  // Archives that are not there or that 7za cannot test.
+  std::vector<std::string> badArchives;
 };
+
+constexpr const char* kArchives[] = {"c/TEMP/", "k/1711SR/", "q/CODES/2017/1711/CTD/"};
 
 // One automatic run with operation failAt failing (0: none).
 RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& label) {
@@ -96,6 +105,19 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
   result.failed = ship.faults.Failed();
   result.log = ship.faults.Operations();
   result.messages = ship.dialogs.Texts();
+  // The notice names what failed as well as the message boxes do.
+  for (const auto& target : program.PostIt().Targets) result.messages.push_back(TargetLine(target));
+  result.noticeShown = program.PostIt().Visible;
+  result.complete = program.PostIt().Complete;
+  if (result.noticeShown && result.complete) {
+    for (const char* folder : kArchives) {
+      for (const auto& name : ship.Files(folder)) {
+        if (!test::EndsWithIgnoringCase(name, ".zip")) continue;
+        if (test::ListArchive(ship.dir / (std::string(folder) + name)).exitCode != 0)
+          result.badArchives.push_back(std::string(folder) + name);
+      }
+    }
+  }
   result.dataFiles = test::FilesBelow(ship.dir / "d");
   // The print file is the run's own output in the data directory.
   std::erase_if(result.dataFiles,
@@ -121,6 +143,7 @@ TEST(FaultWalk, EveryOperationOfTheAutomaticRunFailedOnce) {
     ASSERT_GT(clean.operations, 0);
     ASSERT_NE(clean.settings, oldSettings) << scenario.name << ": the clean run saves no settings";
     ASSERT_TRUE(clean.leftovers.empty()) << clean.leftovers[0];
+    ASSERT_TRUE(clean.complete) << scenario.name << ": " << test::Joined(clean.messages);
     if (scenario.earlierLog) {
       ASSERT_NE(clean.sampleLog, kEarlierLog) << scenario.name;
     }
@@ -136,6 +159,16 @@ TEST(FaultWalk, EveryOperationOfTheAutomaticRunFailedOnce) {
       if (run.dataFiles.count("(changed)")) problems.push_back("the cast's own files changed");
       if (run.settings != oldSettings && run.settings != clean.settings)
         problems.push_back("settings file neither old nor new: [" + run.settings + "]");
+      // The cast moves on only with a complete backup, and a backup called complete is.
+      if (run.settings != oldSettings && !(run.noticeShown && run.complete))
+        problems.push_back("the cast moved on without a complete backup");
+      if (run.noticeShown && run.complete && run.settings != clean.settings)
+        problems.push_back("a complete backup that did not move the cast on");
+      for (const auto& archive : run.badArchives)
+        problems.push_back("called complete with a bad archive: " + archive);
+      if (!run.failed.empty() && !test::MayPassSilently(run.log, n) && run.noticeShown &&
+          run.complete)
+        problems.push_back("called complete although " + run.failed + " failed");
       if (scenario.earlierLog) {
         // A failed write keeps the earlier log as it was. Otherwise the run may well write
         // another log than the clean run (the marker file unread, say), or append to the

@@ -31,8 +31,8 @@ bool AnyContains(const Strings& texts, const std::string& part) {
 }
 
 // An automatic run of cast 001 with its whole file set, checked for what must hold whatever
-// went wrong: the run ends with its notice, the cast's files are as they were, the settings
-// name the next cast, and no half-written file is left.
+// went wrong: the run ends with its notice, which says the backup is incomplete, the cast's
+// files are as they were, the settings still name this cast, and no half-written file is left.
 class RealFault : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,13 +49,22 @@ class RealFault : public ::testing::Test {
     texts = ship.dialogs.Texts();
   }
 
-  void ExpectEndedInOrder() {
+  // The notice's line for the target with this label, or empty.
+  std::string TargetLineOf(const std::string& label) {
+    for (const auto& target : program.PostIt().Targets)
+      if (target.label == label) return TargetLine(target);
+    return "";
+  }
+
+  // complete: nothing of the backup failed (bad input that the program read its way through).
+  void ExpectEndedInOrder(bool complete = false) {
     EXPECT_TRUE(program.PostIt().Visible) << test::Joined(texts);
+    EXPECT_EQ(program.PostIt().Complete, complete);
     EXPECT_FALSE(program.Ended());
     auto after = test::FilesBelow(ship.dir / "d");
     after.erase("1711SR/1711001.prn");
     EXPECT_TRUE(after == before) << "the cast's own files changed";
-    EXPECT_EQ(ship.SettingsLines()[2], "002");
+    EXPECT_EQ(ship.SettingsLines()[2], complete ? "002" : "001");
     EXPECT_EQ(test::PartialFilesBelow(ship.dir.Path()), Strings{});
     EXPECT_TRUE(ship.dialogs.Problems().empty()) << ship.dialogs.Problems()[0];
   }
@@ -100,16 +109,22 @@ TEST_F(RealFault, CruiseDirectoryOnAFullDisk) {
   for (const char* folder : {"MRK", "CTD"})
     for (const char* extension : {".mrk", ".bl", ".hdr", ".nav", ".xmlcon", ".hex", ".prn"})
       std::filesystem::create_symlink("/dev/full",
-                                      cruise + "/" + folder + "/1711001" + extension + ".tvpart");
+                                      cruise + "/" + folder + "/~1711001" + extension + ".tvpart");
   std::filesystem::create_symlink("/dev/full", cruise + "/LOGS/1711001.Log.tmp");
 
   RunAutomatically();
 
-  // The first copy into MRK\ fails and ends the cruise copy there (the print file is not
-  // written either); each copy into CTD\ fails on its own.
-  EXPECT_TRUE(Contains(
-      texts, "Cant copy D:\\1711SR\\1711001.mrk to Q:\\CODES\\2017\\1711\\MRK\\1711001.mrk"))
-      << test::Joined(texts);
+  // Each copy into MRK\ and CTD\ fails on its own and is named; the print file is still
+  // written.
+  for (const char* extension : {".mrk", ".bl", ".hdr", ".nav", ".xmlcon", ".hex"}) {
+    EXPECT_TRUE(Contains(texts, std::string("Cant copy D:\\1711SR\\1711001") + extension +
+                                    " to Q:\\CODES\\2017\\1711\\MRK\\1711001" + extension))
+        << extension << ": " << test::Joined(texts);
+  }
+  EXPECT_NE(TargetLineOf("Cruise MRK\\ copies").find("FAILED"), std::string::npos);
+  EXPECT_NE(TargetLineOf("Cruise CTD\\ copies").find("FAILED"), std::string::npos);
+  EXPECT_NE(TargetLineOf("Sample log").find("FAILED"), std::string::npos);
+  EXPECT_TRUE(ship.dir.Exists("d/1711SR/1711001.prn"));
   for (const char* extension : {".hex", ".nav", ".bl", ".xmlcon", ".hdr", ".mrk"}) {
     EXPECT_TRUE(Contains(texts, std::string("Cant copy D:\\1711SR\\1711001") + extension +
                                     " to Q:\\CODES\\2017\\1711\\CTD\\1711001" + extension))
@@ -142,7 +157,10 @@ TEST_F(RealFault, SettingsOnAFullDisk) {
 
   EXPECT_TRUE(Contains(texts, "There is a proble writing to c:\\tidevault\\tidevault.cfg"));
   EXPECT_EQ(ship.dir.Read("c/tidevault/tidevault.cfg"), old);
+  // Backed up, but the next start would not know: said, and the cast is done again then.
   EXPECT_TRUE(program.PostIt().Visible);
+  EXPECT_FALSE(program.PostIt().Complete);
+  EXPECT_NE(TargetLineOf("Settings").find("FAILED"), std::string::npos);
   EXPECT_EQ(test::PartialFilesBelow(ship.dir.Path()), Strings{});
 }
 
@@ -155,11 +173,10 @@ TEST_F(RealFault, ArchiverMissing) {
   RunAutomatically();
   test::SetEnvironment("PATH", saved);
 
-  for (const char* archive : {"C:\\TEMP\\1711001.zip", "K:\\1711SR\\1711001.zip",
-                              "Q:\\CODES\\2017\\1711\\CTD\\1711001.zip"})
-    EXPECT_TRUE(
-        Contains(texts, std::string("Cant start C:\\tidevault\\7za.exe to write ") + archive))
-        << archive << ": " << test::Joined(texts);
+  for (const char* label : {"Local zip", "Flash drive zip", "Cruise zip"})
+    EXPECT_NE(TargetLineOf(label).find("FAILED: Cant start C:\\tidevault\\7za.exe to write "),
+              std::string::npos)
+        << label << ": " << TargetLineOf(label);
   EXPECT_FALSE(ship.dir.Exists("c/TEMP/1711001.zip"));
   // The copies and the sample log do not depend on the archiver.
   EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/CTD/1711001.hex"),
@@ -184,7 +201,7 @@ TEST_F(RealFault, HeaderOfAHundredThousandLines) {
   const std::string print = ship.dir.Read("d/1711SR/1711001.prn");
   EXPECT_EQ(print.compare(0, header.size(), header), 0);
   EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/LOGS/1711001.Log"));
-  ExpectEndedInOrder();
+  ExpectEndedInOrder(true);
 }
 
 // Megabytes of bytes that mean nothing, deterministic so that a failure can be repeated.

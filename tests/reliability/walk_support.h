@@ -93,6 +93,7 @@ inline std::vector<std::string> NamesIn(const std::string& operation) {
     std::string name = path.substr(path.find_last_of("\\/") + 1);
     for (const char* suffix : {".tmp", ".new", ".tvpart"})
       if (EndsWithIgnoringCase(name, suffix)) name.resize(name.size() - std::strlen(suffix));
+    if (!name.empty() && name.front() == '~') name.erase(0, 1);
     if (!name.empty()) names.push_back(name);
   }
   return names;
@@ -112,19 +113,18 @@ inline bool MayPassSilently(const std::vector<std::string>& log, int n) {
   const std::string& operation = log[n - 1];
   const std::string kind = KindOf(operation);
   const std::string what = WhatOf(operation);
-  if (kind == "query") return true;
-  // Where the print file stands: not yet opened, or open for writing.
+  // A directory query or listing reads as "not there": the program does what it does for a
+  // missing file.
+  if (kind == "query" || kind == "list") return true;
+  // Whether the print file (written beside its name) has been opened yet.
   bool printFileOpened = false;
-  bool printFileOpen = false;
   for (int i = 0; i < n - 1; ++i) {
-    if (!EndsWithIgnoringCase(log[i], ".prn")) continue;
-    if (KindOf(log[i]) == "open") printFileOpened = printFileOpen = true;
-    if (KindOf(log[i]) == "close") printFileOpen = false;
+    if (KindOf(log[i]) == "open" && EndsWithIgnoringCase(log[i], ".prn.tvpart"))
+      printFileOpened = true;
   }
   if ((kind == "open" || kind == "read") && what.size() > 4 &&
       what.compare(what.size() - 4, 4, ".hdr") == 0 && !printFileOpened)
     return true;
-  if (kind == "open" && EndsWithIgnoringCase(what, ".nav") && printFileOpen) return true;
   return false;
 }
 

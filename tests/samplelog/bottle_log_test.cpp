@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/fault_plan.h"
 #include "samplelog_run.h"
 
@@ -75,9 +78,16 @@ struct BottleRun : SampleLogRun {
   std::vector<std::string> Build(const std::string& bytes,
                                  const std::string& name = "1711005.BTL") {
     temp.Write(Data(name), bytes);
-    BuildLogFromBottleFile(state, host, "D:\\1711SR\\" + name);
-    return Lines(Cruise("logs/1711005.log"));
+    // A later build in the same test makes the cast's log anew, without the question about
+    // the log the earlier one wrote.
+    const std::string log = Cruise("logs/1711005.log");
+    if (built_) std::filesystem::remove(temp / log);
+    const std::string before = temp.Exists(log) ? temp.Read(log) : "";
+    BuildLogFromBottleFile(state, host, "D:\\1711SR\\" + name, "1711005");
+    built_ = temp.Exists(log) && temp.Read(log) != before;
+    return Lines(log);
   }
+  bool built_ = false;
   // The numbers that start the bottle rows (after the cast line and the start row).
   std::vector<std::string> RowNumbers(const std::vector<std::string>& log) {
     std::vector<std::string> numbers;
@@ -274,12 +284,35 @@ TEST(BuildLogFromBottleFile, ReportsAFileThatEndsBeforeItsTable) {
   EXPECT_EQ(run.state.settings.CastNumber, "007");
 }
 
-TEST(BuildLogFromBottleFile, RewritesTheLogFromScratch) {
+TEST(BuildLogFromBottleFile, RewritesTheLogFromScratchOnYes) {
   BottleRun run;
   run.temp.Write(run.Cruise("logs/1711005.log"), "old line 1\r\nold line 2\r\nold line 3\r\n");
+  run.dialogs.Then(Answer::Yes);
   const auto log = run.Build(BottleFile(kHeader, AtPositions({1})));
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0].substr(0, 6), "1711SR");
+  EXPECT_EQ(run.dialogs.messages.at(0).text,
+            "K:\\1711SR\\logs\\1711005.log exists! Overwrite? Y/N");
+}
+
+TEST(BuildLogFromBottleFile, KeepsTheLogOfTheCastOnNo) {
+  BottleRun run;
+  run.temp.Write(run.Cruise("logs/1711005.log"), "old line 1\r\n");
+  run.dialogs.Then(Answer::No);
+  const auto log = run.Build(BottleFile(kHeader, AtPositions({1})));
+  EXPECT_EQ(log, std::vector<std::string>{"old line 1"});
+}
+
+// The log is named after the cast it is built for, whatever cast the run started with: the
+// log of another cast is never touched.
+TEST(BuildLogFromBottleFile, NamesTheLogAfterItsCastNotTheRunsFirstCast) {
+  BottleRun run;
+  run.state.BaseName = "1711001";
+  run.temp.Write(run.Cruise("logs/1711001.log"), "cast 1\r\n");
+  run.temp.Write(run.Data("1711002.BTL"), BottleFile(kHeader, AtPositions({1})));
+  EXPECT_TRUE(BuildLogFromBottleFile(run.state, run.host, "D:\\1711SR\\1711002.BTL", "1711002"));
+  EXPECT_EQ(run.temp.Read(run.Cruise("logs/1711001.log")), "cast 1\r\n");
+  EXPECT_EQ(run.Lines(run.Cruise("logs/1711002.log")).size(), 3u);
 }
 
 TEST(BuildLogFromBottleFile, ReportsAMissingLogDirectory) {
@@ -302,11 +335,15 @@ TEST(BuildLogFromBottleFile, KeepsTheOldLogWhenWritingFails) {
     FileSystem files{run.temp.Drives(), &faults};
     Host host{files, run.launcher, run.clock, run.dialogs};
     faults.FailOperation(failing);
-    BuildLogFromBottleFile(run.state, host, "D:\\1711SR\\1711005.BTL");
+    run.dialogs.Then(Answer::Yes);  // "exists! Overwrite?"
+    BuildLogFromBottleFile(run.state, host, "D:\\1711SR\\1711005.BTL", "1711005");
     if (faults.Failed().empty()) break;  // every operation has failed once
     const std::string log = run.temp.Read(run.Cruise("logs/1711005.log"));
     EXPECT_TRUE(log == "old log\r\n" || log.size() > 300) << faults.Failed();
-    EXPECT_EQ(run.dialogs.messages.size(), log == "old log\r\n" ? 1u : 0u) << faults.Failed();
+    // One report when the new log was not written (besides the question whether to overwrite).
+    const auto reports = std::count_if(run.dialogs.messages.begin(), run.dialogs.messages.end(),
+                                       [](const auto& m) { return m.buttons == Buttons::Ok; });
+    EXPECT_EQ(reports, log == "old log\r\n" ? 1 : 0) << faults.Failed();
     EXPECT_FALSE(run.temp.Exists(run.Cruise("logs/1711005.log.tmp"))) << faults.Failed();
   }
 }

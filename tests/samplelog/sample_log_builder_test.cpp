@@ -106,13 +106,13 @@ TEST(BuildSampleLog, HandsABottleOnlyCastToTheBottleSummaryLog) {
   run.Place("1711005.hdr", "1711005.hdr");
   run.temp.Write(run.Data("1711005.btl"),
                  SampleLogRun::Fixture("seabird/km1312_s51_c01_ctd059.btl"));
-  run.state.BaseName = "1711099";
+  run.state.BaseName = "1711099";  // left by an earlier cast: the log is named after this one
   run.Build();
   EXPECT_EQ(run.state.SourceKind, "BTLHDR");
-  const auto log = run.Lines(run.Cruise("LOGS/1711099.log"));
+  EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711099.log")));
+  const auto log = run.Lines(run.Cruise("LOGS/1711005.log"));
   ASSERT_EQ(log.size(), 26u);
   EXPECT_EQ(log[0].substr(0, 14), "OC1507b,005,50");
-  EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711005.Log")));
   EXPECT_TRUE(run.dialogs.messages.empty());
 }
 
