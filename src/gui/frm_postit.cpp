@@ -1,16 +1,20 @@
 #include "gui/frm_postit.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "app/captions.h"
 #include "gui/qt_text.h"
+#include "gui/target_lines.h"
 
 namespace tv::gui {
 
@@ -23,6 +27,12 @@ QLabel* FixedLabel(const char* text, const QString& name, QWidget* parent) {
   return label;
 }
 
+void MakeBold(QLabel* label) {
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+}
+
 }  // namespace
 
 FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -30,10 +40,22 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QString::fromLatin1(captions::kPostItTitle));
 
   const auto& notes = captions::kPostItNotes;
-  QLabel* done = FixedLabel(notes[0], "lblNote0", this);
-  QFont bold = done->font();
-  bold.setBold(true);
-  done->setFont(bold);
+  for (size_t i = 0; i < notes.size(); ++i) {
+    notes_[i] = FixedLabel(notes[i], QString("lblNote%1").arg(i), this);
+  }
+  MakeBold(notes_[0]);
+  MakeBold(notes_[3]);
+  MakeBold(notes_[4]);
+
+  // Said instead of the notes above when a target failed, the first in red as well as bold.
+  const auto& incomplete = captions::kPostItIncompleteNotes;
+  for (size_t i = 0; i < incomplete.size(); ++i) {
+    incompleteNotes_[i] = FixedLabel(incomplete[i], QString("lblIncompleteNote%1").arg(i), this);
+  }
+  MakeBold(incompleteNotes_[0]);
+  QPalette alarm = incompleteNotes_[0]->palette();
+  alarm.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+  incompleteNotes_[0]->setPalette(alarm);
 
   // Each field sits under the note that explains it: archives, sample log, print file.
   auto* fields = new QGridLayout;
@@ -49,11 +71,11 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
     fields->addWidget(label, row, 0);
     fields->addWidget(field, row, 1);
     text1_[index] = field;
+    text1Labels_[index] = label;
     ++row;
   };
   auto addNote = [&](int index) {
-    fields->addWidget(FixedLabel(notes[index], QString("lblNote%1").arg(index), this), row, 0, 1,
-                      2);
+    fields->addWidget(notes_[index], row, 0, 1, 2);
     ++row;
   };
   addField(0);
@@ -63,10 +85,10 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
   addNote(1);
   addField(3);
 
-  QLabel* deckUnit = FixedLabel(notes[3], "lblNote3", this);
-  QLabel* battery = FixedLabel(notes[4], "lblNote4", this);
-  deckUnit->setFont(bold);
-  battery->setFont(bold);
+  targetsHeading_ = FixedLabel(captions::kPostItTargetsHeading, "lblTargetsHeading", this);
+  MakeBold(targetsHeading_);
+  targets_ = new TargetLines(this);
+  targets_->setObjectName("txtTargets");
 
   exit_ = new QPushButton(QString::fromLatin1(captions::kPostItExit), this);
   exit_->setObjectName("Command1");
@@ -77,16 +99,47 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
   buttons->addWidget(exit_);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(done);
+  layout->addWidget(notes_[0]);
+  layout->addWidget(incompleteNotes_[0]);
+  layout->addWidget(incompleteNotes_[1]);
   layout->addLayout(fields);
   layout->addSpacing(8);
-  layout->addWidget(deckUnit);
-  layout->addWidget(battery);
+  layout->addWidget(notes_[3]);
+  layout->addWidget(notes_[4]);
+  layout->addWidget(targetsHeading_);
+  layout->addWidget(targets_, 1);
   layout->addLayout(buttons);
+
+  ShowFields(PostItWindow{});
 }
 
 void FrmPostIt::ShowFields(const PostItWindow& model) {
+  bool complete = model.Complete;
+  QString title =
+      QString::fromLatin1(complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle);
+  bool reshaped = windowTitle() != title;
+  setWindowTitle(title);
+
   for (size_t i = 0; i < text1_.size(); ++i) text1_[i]->setText(ToQt(model.Text1[i]));
+  // The success texts would not be true of an incomplete backup, nor would the fields that
+  // name where it went; its target lines say what became of each.
+  for (QLabel* note : notes_) note->setVisible(complete);
+  for (QLineEdit* field : text1_) field->setVisible(complete);
+  for (QLabel* label : text1Labels_) label->setVisible(complete);
+  for (QLabel* note : incompleteNotes_) note->setVisible(!complete);
+
+  std::vector<TargetLineText> lines;
+  lines.reserve(model.Targets.size());
+  for (const TargetResult& target : model.Targets) {
+    lines.push_back({ToQt(TargetLine(target)), !target.ok});
+  }
+  reshaped = reshaped || static_cast<int>(lines.size()) != targets_->Lines().size();
+  targets_->SetLines(lines);
+  targetsHeading_->setVisible(!lines.empty());
+  targets_->setVisible(!lines.empty());
+
+  // A notice already up and now showing other parts takes the size that fits them.
+  if (reshaped && isVisible()) adjustSize();
 }
 
 void FrmPostIt::closeEvent(QCloseEvent* event) {

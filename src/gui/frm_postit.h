@@ -5,19 +5,24 @@
 
 #include "app/window_models.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tv::gui {
 
-// The completion notice: where the archives, the sample log and the print file went.
+class TargetLines;
+
+// The completion notice: where the archives, the sample log and the print file went, and what
+// became of each target. A backup that is not complete gets no word of success: its title and
+// notes say so, and the failed targets stand out.
 class FrmPostIt : public QWidget {
   Q_OBJECT
 
  public:
   explicit FrmPostIt(QWidget* parent = nullptr);
 
-  // Fills the four fields from the model.
+  // Shows the model: its title, its notes, the four fields and the target lines.
   void ShowFields(const PostItWindow& model);
 
  signals:
@@ -29,6 +34,12 @@ class FrmPostIt : public QWidget {
 
  private:
   std::array<QLineEdit*, 4> text1_{};
+  std::array<QLabel*, 4> text1Labels_{};
+  // kPostItNotes, by index: true only of a complete backup.
+  std::array<QLabel*, 5> notes_{};
+  std::array<QLabel*, 2> incompleteNotes_{};
+  QLabel* targetsHeading_ = nullptr;
+  TargetLines* targets_ = nullptr;
   QPushButton* exit_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "gui/progress_box.h"
 #include "gui/qt_text.h"
 #include "platform/file_system.h"
 
@@ -48,6 +49,10 @@ Answer AnswerFor(Buttons buttons, QMessageBox::StandardButton pressed) {
 QtDialogs::QtDialogs(const FileSystem& files, QString programTitle)
     : files_(files), programTitle_(std::move(programTitle)) {}
 
+QtDialogs::~QtDialogs() {
+  EndProgress();
+}
+
 Answer QtDialogs::Message(const MessageRequest& request) {
   QMessageBox box(parent_);
   box.setWindowTitle(request.title.empty() ? programTitle_ : ToQt(request.title));
@@ -75,6 +80,23 @@ std::optional<std::string> QtDialogs::OpenFile(const FileOpenRequest& request) {
 
 void QtDialogs::ProcessEvents() {
   QCoreApplication::processEvents();
+}
+
+bool QtDialogs::ShowProgress(const WaitProgress& progress) {
+  if (!progress_) progress_ = new ProgressBox(parent_);
+  progress_->Show(progress);
+  ProcessEvents();
+  // A handler run from those events may have ended the wait and closed the box already.
+  return !progress_ || !progress_->Abandoned();
+}
+
+ProgressBox* QtDialogs::Progress() const {
+  return progress_.data();
+}
+
+void QtDialogs::EndProgress() {
+  // Never called from within the box's own handlers, so it can go at once.
+  delete progress_.data();
 }
 
 QString QtFileFilter(const std::string& filter) {

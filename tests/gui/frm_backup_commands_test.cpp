@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "gui/frm_postit.h"
+#include "gui/target_lines.h"
 #include "ship_console.h"
 #include "window_rig.h"
 
@@ -32,6 +33,7 @@ class FrmBackupCommandsTest : public QObject {
   void noticeExitEndsTheProgram();
   void headerMismatchEndsTheProgramAsAProblem();
   void automaticRunWithoutCastFilesAsksForTheFileOverTheWindow();
+  void windowShowsTheNoticeAsTheProgramLeftIt();
 };
 
 // Messages and problems as one text, so that a failure shows them.
@@ -351,6 +353,37 @@ void FrmBackupCommandsTest::automaticRunWithoutCastFilesAsksForTheFileOverTheWin
   QVERIFY(rig.window.isVisible());
   QVERIFY(!rig.window.PostIt().isVisible());
   QVERIFY(!rig.program.Ended());
+}
+
+// After each handler the window shows the notice the Program left: its title and target lines,
+// complete or not.
+void FrmBackupCommandsTest::windowShowsTheNoticeAsTheProgramLeftIt() {
+  WindowRig rig;
+  rig.temp.MakeDir("c/tidevault");
+  rig.window.Load();
+  PostItWindow& model = rig.program.PostIt();
+  model.Loaded = true;
+  model.Visible = true;
+  model.Complete = false;
+  model.Targets = {{"Local zip", "C:\\TEMP\\1711001.zip", true, "verified (7 files)"},
+                   {"Flash drive zip", "K:\\1711SR\\1711001.zip", false, "7za exit 2"}};
+  Click(rig, "Command1_0");
+
+  FrmPostIt& notice = rig.window.PostIt();
+  QVERIFY(notice.isVisible());
+  QCOMPARE(notice.windowTitle(), QString("CTD Backup Incomplete"));
+  QVERIFY(!notice.findChild<QLabel*>("lblNote0")->isVisibleTo(&notice));
+  QCOMPARE(notice.findChild<TargetLines*>("txtTargets")->Lines(),
+           QStringList({"Local zip: C:\\TEMP\\1711001.zip - verified (7 files)",
+                        "Flash drive zip: K:\\1711SR\\1711001.zip - FAILED: 7za exit 2"}));
+
+  model.Complete = true;
+  model.Targets[1] = {"Flash drive zip", "K:\\1711SR\\1711001.zip", true, "verified (7 files)"};
+  Click(rig, "Command1_0");
+  QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
+  QVERIFY(notice.findChild<QLabel*>("lblNote0")->isVisibleTo(&notice));
+  QCOMPARE(notice.findChild<TargetLines*>("txtTargets")->Lines()[1],
+           QString("Flash drive zip: K:\\1711SR\\1711001.zip - verified (7 files)"));
 }
 
 }  // namespace tv::gui::test

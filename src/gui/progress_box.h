@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "platform/dialogs.h"
+
+class QCloseEvent;
+class QLabel;
+class QMessageBox;
+class QPushButton;
+
+namespace tv::gui {
+
+class TargetLines;
+
+// The wait for the archivers: one line per target with what it is doing or how it ended, the
+// time waited so far, and Abandon. A window of its own and not modal: the wait goes on behind
+// it, and behind the question that Abandon asks.
+class ProgressBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  // parent, when there is one, is the window the box belongs to; hidden or not, the box shows.
+  explicit ProgressBox(QWidget* parent = nullptr);
+
+  // Shows the wait as it stands; the first call brings the box up.
+  void Show(const WaitProgress& progress);
+
+  // The operator has agreed to stop waiting.
+  bool Abandoned() const { return abandoned_; }
+
+ signals:
+  void abandonAgreed();
+
+ protected:
+  // The frame's close button asks as Abandon does: the box goes only with the wait.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void AskToAbandon();
+
+  QLabel* heading_ = nullptr;
+  TargetLines* lines_ = nullptr;
+  QLabel* elapsed_ = nullptr;
+  QPushButton* abandon_ = nullptr;
+  QPointer<QMessageBox> question_;
+  bool shown_ = false;
+  bool abandoned_ = false;
+};
+
+// "12 s", "3 min 05 s".
+QString ElapsedText(int seconds);
+
+}  // namespace tv::gui
