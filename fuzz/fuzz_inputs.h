@@ -82,7 +82,13 @@ inline void RunSettings(const std::string& bytes) {
   ship.Put("c/tidevault/tidevault.cfg", bytes);
   Settings settings;
   BackupWindow window;
-  if (!LoadSettings(kSettingsReadPath, ship.files, settings, window)) __builtin_trap();
+  const SettingsLoad loaded = LoadSettingsFile(kSettingsReadPath, ship.files, settings, window);
+  // An empty or UTF-16 file is refused and changes nothing; every other file loads.
+  if (loaded == SettingsLoad::Damaged) {
+    if (window.Text1 != BackupWindow{}.Text1 || !settings.DataDir.empty()) __builtin_trap();
+    return;
+  }
+  if (loaded != SettingsLoad::Loaded) __builtin_trap();
   for (const std::string* directory : {&settings.DataDir, &settings.FlashDrivePath,
                                        &settings.CruiseDataPath, &settings.LocalZipPath}) {
     if (directory->empty() || directory->back() != '\\') __builtin_trap();

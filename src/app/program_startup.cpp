@@ -36,6 +36,10 @@ void Program::StartUp() {
     ShowBackup();
     if (settings == SettingsLoad::Unreadable)
       host_.dialogs.Report("Cant read " + settingsPath_ + ", fix and re-run!");
+    if (settings == SettingsLoad::Damaged)
+      host_.dialogs.Report("The settings file " + settingsPath_ +
+                           " is empty or not plain text (save it as ANSI or UTF-8), fix and "
+                           "re-run!");
     return;
   }
   Changed();
