@@ -14,6 +14,7 @@
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
 #include "platform/host_files.h"
+#include "platform/path_components.h"
 
 namespace stdfs = std::filesystem;
 
@@ -109,15 +110,9 @@ std::string FileSystem::HostPath(const std::string& path) const {
 
   std::string current = root;
   bool resolving = true;  // once a component is missing, nothing below it can exist
-  size_t at = 0;
-  while (at < rest.size()) {
-    size_t end = at;
-    while (end < rest.size() && !IsSeparator(rest[end])) ++end;
-    std::string component = rest.substr(at, end - at);
-    at = end + 1;
-    if (component.empty()) continue;
+  for (const std::string& component : PathComponents(rest, root != ".")) {
     std::string exact = Join(current, component);
-    if (resolving && !PathExists(exact) && component != "." && component != "..") {
+    if (resolving && component != ".." && !PathExists(exact)) {
       std::string match = FindIgnoringCase(current, component);
       if (!match.empty()) {
         current = Join(current, match);

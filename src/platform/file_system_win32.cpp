@@ -7,6 +7,7 @@
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
 #include "platform/host_files.h"
+#include "platform/path_components.h"
 #include "platform/windows_api.h"
 
 // On Windows the operator's paths are this machine's own: drive letters are real and the file
@@ -74,12 +75,14 @@ std::string FileSystem::HostPath(const std::string& path) const {
   // others are the machine's own drives.
   if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) &&
       drives_.Has(path[0])) {
-    std::string root = drives_.Root(path[0]);
-    std::string rest = path.substr(2);
-    if (!rest.empty() && !IsSeparator(rest.front()) && !root.empty() && !IsSeparator(root.back())) {
-      rest = "\\" + rest;
+    // Windows keeps ".." of a real drive at its root; a directory standing in for a drive
+    // gets the same rule here, or "Q:\..\escape" would land beside it.
+    host = drives_.Root(path[0]);
+    for (const std::string& component : PathComponents(path.substr(2), true)) {
+      if (host.empty() || !IsSeparator(host.back())) host += '\\';
+      host += component;
     }
-    host = root + rest;
+    if (path.size() > 2 && IsSeparator(path.back()) && !IsSeparator(host.back())) host += '\\';
   }
   std::replace(host.begin(), host.end(), '/', '\\');
   return host;

@@ -39,6 +39,34 @@ TEST(DirectoryQueryTest, FindsNormalFilesAndCountsOnlyDirectoriesWithAFile) {
   EXPECT_FALSE(files.IsDirectory("D:\\missing\\"));
 }
 
+// As on a real drive, ".." never leads above the directory a letter stands for: a settings line
+// "Q:\..\..\escape\" once put the cruise backup two folders above the share.
+TEST(DotDotTest, NeverClimbsAboveTheDrivesRoot) {
+  struct Case {
+    const char* path;
+    std::string lands;  // below the directory of Q:
+  };
+  for (const Case& c :
+       {Case{"Q:\\..\\..\\escape\\1711001.hex", "escape/1711001.hex"},
+        Case{"Q:\\CODES\\..\\..\\..\\x.hex", "x.hex"},
+        Case{"Q:\\.\\codes\\2017\\..\\2017\\.\\y.hex", "CODES/2017/y.hex"},
+        Case{"Q:\\missing\\..\\codes\\z.hex", "CODES/z.hex"}, Case{"Q:..\\w.hex", "w.hex"}}) {
+    TempDir dir;
+    DriveMap drives = dir.Drives();
+    drives.Set('Q', dir.MakeDir("mnt/q"));
+    FileSystem files(drives);
+    dir.Write("d/1711001.hex", "cast");
+    dir.MakeDir("mnt/q/CODES/2017");
+    dir.MakeDir("mnt/q/escape");
+    dir.MakeDir("escape");
+
+    ASSERT_TRUE(files.CopyFile("D:\\1711001.hex", c.path)) << c.path;
+    EXPECT_EQ(dir.Read("mnt/q/" + c.lands), "cast") << c.path;
+    EXPECT_TRUE(files.Exists(c.path)) << c.path;
+    EXPECT_FALSE(dir.Exists("escape/1711001.hex")) << c.path;
+  }
+}
+
 TEST(TextFileTest, ReadsEveryLineEndAndKeepsBytes) {
   TempDir dir;
   FileSystem files(dir.Drives());
