@@ -242,7 +242,8 @@ TEST(BuildSampleLog, ListsOnlyTheFirstTwentyFourMarkers) {
   EXPECT_EQ(log[2].substr(0, 3), "24,");
   EXPECT_EQ(log[25].substr(0, 3), " 1,");
   EXPECT_EQ(run.dialogs.Texts(),
-            (std::vector<std::string>{"More than 24 markers...", "More than 24 markers..."}));
+            (std::vector<std::string>{
+                "More than 24 markers... Markers 25-26 left out of the sample log"}));
 }
 
 TEST(BuildSampleLog, ReportsAMissingLogDirectory) {
