@@ -83,6 +83,26 @@ std::string Join(const std::string& directory, const std::string& name) {
   return directory + "/" + name;
 }
 
+// Depth-first, stopping at the first normal file; depth bounds the walk through links that
+// lead back up.
+bool HoldsFileBelow(const std::string& directory, int depth) {
+  bool found = false;
+  std::vector<std::string> subdirectories;
+  ForEachEntry(directory, [&](std::string_view entry, unsigned char type) {
+    if (found) return;
+    const std::string path = Join(directory, std::string(entry));
+    if (type == DT_REG || ((type == DT_LNK || type == DT_UNKNOWN) && IsRegularFile(path))) {
+      found = true;
+    } else if (type == DT_DIR || ((type == DT_LNK || type == DT_UNKNOWN) && IsDir(path))) {
+      subdirectories.push_back(path);
+    }
+  });
+  if (found || depth <= 0) return found;
+  for (const auto& subdirectory : subdirectories)
+    if (HoldsFileBelow(subdirectory, depth - 1)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool IsHostNormalFile(const std::string& hostPath) {
@@ -148,6 +168,12 @@ std::string FileSystem::FindFile(const std::string& path) const {
 bool FileSystem::IsDirectory(const std::string& path) const {
   if (!Allow("query", path)) return false;
   return IsDir(HostPath(path));
+}
+
+bool FileSystem::HoldsAnyFile(const std::string& directory) const {
+  if (!Allow("query", directory)) return false;
+  const std::string host = HostPath(directory);
+  return IsDir(host) && HoldsFileBelow(host, kHoldsAnyFileDepth);
 }
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to) {

@@ -59,6 +59,32 @@ std::vector<std::string> NormalFiles(const std::string& pattern) {
   return names;
 }
 
+// Depth-first, stopping at the first normal file; depth bounds the walk through junctions that
+// lead back up.
+bool HoldsFileBelow(const std::string& directory, int depth) {
+  std::string base = directory;
+  if (!base.empty() && !IsSeparator(base.back())) base += '\\';
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((base + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool holds = false;
+  std::vector<std::string> subdirectories;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    if (IsNormalFile(found)) {
+      holds = true;
+      break;
+    }
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) subdirectories.push_back(base + name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  if (holds || depth <= 0) return holds;
+  for (const auto& subdirectory : subdirectories)
+    if (HoldsFileBelow(subdirectory, depth - 1)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool IsHostNormalFile(const std::string& hostPath) {
@@ -107,6 +133,12 @@ std::string FileSystem::FindFile(const std::string& path) const {
 bool FileSystem::IsDirectory(const std::string& path) const {
   if (!Allow("query", path)) return false;
   return IsDir(HostPath(path));
+}
+
+bool FileSystem::HoldsAnyFile(const std::string& directory) const {
+  if (!Allow("query", directory)) return false;
+  const std::string host = HostPath(directory);
+  return IsDir(host) && HoldsFileBelow(host, kHoldsAnyFileDepth);
 }
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
