@@ -12,6 +12,7 @@
 #include "app/settings_file.h"
 #include "fuzz/fuzz_support.h"
 #include "header/day_time_stamp.h"
+#include "header/header_lines.h"
 #include "header/header_reader.h"
 #include "header/numbers.h"
 #include "platform/clock.h"
@@ -99,10 +100,12 @@ inline void RunSettings(const std::string& bytes) {
   LoadSettings(kSettingsReadPath, ship.files, again, windowAgain);
 }
 
-// A header file's bytes, cut into lines as start-up does, through the header reader.
+// A header file's bytes, read into lines as start-up does, through the header reader.
 inline void RunHeaderReader(const std::string& bytes) {
-  auto data = reinterpret_cast<const uint8_t*>(bytes.data());
-  std::vector<std::string> lines = Lines(data, bytes.size(), 151);
+  FuzzShip& ship = Ship();
+  ship.Put("d/1711SR/1711001.hdr", bytes);
+  std::vector<std::string> lines;
+  if (!ReadHeaderLines(ship.files, "D:\\1711SR\\1711001.hdr", lines)) __builtin_trap();
   RunState state;
   SilentDialogs dialogs;
   ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable);

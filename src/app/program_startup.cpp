@@ -7,6 +7,7 @@
 #include "castfiles/cruise_copy.h"
 #include "castfiles/rename_reversed.h"
 #include "castfiles/select_cast_file.h"
+#include "header/header_lines.h"
 #include "header/header_reader.h"
 #include "header/numbers.h"
 #include "header/pad_text.h"
@@ -116,7 +117,7 @@ void Program::StartUp() {
   }
 }
 
-// Reads the cast's header (non-empty lines, at most 151) and lets the header reader check it.
+// Reads the cast's header lines and lets the header reader check it.
 // False when it does not match: the program has then ended.
 bool Program::HeaderMatches() {
   const Settings& s = state_.settings;
@@ -125,12 +126,7 @@ bool Program::HeaderMatches() {
   if (!host_.files.Exists(headerFile)) return true;
 
   std::vector<std::string> lines;
-  if (auto reader = host_.files.OpenForInput(headerFile)) {
-    std::string line;
-    while (lines.size() <= 150 && reader->ReadLine(line)) {
-      if (!Trim(line).empty()) lines.push_back(line);
-    }
-  }
+  ReadHeaderLines(host_.files, headerFile, lines);
   auto header = std::make_unique<SampleTable>();
   ReadHeaderFile(state_, host_.dialogs, lines, static_cast<int>(lines.size()) - 1, *header);
   if (!state_.HeaderCheckFailed) return true;

@@ -119,7 +119,8 @@ TEST_F(StartUp, AnEmptySettingsFileIsReportedByName) {
   EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
 }
 
-// The header is read into 151 slots from its non-empty lines; slot 0 is never examined.
+// The header's first 151 non-empty lines and its later "*" lines are read; slot 0 is never
+// examined.
 TEST_F(StartUp, HeaderMismatchEndsTheProgramInEitherMode) {
   const std::string good = "** Station: 093.3 026.7\r\n";
   const std::string bad = "** Cast: 5.1\r\n";
@@ -133,7 +134,9 @@ TEST_F(StartUp, HeaderMismatchEndsTheProgramInEitherMode) {
   for (const Case& c :
        {Case{"bad cast", good + bad, true}, Case{"bad cast in the first line", bad + good, false},
         Case{"bad cast as line 151", good + filler + bad, true},
-        Case{"bad cast as line 152", good + filler + good + bad, false},
+        // A "*" line counts wherever it stands, up to the header's end.
+        Case{"bad cast as line 152", good + filler + good + bad, true},
+        Case{"bad cast after the end", good + filler + good + "*END*\r\n" + bad, false},
         Case{"only empty lines", "\r\n  \r\n\r\n", false}}) {
     for (const char* mode : {"AUTO", "MANUAL"}) {
       Ship local;

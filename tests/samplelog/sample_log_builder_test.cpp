@@ -247,6 +247,20 @@ TEST(BuildSampleLog, ListsOnlyTheFirstTwentyFourMarkers) {
                 "More than 24 markers... Markers 25-26 left out of the sample log"}));
 }
 
+// A deck unit's long status output pushes the operator's "**" lines past line 151 of the header.
+TEST(BuildSampleLog, ReadsTheHeaderRowFromALongHeader) {
+  BuilderRun run;
+  run.PlaceCast();
+  std::string header = SampleLogRun::Fixture("samplelog/1711005.hdr");
+  std::string status;
+  for (int i = 0; i < 160; ++i) status += "* status " + std::to_string(i) + " = ok\r\n";
+  header.insert(header.find("** Ship"), status);
+  run.temp.Write(run.Data("1711005.hdr"), header);
+  run.Build();
+  EXPECT_EQ(run.Log()[1], kHeaderRow);
+  EXPECT_TRUE(run.dialogs.messages.empty());
+}
+
 // The cruise share that is not mounted leaves its mount point, perhaps with the cruise's empty
 // folders: no log goes there.
 TEST(BuildSampleLog, ReportsAMissingOrEmptyLogDirectory) {
