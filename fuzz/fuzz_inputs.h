@@ -12,6 +12,7 @@
 #include "app/settings_file.h"
 #include "fuzz/fuzz_support.h"
 #include "header/day_time_stamp.h"
+#include "header/header_lines.h"
 #include "header/header_reader.h"
 #include "header/numbers.h"
 #include "platform/clock.h"
@@ -82,7 +83,13 @@ inline void RunSettings(const std::string& bytes) {
   ship.Put("c/tidevault/tidevault.cfg", bytes);
   Settings settings;
   BackupWindow window;
-  if (!LoadSettings(kSettingsReadPath, ship.files, settings, window)) __builtin_trap();
+  const SettingsLoad loaded = LoadSettingsFile(kSettingsReadPath, ship.files, settings, window);
+  // An empty or UTF-16 file is refused and changes nothing; every other file loads.
+  if (loaded == SettingsLoad::Damaged) {
+    if (window.Text1 != BackupWindow{}.Text1 || !settings.DataDir.empty()) __builtin_trap();
+    return;
+  }
+  if (loaded != SettingsLoad::Loaded) __builtin_trap();
   for (const std::string* directory : {&settings.DataDir, &settings.FlashDrivePath,
                                        &settings.CruiseDataPath, &settings.LocalZipPath}) {
     if (directory->empty() || directory->back() != '\\') __builtin_trap();
@@ -93,10 +100,12 @@ inline void RunSettings(const std::string& bytes) {
   LoadSettings(kSettingsReadPath, ship.files, again, windowAgain);
 }
 
-// A header file's bytes, cut into lines as start-up does, through the header reader.
+// A header file's bytes, read into lines as start-up does, through the header reader.
 inline void RunHeaderReader(const std::string& bytes) {
-  auto data = reinterpret_cast<const uint8_t*>(bytes.data());
-  std::vector<std::string> lines = Lines(data, bytes.size(), 151);
+  FuzzShip& ship = Ship();
+  ship.Put("d/1711SR/1711001.hdr", bytes);
+  std::vector<std::string> lines;
+  if (!ReadHeaderLines(ship.files, "D:\\1711SR\\1711001.hdr", lines)) __builtin_trap();
   RunState state;
   SilentDialogs dialogs;
   ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable);

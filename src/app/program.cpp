@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/run_lock.h"
+
 namespace tv {
 
 Program::Program(Host& host, std::string settingsPath)
@@ -10,7 +12,24 @@ Program::Program(Host& host, std::string settingsPath)
 Program::~Program() = default;
 
 void Program::Load() {
-  Guarded([this] { StartUp(); });
+  Guarded([this] {
+    if (TakeRunLock()) StartUp();
+  });
+}
+
+// One run at a time per settings file: a second start (Ctrl+Alt+B pressed twice, a window left
+// open) would add the cast's rows to the sample log again and trip over the archives the first
+// run is writing. A lock that cannot be made at all (no settings directory yet on a first start)
+// stops nothing. False when another run holds it: the program has then ended.
+bool Program::TakeRunLock() {
+  if (runLock_) return runLock_->State() != RunLock::Outcome::HeldByAnother;
+  const std::string lockPath = settingsPath_ + ".lock";
+  runLock_ = std::make_unique<RunLock>(host_.files, lockPath);
+  if (runLock_->State() != RunLock::Outcome::HeldByAnother) return true;
+  host_.dialogs.Report("A backup is already running (another Tidevault holds " + lockPath +
+                       "). Nothing was done.");
+  End(kExitAlreadyRunning);
+  return false;
 }
 
 void Program::Command1_Click(int index) {

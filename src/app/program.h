@@ -15,6 +15,8 @@
 
 namespace tv {
 
+class RunLock;
+
 // Exit statuses of the program.
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitInternalError = 1;
@@ -36,8 +38,9 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // frmBackup's load handler: settings, checks, the cast look-up and, in automatic mode, the
-  // whole backup of the cast.
+  // frmBackup's load handler: the run lock, settings, checks, the cast look-up and, in
+  // automatic mode, the whole backup of the cast. When another run holds the settings file's
+  // lock it says so and ends (kExitAlreadyRunning) without touching anything.
   void Load();
   // The main window's buttons: 0 "Create or Update cfg", 1 "Quit", 2 "Zip Backup",
   // 3 "Batch Backup".
@@ -67,6 +70,7 @@ class Program {
   bool WaitForArchivers(std::chrono::milliseconds /*limit*/) const { return true; }
 
  private:
+  bool TakeRunLock();
   // Start-up (program_startup.cpp)
   void StartUp();
   // Reads the cast's header and lets the header reader check it; false when it does not match
@@ -116,6 +120,7 @@ class Program {
   int exitStatus_ = 0;
   std::function<void(const std::string&)> progress_;
   std::function<void()> changed_;
+  std::unique_ptr<RunLock> runLock_;  // held from Load() until the Program goes
 };
 
 }  // namespace tv

@@ -8,6 +8,7 @@
 #include "castfiles/cruise_copy.h"
 #include "castfiles/rename_reversed.h"
 #include "castfiles/select_cast_file.h"
+#include "header/header_lines.h"
 #include "header/header_reader.h"
 #include "header/numbers.h"
 #include "header/pad_text.h"
@@ -37,6 +38,10 @@ void Program::StartUp() {
     ShowBackup();
     if (settings == SettingsLoad::Unreadable)
       host_.dialogs.Report("Cant read " + settingsPath_ + ", fix and re-run!");
+    if (settings == SettingsLoad::Damaged)
+      host_.dialogs.Report("The settings file " + settingsPath_ +
+                           " is empty or not plain text (save it as ANSI or UTF-8), fix and "
+                           "re-run!");
     return;
   }
   Changed();
@@ -116,7 +121,7 @@ void Program::StartUp() {
   }
 }
 
-// Reads the cast's header (non-empty lines, at most 151) and lets the header reader check it.
+// Reads the cast's header lines and lets the header reader check it.
 // False when it does not match: the program has then ended.
 bool Program::HeaderMatches(bool endOnMismatch) {
   const Settings& s = state_.settings;
@@ -125,12 +130,7 @@ bool Program::HeaderMatches(bool endOnMismatch) {
   if (!host_.files.Exists(headerFile)) return true;
 
   std::vector<std::string> lines;
-  if (auto reader = host_.files.OpenForInput(headerFile)) {
-    std::string line;
-    while (lines.size() <= 150 && reader->ReadLine(line)) {
-      if (!Trim(line).empty()) lines.push_back(line);
-    }
-  }
+  ReadHeaderLines(host_.files, headerFile, lines);
   auto header = std::make_unique<SampleTable>();
   ReadHeaderFile(state_, host_.dialogs, lines, static_cast<int>(lines.size()) - 1, *header);
   if (!state_.HeaderCheckFailed) return true;

@@ -1,6 +1,8 @@
 #include "app/settings_file.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "header/numbers.h"
 #include "header/pad_text.h"
@@ -11,6 +13,17 @@ namespace tv {
 namespace {
 
 constexpr const char* kWriteProblem = "There is a proble writing to c:\\tidevault\\tidevault.cfg";
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool StartsWith(const std::string& text, std::string_view start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+// Notepad's "Unicode" (UTF-16) puts a NUL after every letter: no line of it means what it says.
+bool IsUtf16(const std::string& firstLine) {
+  return StartsWith(firstLine, "\xFF\xFE") || StartsWith(firstLine, "\xFE\xFF");
+}
 
 std::string WithBackslash(std::string directory) {
   if (directory.empty() || directory.back() != '\\') directory += '\\';
@@ -33,6 +46,14 @@ SettingsLoad LoadSettingsFile(const std::string& path, FileSystem& files, Settin
   }
   if (reader->Failed()) return SettingsLoad::Unreadable;
   reader.reset();
+
+  if (StartsWith(line[1], kUtf8Mark)) line[1].erase(0, kUtf8Mark.size());
+  if (IsUtf16(line[1])) return SettingsLoad::Damaged;
+  // An empty file names no directory at all: loading it would only lead to a misleading
+  // "Data directory \ not found".
+  if (std::all_of(line.begin(), line.end(),
+                  [](const std::string& text) { return Trim(text).empty(); }))
+    return SettingsLoad::Damaged;
 
   settings.CruiseDesignation = Trim(line[1]);
   // A designation written with its ship code (1711SR) is the cruise 1711.

@@ -17,12 +17,14 @@ enum class SettingsLoad {
   Loaded,
   Missing,
   Unreadable,  // there, but it could not be opened or a read failed part way
+  Damaged,     // read, but empty (nothing but blanks) or saved as UTF-16
 };
 
 // Reads the eight-line settings file into the working values and the window's fields. A short
-// file leaves the missing lines empty; a file that is missing, or cannot be read to its end,
-// changes nothing: half-read settings would quietly turn an automatic run into a manual one or
-// send the backup elsewhere.
+// file leaves the missing lines empty; a file that is missing, cannot be read to its end, is
+// empty or is UTF-16 text changes nothing: half-read settings would quietly turn an automatic
+// run into a manual one or send the backup elsewhere. A UTF-8 byte-order mark (Notepad writes
+// one) is not part of the first line.
 SettingsLoad LoadSettingsFile(const std::string& path, FileSystem& files, Settings& settings,
                               BackupWindow& window);
 

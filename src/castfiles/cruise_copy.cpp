@@ -98,7 +98,7 @@ TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::strin
 }  // namespace
 
 bool CruisePathPresent(const FileSystem& files, const std::string& cruiseDataPath) {
-  return files.IsDirectory(cruiseDataPath);
+  return files.HoldsAnyFile(cruiseDataPath);
 }
 
 CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,

@@ -59,6 +59,12 @@ class FileSystem {
   void SetDurable(bool durable) { durable_ = durable; }
   bool Durable() const { return durable_; }
 
+  // Whether a normal file lies in the directory or below it, down to kHoldsAnyFileDepth levels
+  // of folders (the search stops at the first file found). The empty mount point of a network drive that is
+  // not mounted can still hold the empty folders of a cruise; only a file shows it is the drive.
+  bool HoldsAnyFile(const std::string& directory) const;
+  static constexpr int kHoldsAnyFileDepth = 8;
+
   // Open for reading; null when the file cannot be opened.
   std::unique_ptr<TextReader> OpenForInput(const std::string& path);
   // Create or empty the file for writing; null on failure.

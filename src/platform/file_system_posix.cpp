@@ -17,6 +17,7 @@
 #include "platform/host_files.h"
 #include "platform/partial_name.h"
 #include "platform/wildcard.h"
+#include "platform/path_components.h"
 
 namespace stdfs = std::filesystem;
 
@@ -85,6 +86,26 @@ std::string Join(const std::string& directory, const std::string& name) {
   return directory + "/" + name;
 }
 
+// Depth-first, stopping at the first normal file; depth bounds the walk through links that
+// lead back up.
+bool HoldsFileBelow(const std::string& directory, int depth) {
+  bool found = false;
+  std::vector<std::string> subdirectories;
+  ForEachEntry(directory, [&](std::string_view entry, unsigned char type) {
+    if (found) return;
+    const std::string path = Join(directory, std::string(entry));
+    if (type == DT_REG || ((type == DT_LNK || type == DT_UNKNOWN) && IsRegularFile(path))) {
+      found = true;
+    } else if (type == DT_DIR || ((type == DT_LNK || type == DT_UNKNOWN) && IsDir(path))) {
+      subdirectories.push_back(path);
+    }
+  });
+  if (found || depth <= 0) return found;
+  for (const auto& subdirectory : subdirectories)
+    if (HoldsFileBelow(subdirectory, depth - 1)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool IsHostNormalFile(const std::string& hostPath) {
@@ -136,15 +157,9 @@ std::string FileSystem::HostPath(const std::string& path) const {
 
   std::string current = root;
   bool resolving = true;  // once a component is missing, nothing below it can exist
-  size_t at = 0;
-  while (at < rest.size()) {
-    size_t end = at;
-    while (end < rest.size() && !IsSeparator(rest[end])) ++end;
-    std::string component = rest.substr(at, end - at);
-    at = end + 1;
-    if (component.empty()) continue;
+  for (const std::string& component : PathComponents(rest, root != ".")) {
     std::string exact = Join(current, component);
-    if (resolving && !PathExists(exact) && component != "." && component != "..") {
+    if (resolving && component != ".." && !PathExists(exact)) {
       std::string match = FindIgnoringCase(current, component);
       if (!match.empty()) {
         current = Join(current, match);
@@ -197,6 +212,12 @@ std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) cons
   });
   std::sort(names.begin(), names.end());
   return names;
+}
+
+bool FileSystem::HoldsAnyFile(const std::string& directory) const {
+  if (!Allow("query", directory)) return false;
+  const std::string host = HostPath(directory);
+  return IsDir(host) && HoldsFileBelow(host, kHoldsAnyFileDepth);
 }
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to) {

@@ -7,6 +7,7 @@
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
 #include "platform/host_files.h"
+#include "platform/path_components.h"
 #include "platform/windows_api.h"
 
 // On Windows the operator's paths are this machine's own: drive letters are real and the file
@@ -58,6 +59,32 @@ std::vector<std::string> NormalFiles(const std::string& pattern) {
   return names;
 }
 
+// Depth-first, stopping at the first normal file; depth bounds the walk through junctions that
+// lead back up.
+bool HoldsFileBelow(const std::string& directory, int depth) {
+  std::string base = directory;
+  if (!base.empty() && !IsSeparator(base.back())) base += '\\';
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((base + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool holds = false;
+  std::vector<std::string> subdirectories;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    if (IsNormalFile(found)) {
+      holds = true;
+      break;
+    }
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) subdirectories.push_back(base + name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  if (holds || depth <= 0) return holds;
+  for (const auto& subdirectory : subdirectories)
+    if (HoldsFileBelow(subdirectory, depth - 1)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool IsHostNormalFile(const std::string& hostPath) {
@@ -74,12 +101,14 @@ std::string FileSystem::HostPath(const std::string& path) const {
   // others are the machine's own drives.
   if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) &&
       drives_.Has(path[0])) {
-    std::string root = drives_.Root(path[0]);
-    std::string rest = path.substr(2);
-    if (!rest.empty() && !IsSeparator(rest.front()) && !root.empty() && !IsSeparator(root.back())) {
-      rest = "\\" + rest;
+    // Windows keeps ".." of a real drive at its root; a directory standing in for a drive
+    // gets the same rule here, or "Q:\..\escape" would land beside it.
+    host = drives_.Root(path[0]);
+    for (const std::string& component : PathComponents(path.substr(2), true)) {
+      if (host.empty() || !IsSeparator(host.back())) host += '\\';
+      host += component;
     }
-    host = root + rest;
+    if (path.size() > 2 && IsSeparator(path.back()) && !IsSeparator(host.back())) host += '\\';
   }
   std::replace(host.begin(), host.end(), '/', '\\');
   return host;
@@ -104,6 +133,12 @@ std::string FileSystem::FindFile(const std::string& path) const {
 bool FileSystem::IsDirectory(const std::string& path) const {
   if (!Allow("query", path)) return false;
   return IsDir(HostPath(path));
+}
+
+bool FileSystem::HoldsAnyFile(const std::string& directory) const {
+  if (!Allow("query", directory)) return false;
+  const std::string host = HostPath(directory);
+  return IsDir(host) && HoldsFileBelow(host, kHoldsAnyFileDepth);
 }
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to) {

@@ -13,7 +13,9 @@ bool WriteAll(TextWriter& writer, const std::vector<std::string>& lines) {
 }  // namespace
 
 bool LogDirectoryPresent(Host& host, const std::string& directory) {
-  if (host.files.IsDirectory(directory)) return true;
+  // A file anywhere below shows the drive is there: a network drive that is not mounted leaves
+  // only its mount point, which may still hold the cruise's empty folders.
+  if (host.files.HoldsAnyFile(directory)) return true;
   host.dialogs.Report("Cant Find log directory " + directory + ", sample log not written");
   return false;
 }

@@ -7,8 +7,9 @@
 
 namespace tv {
 
-// Whether the directory a log goes into is there; reports it by name when it is not. Nothing is
-// created: a missing directory usually means a network drive that is gone.
+// Whether the directory a log goes into is there, that is, holds a file (a readme.txt in a new
+// cruise's LOGS\); reports it by name when it is not. Nothing is created: a missing directory
+// usually means a network drive that is gone.
 bool LogDirectoryPresent(Host& host, const std::string& directory);
 
 // Writes a log from empty beside its final name and moves it into place only once complete, so

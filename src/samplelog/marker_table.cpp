@@ -83,6 +83,20 @@ int MarkerRow(const std::string& numberText) {
   return std::stoi(digits);
 }
 
+// "Marker 25" or "Markers 25-30, 32, 40-99": runs of numbers as ranges.
+std::string MarkList(const std::set<int>& marks) {
+  std::string list;
+  for (auto at = marks.begin(); at != marks.end();) {
+    const int first = *at;
+    int last = first;
+    while (++at != marks.end() && *at == last + 1) ++last;
+    if (!list.empty()) list += ", ";
+    list += std::to_string(first);
+    if (last > first) list += "-" + std::to_string(last);
+  }
+  return (marks.size() == 1 ? "Marker " : "Markers ") + list;
+}
+
 struct ColumnPlace {
   int column;
   int start;
@@ -134,7 +148,7 @@ void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>
   // A damaged file can repeat a bad mark line thousands of times: each kind of problem is
   // reported for its first few lines and then counted, not put to the operator line by line.
   int unreadable = 0;
-  std::set<int> reportedBeyond;
+  std::set<int> beyondLog;
   int index = 2;
   while (index <= lastIndex) {
     const std::string& line = lines[index];
@@ -150,10 +164,7 @@ void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>
       if (++unreadable <= kUnreadableReported)
         host.dialogs.Report("Unreadable marker number, left out of the sample log: " + Trim(line));
     } else {
-      if (row > kLastLoggedRow && reportedBeyond.insert(row).second) {
-        host.dialogs.Report("More than 24 markers...",
-                            "Marker " + std::to_string(row) + " left out of the sample log");
-      }
+      if (row > kLastLoggedRow) beyondLog.insert(row);
       if (row <= kLastTableRow) {
         SampleRow& cells = table[row];
         cells[1] = numberText;
@@ -164,6 +175,10 @@ void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>
     }
     index += hasData ? 2 : 1;
   }
+  // One box for all of them: a file of 99 marks once asked the operator for 75 OKs.
+  if (!beyondLog.empty())
+    host.dialogs.Report("More than 24 markers... " + MarkList(beyondLog) +
+                        " left out of the sample log");
   if (unreadable > kUnreadableReported)
     host.dialogs.Report(std::to_string(unreadable - kUnreadableReported) +
                         " more unreadable marker numbers left out of the sample log");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "header/header_lines.h"
 #include "header/header_reader.h"
 #include "header/text_ops.h"
 #include "samplelog/bottle_log.h"
@@ -14,7 +15,6 @@ namespace tv {
 
 namespace {
 
-constexpr std::size_t kHeaderLinesKept = 151;
 constexpr int kLastSampleRow = 24;
 
 // The first of the cast's file names that exists: castName + suffix, else castName + "B" + suffix.
@@ -76,8 +76,10 @@ bool BuildSampleLog(RunState& state, Host& host, const std::string& castName,
     return BuildLogFromBottleFile(state, host, castPath + ".BTL", castName);
   }
   std::vector<std::string> headerLines;
-  if (!ReadLines(host, headerFile, headerLines, {.skipBlank = true, .maxLines = kHeaderLinesKept}))
+  if (!ReadHeaderLines(host.files, headerFile, headerLines)) {
+    host.dialogs.Report("Unable to read file " + headerFile);
     return false;
+  }
 
   state.HeaderCheckFailed = false;
   ReadHeaderFile(state, host.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,

@@ -91,7 +91,36 @@ TEST_F(StartUp, ManualModeOnlyShowsTheWindow) {
   EXPECT_FALSE(program.PostIt().Visible);
 }
 
-// The header is read into 151 slots from its non-empty lines; slot 0 is never examined.
+// Notepad's byte-order mark once turned cast 001 of cruise 1711 into a cast nobody could find.
+TEST_F(StartUp, SettingsSavedByNotepadFindTheCast) {
+  std::string notepad = test::ReadFileBytes(TIDEVAULT_FIXTURES "/settings/notepad-utf8-bom.cfg");
+  ship.dir.Write("c/tidevault/tidevault.cfg", notepad.replace(notepad.find("AUTO"), 4, "MANUAL"));
+  ship.PutFullCast("1711001");
+
+  program.Load();
+
+  EXPECT_EQ(program.State().BaseName, "1711001");
+  EXPECT_EQ(program.Backup().Text1[1], "1711");
+  EXPECT_TRUE(ship.dialogs.messages.empty());
+}
+
+TEST_F(StartUp, AnEmptySettingsFileIsReportedByName) {
+  ship.dir.Write("c/tidevault/tidevault.cfg", "");
+  ship.PutFullCast("1711001");
+
+  program.Load();
+
+  EXPECT_EQ(ship.dialogs.Texts(),
+            Strings{"The settings file C:\\tidevault\\tidevault.cfg is empty or not plain text "
+                    "(save it as ANSI or UTF-8), fix and re-run!"});
+  EXPECT_TRUE(program.Backup().Visible);
+  EXPECT_EQ(program.Backup().Text1, BackupWindow{}.Text1);
+  EXPECT_FALSE(program.Ended());
+  EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
+}
+
+// The header's first 151 non-empty lines and its later "*" lines are read; slot 0 is never
+// examined.
 TEST_F(StartUp, HeaderMismatchEndsTheProgramInEitherMode) {
   const std::string good = "** Station: 093.3 026.7\r\n";
   const std::string bad = "** Cast: 5.1\r\n";
@@ -105,7 +134,9 @@ TEST_F(StartUp, HeaderMismatchEndsTheProgramInEitherMode) {
   for (const Case& c :
        {Case{"bad cast", good + bad, true}, Case{"bad cast in the first line", bad + good, false},
         Case{"bad cast as line 151", good + filler + bad, true},
-        Case{"bad cast as line 152", good + filler + good + bad, false},
+        // A "*" line counts wherever it stands, up to the header's end.
+        Case{"bad cast as line 152", good + filler + good + bad, true},
+        Case{"bad cast after the end", good + filler + good + "*END*\r\n" + bad, false},
         Case{"only empty lines", "\r\n  \r\n\r\n", false}}) {
     for (const char* mode : {"AUTO", "MANUAL"}) {
       Ship local;

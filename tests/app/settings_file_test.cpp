@@ -106,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"ShallowByName",
                  CrLf({"1711", "D:\\", "001", "K:\\", "Q:\\", "C:\\", "SHALLOW", "MANUAL"}), "1711",
                  "1711", "D:\\", "001", "K:\\", "K:\\", "Q:\\", "C:\\", 1, 0, 0},
-        LoadCase{"Empty", "", "", "", "\\", "", "\\", "\\", "\\", "\\", 1, 0, 0}),
+        // Notepad's "UTF-8" puts a byte-order mark before the first line.
+        LoadCase{"NotepadUtf8Mark",
+                 test::ReadFileBytes(TIDEVAULT_FIXTURES "/settings/notepad-utf8-bom.cfg"), "1711",
+                 "1711", "D:\\1711SR\\", "001", "K:\\1711SR\\", "K:\\1711SR\\",
+                 "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1, 5000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadSettings, MissingFileLeavesDesignDefaults) {
@@ -143,6 +147,38 @@ TEST(LoadSettings, AFileThatCannotBeReadChangesNothing) {
     EXPECT_EQ(window.Text1, BackupWindow{}.Text1) << plan.Failed();
     EXPECT_EQ(window.chkAuto, 0);
     EXPECT_EQ(settings.DataDir, "");
+  }
+}
+
+// A file that names nothing is reported, not taken for eight empty values (which would send the
+// operator after a data directory "\\").
+TEST(LoadSettings, AnEmptyOrUtf16FileIsDamagedAndChangesNothing) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  for (const Case& c : {Case{"empty", ""}, Case{"blank lines", "\r\n  \r\n\r\n"},
+                        Case{"only a byte-order mark", "\xEF\xBB\xBF\r\n"},
+                        Case{"UTF-16 LE", std::string("\xFF\xFE"
+                                                      "1\0"
+                                                      "7\0"
+                                                      "\r\0\n\0",
+                                                      10)},
+                        Case{"UTF-16 BE", std::string("\xFE\xFF\0"
+                                                      "1\0"
+                                                      "7\0\r\0\n",
+                                                      10)}}) {
+    TempDir tmp;
+    FileSystem files(tmp.Drives());
+    tmp.Write(kCfg, c.bytes);
+    Settings settings;
+    BackupWindow window;
+
+    EXPECT_EQ(LoadSettingsFile(kSettingsReadPath, files, settings, window), SettingsLoad::Damaged)
+        << c.name;
+    EXPECT_EQ(window.Text1, BackupWindow{}.Text1) << c.name;
+    EXPECT_EQ(window.chkAuto, 0) << c.name;
+    EXPECT_EQ(settings.DataDir, "") << c.name;
   }
 }
 

@@ -84,6 +84,16 @@ struct Ship {
     std::sort(names.begin(), names.end());
     return names;
   }
+
+  // The drive map as TIDEVAULT_DRIVES gives it to a program run as a process.
+  std::string DriveMapText() const {
+    std::string mapping;
+    for (char letter : std::string("CDKQ")) {
+      mapping += std::string(mapping.empty() ? "" : ";") + letter + "=" +
+                 (dir / std::string(1, static_cast<char>(letter - 'A' + 'a')));
+    }
+    return mapping;
+  }
 };
 
 // What `7za l -slt` says about an archive: exit code and the names it holds, sorted.

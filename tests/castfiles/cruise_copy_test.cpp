@@ -35,7 +35,7 @@ TEST(CopyCastToCruiseDir, CopiesTheCastAndWritesThePrintFile) {
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"});
   deck.dir.Write("d/1711SR/1711001.dat", "raw");
   deck.dir.Write("d/1711SR/1711001.con", "config");
-  deck.dir.MakeDir(kMrk);
+  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
   EXPECT_TRUE(Copy(deck));
 
@@ -75,7 +75,7 @@ TEST(CopyCastToCruiseDir, AnExistingPrintFileIsKeptOnNoAndNothingIsCopied) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav"});
   deck.dir.Write("d/1711SR/1711001.PRN", "printed before");
-  deck.dir.MakeDir(kMrk);
+  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
   deck.dialogs.Then(Answer::No);
 
   EXPECT_FALSE(Copy(deck));
@@ -91,7 +91,7 @@ TEST(CopyCastToCruiseDir, AnExistingPrintFileIsKeptOnNoAndNothingIsCopied) {
 TEST(CopyCastToCruiseDir, MissingFilesAreSkippedAndAMissingBottleFileReported) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr"});
-  deck.dir.MakeDir(kMrk);
+  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
   EXPECT_FALSE(Copy(deck));
 
@@ -107,7 +107,7 @@ TEST(CopyCastToCruiseDir, MissingFilesAreSkippedAndAMissingBottleFileReported) {
 TEST(CopyCastToCruiseDir, AMissingHeaderLeavesNoPrintFile) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".bl", ".nav"});
-  deck.dir.MakeDir(kMrk);
+  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
   EXPECT_FALSE(Copy(deck));
 
@@ -119,7 +119,7 @@ TEST(CopyCastToCruiseDir, AMissingHeaderLeavesNoPrintFile) {
 TEST(CopyCastToCruiseDir, ACastWithoutNavigationGetsAShorterPrintFile) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
-  deck.dir.MakeDir(kMrk);
+  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
   EXPECT_TRUE(Copy(deck));
 
@@ -132,7 +132,7 @@ TEST(CopyCastToCruiseDir, PrintFileLinesEndInCrLfWhateverTheSourceUsed) {
   deck.dir.Write("d/1711SR/1711001.hdr", "* header\n** Ship: Sally Ride\n");
   deck.dir.Write("d/1711SR/1711001.bl", "bottles\r1, 1, Oct 20 2017");
   deck.dir.Write("d/1711SR/1711001.nav", "\xB0 nav \xE9\r\n");
-  deck.dir.MakeDir(kMrk);
+  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
   EXPECT_TRUE(Copy(deck));
 
@@ -146,7 +146,7 @@ TEST(CopyCastToCruiseDir, FindsFilesAndDirectoriesWhateverTheirCase) {
   deck.settings.DataDir = "d:\\1711sr\\";
   deck.settings.CruiseDataPath = "q:\\codes\\2017\\1711\\";
   deck.PutCast("d/1711SR", "1711001", {".HEX", ".HDR", ".BL", ".NAV"});
-  deck.dir.MakeDir("q/Codes/2017/1711/Mrk");
+  deck.dir.Write("q/Codes/2017/1711/Mrk/readme.txt", "keeps the directory\r\n");
 
   EXPECT_TRUE(Copy(deck));
 
@@ -191,7 +191,7 @@ struct FaultyDeck {
   explicit FaultyDeck(int failing) {
     plan.FailOperation(failing);
     deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk"});
-    deck.dir.MakeDir(kMrk);
+    deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
   }
   bool Copy() {
     const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, host, "", "1711", "001");
@@ -244,8 +244,9 @@ TEST(CopyCastToCruiseDir, EveryFailureIsReportedAndNeverTakenForDone) {
     EXPECT_EQ(faulty.deck.dialogs.Texts(), std::vector<std::string>{c.message}) << c.operation;
     EXPECT_EQ(faulty.deck.dir.Exists("d/1711SR/1711001.prn"), c.printFileWritten) << c.operation;
     EXPECT_FALSE(faulty.deck.dir.Exists("d/1711SR/~1711001.prn.tvpart")) << c.operation;
-    if (c.printFileWritten)
+    if (c.printFileWritten) {
       EXPECT_EQ(faulty.deck.dir.Read("d/1711SR/1711001.prn"), FullPrintFile()) << c.operation;
+    }
   }
 }
 
@@ -265,7 +266,7 @@ TEST(CopyCastToCruiseDir, APrintFileThatCannotBeCreatedIsReported) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
   deck.dir.MakeDir("d/1711SR/1711001.prn");  // in the way of the print file
-  deck.dir.MakeDir(kMrk);
+  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
   EXPECT_FALSE(Copy(deck));
 

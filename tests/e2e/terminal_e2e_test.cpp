@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/ship.h"
+#include "platform/run_lock.h"
 #include "support/run_program.h"
 
 namespace tv {
@@ -23,25 +25,43 @@ struct Outcome {
   std::string output;
 };
 
-std::string DrivesOf(const Ship& ship) {
-  std::string mapping;
-  for (char letter : std::string("CDKQ")) {
-    mapping += std::string(mapping.empty() ? "" : ";") + letter + "=" +
-               (ship.dir / std::string(1, static_cast<char>(letter - 'A' + 'a')));
-  }
-  return mapping;
-}
-
 // Runs tidevault-term with the drive map and the typed text on standard input.
 Outcome RunTerm(const Ship& ship, const std::string& typed, const std::string& drives = "") {
   const std::string input = ship.dir.Write("stdin.txt", typed);
-  ProgramRun run = RunProgram({std::string(TIDEVAULT_BIN_DIR) + "/tidevault-term"}, input,
-                              {"TIDEVAULT_DRIVES=" + (drives.empty() ? DrivesOf(ship) : drives)});
+  ProgramRun run =
+      RunProgram({std::string(TIDEVAULT_BIN_DIR) + "/tidevault-term"}, input,
+                 {"TIDEVAULT_DRIVES=" + (drives.empty() ? ship.DriveMapText() : drives)});
   return {run.status, run.output};
 }
 
 bool Has(const std::string& output, const std::string& text) {
   return output.find(text) != std::string::npos;
+}
+
+// Another run of the program holds the settings file's lock: tidevault-term says so, ends with
+// its own status and touches nothing; once the lock is let go it runs.
+TEST(TerminalEndToEnd, ASecondRunEndsAtOnceWhileAnotherHoldsTheLock) {
+  Ship ship;
+  ship.Settings("001", "AUTO");
+  ship.PutFullCast("1711001");
+  auto holder = std::make_unique<RunLock>(ship.files, "C:\\tidevault\\tidevault.cfg.lock");
+  ASSERT_EQ(holder->State(), RunLock::Outcome::Held);
+
+  Outcome blocked = RunTerm(ship, "");
+
+  EXPECT_EQ(blocked.status, 5) << blocked.output;
+  EXPECT_TRUE(Has(blocked.output,
+                  "A backup is already running (another Tidevault holds "
+                  "C:\\tidevault\\tidevault.cfg.lock). Nothing was done."))
+      << blocked.output;
+  EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
+  EXPECT_EQ(ship.Files("q/CODES/2017/1711/LOGS"), Strings{"readme.txt"});
+  EXPECT_EQ(ship.SettingsLines()[2], "001");
+
+  holder.reset();
+  Outcome runs = RunTerm(ship, "");
+  EXPECT_EQ(runs.status, 0) << runs.output;
+  EXPECT_EQ(ship.SettingsLines()[2], "002");
 }
 
 TEST(TerminalEndToEnd, AutomaticBackupOfTheSampleCruise) {
@@ -99,7 +119,7 @@ TEST(TerminalEndToEnd, ManualZipBackupThroughADirectoryWithABlank) {
   ship.Settings("001", "MANUAL");
   const std::string deck = ship.dir.MakeDir("deck unit");
   ship.PutFullCast("1711001", "deck unit/1711SR");
-  std::string drives = DrivesOf(ship);
+  std::string drives = ship.DriveMapText();
   drives.replace(drives.find("D=") + 2, drives.find(';', drives.find("D=")) - drives.find("D=") - 2,
                  deck);
 

@@ -148,8 +148,9 @@ void FrmBackupCommandsTest::zipBackupArchivesLogsAndShowsTheNotice() {
   // The notice stands beside the main window, which stays for the next cast.
   QVERIFY(rig.window.isVisible());
   QVERIFY(rig.window.PostIt().isVisible());
-  QCOMPARE(NoticeField(rig, 0)->text(), QString("D:\\1711SR\\1711001.zip "));
-  QCOMPARE(NoticeField(rig, 1)->text(), QString("K:\\1711SR\\1711001.zip "));
+  // The archives it made, under the names 7za gave them.
+  QCOMPARE(NoticeField(rig, 0)->text(), QString("C:\\TEMP\\1711001.7z"));
+  QCOMPARE(NoticeField(rig, 1)->text(), QString("K:\\1711SR\\1711001.7z"));
   QCOMPARE(NoticeField(rig, 2)->text(), QString("Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log"));
   QCOMPARE(NoticeField(rig, 3)->text(), QString("D:\\1711SR\\1711001.prn"));
   QCOMPARE(Field(rig, 3)->text(), QString("02"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "header/header_lines.h"
 #include "platform/file_system.h"
 #include "support/scripted_dialogs.h"
 
@@ -22,17 +23,11 @@ struct HeaderRun {
   const std::string& Field(int number) const { return header[0][number]; }
 };
 
-// The header lines as the start-up run collects them: blank lines skipped, the first stored
-// line in entry 0.
+// The header lines as the start-up run and the sample log collect them.
 std::vector<std::string> NonEmptyLines(const std::string& hostPath) {
   FileSystem files{DriveMap{}};
-  auto reader = files.OpenForInput(hostPath);
-  EXPECT_NE(reader, nullptr) << hostPath;
   std::vector<std::string> lines;
-  std::string line;
-  while (reader && reader->ReadLine(line)) {
-    if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line);
-  }
+  EXPECT_TRUE(ReadHeaderLines(files, hostPath, lines)) << hostPath;
   return lines;
 }
 

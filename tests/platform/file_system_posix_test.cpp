@@ -27,6 +27,8 @@ TEST(HostPathTest, MapsDrivesTurnsBackslashesAndMatchesCase) {
       {"D:\\1711SR\\New\\File.TXT", dir / "d/1711SR/New/File.TXT"},  // new names keep their case
       {dir / "d/1711SR/1711001.HEX", dir / "d/1711SR/1711001.HEX"},  // POSIX path passes through
       {"X:\\nowhere\\a.b", "/mnt/x/nowhere/a.b"},
+      {"Q:\\..\\..\\escape\\", dir / "q/escape/"},  // ".." stops at the drive's root
+      {"Q:\\codes\\..\\CODES\\2017\\.\\", dir / "q/CODES/2017/"},
   };
   for (const auto& c : cases) EXPECT_EQ(files.HostPath(c.path), c.expected) << c.path;
 }

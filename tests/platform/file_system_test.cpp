@@ -39,6 +39,66 @@ TEST(DirectoryQueryTest, FindsNormalFilesAndCountsOnlyDirectoriesWithAFile) {
   EXPECT_FALSE(files.IsDirectory("D:\\missing\\"));
 }
 
+// As on a real drive, ".." never leads above the directory a letter stands for: a settings line
+// "Q:\..\..\escape\" once put the cruise backup two folders above the share.
+TEST(DotDotTest, NeverClimbsAboveTheDrivesRoot) {
+  struct Case {
+    const char* path;
+    std::string lands;  // below the directory of Q:
+  };
+  for (const Case& c :
+       {Case{"Q:\\..\\..\\escape\\1711001.hex", "escape/1711001.hex"},
+        Case{"Q:\\CODES\\..\\..\\..\\x.hex", "x.hex"},
+        Case{"Q:\\.\\codes\\2017\\..\\2017\\.\\y.hex", "CODES/2017/y.hex"},
+        Case{"Q:\\missing\\..\\codes\\z.hex", "CODES/z.hex"}, Case{"Q:..\\w.hex", "w.hex"}}) {
+    TempDir dir;
+    DriveMap drives = dir.Drives();
+    drives.Set('Q', dir.MakeDir("mnt/q"));
+    FileSystem files(drives);
+    dir.Write("d/1711001.hex", "cast");
+    dir.MakeDir("mnt/q/CODES/2017");
+    dir.MakeDir("mnt/q/escape");
+    dir.MakeDir("escape");
+
+    ASSERT_TRUE(files.CopyFile("D:\\1711001.hex", c.path)) << c.path;
+    EXPECT_EQ(dir.Read("mnt/q/" + c.lands), "cast") << c.path;
+    EXPECT_TRUE(files.Exists(c.path)) << c.path;
+    EXPECT_FALSE(dir.Exists("escape/1711001.hex")) << c.path;
+  }
+}
+
+// The cruise share that is not mounted: its mount point may hold the cruise's empty folders.
+TEST(HoldsAnyFileTest, TellsAFileBelowFromEmptyFolders) {
+  struct Case {
+    std::vector<std::string> files, folders;
+    bool holds;
+  };
+  const std::string cruise = "q/CODES/2017/1711/";
+  std::string deep = cruise;
+  for (int level = 0; level <= FileSystem::kHoldsAnyFileDepth; ++level) deep += "x/";
+  for (const Case& c : {Case{{}, {cruise + "MRK", cruise + "LOGS", cruise + "CTD"}, false},
+                        Case{{cruise + "LOGS/readme.txt"}, {cruise + "MRK", cruise + "CTD"}, true},
+                        Case{{cruise + "1711001.zip"}, {}, true},
+                        Case{{cruise + "CTD/a/b/c/1711001.hex"}, {cruise + "MRK"}, true},
+                        Case{{deep + "too-deep.txt"}, {}, false}, Case{{}, {}, false}}) {
+    TempDir dir;
+    FileSystem files(dir.Drives());
+    dir.MakeDir("q");
+    for (const auto& folder : c.folders) dir.MakeDir(folder);
+    for (const auto& file : c.files) dir.Write(file, "x");
+    dir.Write("q/CODES/beside-the-cruise.txt", "x");
+
+    const std::string names = c.files.empty() ? "no file" : c.files.front();
+    EXPECT_EQ(files.HoldsAnyFile("Q:\\codes\\2017\\1711\\"), c.holds) << names;
+    EXPECT_EQ(files.HoldsAnyFile("Q:\\codes\\2017\\1711"), c.holds) << names;
+  }
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.Write("d/1711001.hex", "x");
+  EXPECT_FALSE(files.HoldsAnyFile("D:\\1711001.hex"));  // a file is no directory
+  EXPECT_TRUE(files.HoldsAnyFile("D:\\"));
+}
+
 TEST(TextFileTest, ReadsEveryLineEndAndKeepsBytes) {
   TempDir dir;
   FileSystem files(dir.Drives());

@@ -20,6 +20,9 @@ TEST(HostPathWin32Test, KeepsTheOperatorsPathsAndMapsOnlyGivenLetters) {
   FileSystem mapped(drives);
   EXPECT_EQ(mapped.HostPath("q:\\CODES\\a.log"), "E:\\copies\\q\\CODES\\a.log");
   EXPECT_EQ(mapped.HostPath("D:\\a.hex"), "D:\\a.hex");
+  EXPECT_EQ(mapped.HostPath("Q:\\..\\..\\escape\\"), "E:\\copies\\q\\escape\\");
+  EXPECT_EQ(mapped.HostPath("Q:\\"), "E:\\copies\\q\\");
+  EXPECT_EQ(mapped.HostPath("Q:"), "E:\\copies\\q");
 }
 
 TEST(FileSystemWin32Test, FindsNamesAsStoredWhateverTheCaseAsked) {

@@ -72,7 +72,7 @@ std::vector<std::vector<std::string>> AtPositions(const std::vector<int>& positi
 }
 
 struct BottleRun : SampleLogRun {
-  BottleRun() { temp.MakeDir(Cruise("logs")); }
+  BottleRun() { temp.Write(Cruise("logs/readme.txt"), ""); }
 
   // Builds the log from a bottle file placed in the data directory; the log's lines.
   std::vector<std::string> Build(const std::string& bytes,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "samplelog_run.h"
 
 namespace tv {
@@ -145,24 +147,50 @@ TEST(ReadMarkerTable, StartsEveryCastWithEmptySampleRows) {
   EXPECT_EQ(run.Row(1)[5], "");
 }
 
-TEST(ReadMarkerTable, ReportsMarkersBeyondTheLogAndStoresNothingOutsideTheTable) {
-  MarkerRun run;
+// A marker file with the given mark numbers, each with its data line.
+std::vector<std::string> MarkLines(const std::vector<int>& markers) {
   std::vector<std::string> lines = {"marks", "     t090C"};
-  for (int marker = 1; marker <= 36; ++marker) {
+  for (int marker : markers) {
     char mark[80];
     std::snprintf(mark, sizeof mark, "* mark number %2d, scan %d, time is Jul 15 2019 12:%02d:00",
-                  marker, marker * 100, marker);
+                  marker, marker * 100, marker % 60);
     lines.push_back(mark);
     lines.push_back("  " + std::to_string(marker) + ".5");
   }
-  run.Read(lines);
+  return lines;
+}
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> numbers;
+  for (int n = first; n <= last; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+// Marks beyond the log are named in one box, however many there are.
+TEST(ReadMarkerTable, ReportsMarkersBeyondTheLogInOneMessage) {
+  struct Case {
+    std::vector<int> markers;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{Range(1, 99), "More than 24 markers... Markers 25-99 left out of the sample log"},
+        Case{Range(1, 25), "More than 24 markers... Marker 25 left out of the sample log"},
+        Case{{1, 2, 30, 25, 26, 40, 41, 42, 30, 99},
+             "More than 24 markers... Markers 25-26, 30, 40-42, 99 left out of the sample log"}}) {
+    MarkerRun run;
+    run.Read(MarkLines(c.markers));
+    ASSERT_EQ(run.dialogs.messages.size(), 1u) << c.message;
+    EXPECT_EQ(run.dialogs.messages[0].text, c.message);
+    EXPECT_EQ(run.dialogs.messages[0].title, "");
+    EXPECT_EQ(run.dialogs.messages[0].buttons, Buttons::Ok);
+  }
+}
+
+TEST(ReadMarkerTable, StoresMarkersUpToTheTablesEnd) {
+  MarkerRun run;
+  run.Read(MarkLines(Range(1, 36)));
   EXPECT_EQ(run.Row(24)[6], "24.5");
   EXPECT_EQ(run.Row(26)[6], "26.5");
-  ASSERT_EQ(run.dialogs.messages.size(), 12u);
-  for (const auto& message : run.dialogs.messages)
-    EXPECT_EQ(message.text, "More than 24 markers...");
-  EXPECT_EQ(run.dialogs.messages.front().title, "Marker 25 left out of the sample log");
-  EXPECT_EQ(run.dialogs.messages.back().title, "Marker 36 left out of the sample log");
 }
 
 TEST(ReadMarkerTable, ReportsAMarkerNumberThatIsNoNumber) {
@@ -225,7 +253,7 @@ TEST(ReadMarkerTable, ReportsARepeatedProblemOnlyAFewTimes) {
       5,
       "Unreadable marker number, left out of the sample log: * mark number  x, scan 1, time is "
       "Jul 15 2019 12:00:00");
-  expected.insert(expected.begin() + 1, "More than 24 markers...");
+  expected.push_back("More than 24 markers... Marker 30 left out of the sample log");
   expected.push_back("4995 more unreadable marker numbers left out of the sample log");
   EXPECT_EQ(run.dialogs.Texts(), expected);
 }

@@ -28,8 +28,9 @@ const std::string kMarker3 =
     "24.7660,5.678,0.3234,1.4345,2.5456,3.6567,4.7678,0.2123,0.7876,0.2567,,,,";
 
 struct BuilderRun : SampleLogRun {
+  // The log directory holds its readme.txt, as on a ship (an empty one counts as missing).
   explicit BuilderRun(const std::string& logDirectory = "LOGS") {
-    temp.MakeDir(Cruise(logDirectory));
+    temp.Write(Cruise(logDirectory + "/readme.txt"), "");
   }
 
   // The cast's files in the data directory, from the fixtures, under the given names.
@@ -242,18 +243,46 @@ TEST(BuildSampleLog, ListsOnlyTheFirstTwentyFourMarkers) {
   EXPECT_EQ(log[2].substr(0, 3), "24,");
   EXPECT_EQ(log[25].substr(0, 3), " 1,");
   EXPECT_EQ(run.dialogs.Texts(),
-            (std::vector<std::string>{"More than 24 markers...", "More than 24 markers..."}));
+            (std::vector<std::string>{
+                "More than 24 markers... Markers 25-26 left out of the sample log"}));
 }
 
-TEST(BuildSampleLog, ReportsAMissingLogDirectory) {
+// A deck unit's long status output pushes the operator's "**" lines past line 151 of the header.
+TEST(BuildSampleLog, ReadsTheHeaderRowFromALongHeader) {
   BuilderRun run;
   run.PlaceCast();
-  run.state.settings.CruiseDataPath = "Q:\\1711SR\\";
+  std::string header = SampleLogRun::Fixture("samplelog/1711005.hdr");
+  std::string status;
+  for (int i = 0; i < 160; ++i) status += "* status " + std::to_string(i) + " = ok\r\n";
+  header.insert(header.find("** Ship"), status);
+  run.temp.Write(run.Data("1711005.hdr"), header);
   run.Build();
-  EXPECT_EQ(run.dialogs.Texts(),
-            (std::vector<std::string>{
-                "Cant Find log directory Q:\\1711SR\\LOGS\\, sample log not written"}));
-  EXPECT_FALSE(run.temp.Exists("q/1711SR"));
+  EXPECT_EQ(run.Log()[1], kHeaderRow);
+  EXPECT_TRUE(run.dialogs.messages.empty());
+}
+
+// The cruise share that is not mounted leaves its mount point, perhaps with the cruise's empty
+// folders: no log goes there.
+TEST(BuildSampleLog, ReportsAMissingOrEmptyLogDirectory) {
+  struct Case {
+    const char* cruisePath;
+    std::vector<std::string> folders;  // below the temp directory
+  };
+  for (const Case& c :
+       {Case{"Q:\\1711SR\\", {}},
+        Case{"Q:\\CODES\\2017\\1711\\",
+             {"q/CODES/2017/1711/MRK", "q/CODES/2017/1711/LOGS", "q/CODES/2017/1711/CTD"}}}) {
+    BuilderRun run;
+    run.PlaceCast();
+    for (const auto& folder : c.folders) run.temp.MakeDir(folder);
+    run.state.settings.CruiseDataPath = c.cruisePath;
+    run.Build();
+    EXPECT_EQ(run.dialogs.Texts(),
+              (std::vector<std::string>{"Cant Find log directory " + std::string(c.cruisePath) +
+                                        "LOGS\\, sample log not written"}));
+    EXPECT_FALSE(run.temp.Exists("q/1711SR"));
+    EXPECT_FALSE(run.temp.Exists("q/CODES/2017/1711/LOGS/1711005.Log"));
+  }
 }
 
 TEST(BuildSampleLog, FindsTheLogDirectoryInAnyLetterCase) {
