@@ -61,14 +61,14 @@ std::vector<std::string> NormalFiles(const std::string& pattern) {
   return names;
 }
 
-// The directory part of a host path to a file ("C:\\a\\b.txt" gives "C:\\a\\").
+// The directory part of a host path to a file (C:\a\b.txt gives C:\a\).
 std::string HostDirectoryOf(const std::string& hostPath) {
   const auto cut = hostPath.find_last_of("\\/");
   return cut == std::string::npos ? "." : hostPath.substr(0, cut + 1);
 }
 
-// A directory handle is refused for flushing by some file systems (and by Windows before 10);
-// its entries are then as safe as that file system makes them, which is not a failure.
+// Some file systems refuse to flush a directory handle; its entries are then as safe as that
+// file system makes them, which is not a failure.
 bool IsRefusedFlush(DWORD error) {
   return error == ERROR_INVALID_FUNCTION || error == ERROR_ACCESS_DENIED ||
          error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
@@ -83,7 +83,7 @@ bool SyncHostFile(std::FILE* file) {
 
 bool SyncHostPath(const std::string& hostPath, bool directory) {
   std::string path = hostPath.empty() ? "." : hostPath;
-  // "C:\\dir\\" names the directory "C:\\dir"; the root keeps its separator.
+  // C:\dir\ names the directory C:\dir; a root (C:\) keeps its separator.
   while (directory && path.size() > 1 && IsSeparator(path.back()) &&
          !(path.size() == 3 && path[1] == ':')) {
     path.pop_back();
