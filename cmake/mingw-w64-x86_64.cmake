@@ -17,6 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Libraries found by find_package are linked statically too: zlib's libz.a, not the import
+# library of zlib1.dll (Debian's libz-mingw-w64-dev has both).
+set(ZLIB_USE_STATIC_LIBS ON)
 
 # Test programs run under Wine; see scripts/wine-run.sh.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh

@@ -1,3 +1,5 @@
+#include <io.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -7,7 +9,9 @@
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
 #include "platform/host_files.h"
+#include "platform/partial_name.h"
 #include "platform/path_components.h"
+#include "platform/wildcard.h"
 #include "platform/windows_api.h"
 
 // On Windows the operator's paths are this machine's own: drive letters are real and the file
@@ -85,7 +89,51 @@ bool HoldsFileBelow(const std::string& directory, int depth) {
   return false;
 }
 
+// The directory part of a host path to a file (C:\a\b.txt gives C:\a\).
+std::string HostDirectoryOf(const std::string& hostPath) {
+  const auto cut = hostPath.find_last_of("\\/");
+  return cut == std::string::npos ? "." : hostPath.substr(0, cut + 1);
+}
+
+// Some file systems refuse to flush a directory handle; its entries are then as safe as that
+// file system makes them, which is not a failure.
+bool IsRefusedFlush(DWORD error) {
+  return error == ERROR_INVALID_FUNCTION || error == ERROR_ACCESS_DENIED ||
+         error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
+         error == ERROR_WRITE_PROTECT;
+}
+
 }  // namespace
+
+bool SyncHostFile(std::FILE* file) {
+  return _commit(_fileno(file)) == 0;
+}
+
+bool SyncHostPath(const std::string& hostPath, bool directory) {
+  std::string path = hostPath.empty() ? "." : hostPath;
+  // C:\dir\ names the directory C:\dir; a root (C:\) keeps its separator.
+  while (directory && path.size() > 1 && IsSeparator(path.back()) &&
+         !(path.size() == 3 && path[1] == ':')) {
+    path.pop_back();
+  }
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const DWORD flags = directory ? FILE_FLAG_BACKUP_SEMANTICS : FILE_ATTRIBUTE_NORMAL;
+  // Flushing needs write access to the handle.
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr,
+                              OPEN_EXISTING, flags, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    // A directory that exists but cannot be opened for writing cannot be flushed either.
+    return directory && GetLastError() == ERROR_ACCESS_DENIED && IsDir(path);
+  }
+  if (directory && !IsDir(path)) {
+    CloseHandle(handle);
+    return false;
+  }
+  bool synced = FlushFileBuffers(handle) != 0;
+  if (!synced && directory && IsRefusedFlush(GetLastError())) synced = true;
+  CloseHandle(handle);
+  return synced;
+}
 
 bool IsHostNormalFile(const std::string& hostPath) {
   return IsRegularFile(hostPath);
@@ -141,6 +189,24 @@ bool FileSystem::HoldsAnyFile(const std::string& directory) const {
   return IsDir(host) && HoldsFileBelow(host, kHoldsAnyFileDepth);
 }
 
+std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) const {
+  std::vector<std::string> names;
+  if (!Allow("list", pattern)) return names;
+  const auto cut = pattern.find_last_of("\\/");
+  const std::string directory = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
+  const std::string wildcard = pattern.substr(cut == std::string::npos ? 0 : cut + 1);
+  std::string host = directory.empty() ? std::string(".\\") : HostPath(directory);
+  if (!IsSeparator(host.back())) host += '\\';
+  // Every name of the directory, matched here: FindFirstFile's own wildcards also match the
+  // short 8.3 names and treat "*.*" and a trailing point their own way, and the POSIX host
+  // must choose the same files.
+  for (const std::string& name : NormalFiles(host + "*")) {
+    if (WildcardMatch(wildcard, name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
   if (!Allow("copy", from + " -> " + to)) return false;
   std::string source = HostPath(from);
@@ -148,11 +214,15 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
   if (!IsRegularFile(source) || IsDir(target)) return false;
   // Copy beside the target and move it into place, so that a failed copy never leaves a
   // truncated file under the target's name.
-  std::string partial = target + ".tvpart";
-  bool ok =
-      CopyBytes(source, partial) && MoveFileExA(partial.c_str(), target.c_str(),
-                                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  std::string partial = PartialName(target);
+  bool ok = CopyBytes(source, partial);
+  if (ok && durable_) ok = SyncHostPath(partial, false);
+  if (ok) {
+    ok = MoveFileExA(partial.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
   if (!ok) DeleteFileA(partial.c_str());
+  if (ok && durable_) ok = SyncHostPath(HostDirectoryOf(target), true);
   return ok;
 }
 
@@ -162,13 +232,25 @@ bool FileSystem::RenameFile(const std::string& from, const std::string& to) {
   std::string target = HostPath(to);
   if (!IsRegularFile(source) || PathExists(target)) return false;
   // Without MOVEFILE_REPLACE_EXISTING the call itself refuses an existing target.
-  return MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+  if (!MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return false;
+  if (durable_) {
+    // The file is moved whatever these say, so the rename stands as done.
+    SyncHostPath(HostDirectoryOf(target), true);
+    if (HostDirectoryOf(source) != HostDirectoryOf(target)) {
+      SyncHostPath(HostDirectoryOf(source), true);
+    }
+  }
+  return true;
 }
 
 bool FileSystem::ReplaceFile(const std::string& completed, const std::string& target) {
   if (!Allow("rename", completed + " -> " + target)) return false;
-  return MoveFileExA(HostPath(completed).c_str(), HostPath(target).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  const std::string into = HostPath(target);
+  if (!MoveFileExA(HostPath(completed).c_str(), into.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return false;
+  }
+  return !durable_ || SyncHostPath(HostDirectoryOf(into), true);
 }
 
 bool FileSystem::RemoveFile(const std::string& path) {

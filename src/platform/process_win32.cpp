@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 
 #include "platform/command_line.h"
 #include "platform/file_system.h"
@@ -9,12 +10,20 @@ namespace tv {
 
 namespace {
 
+// The exit code a killed process is given: read back as -1, as a POSIX process killed by a
+// signal reports.
+constexpr UINT kKilledExitCode = 0xFFFFFFFFu;
+
 class Win32Process : public ProcessHandle {
  public:
-  explicit Win32Process(HANDLE process) : process_(process) {}
+  // output: the file that holds the child's output, or null.
+  Win32Process(HANDLE process, HANDLE output) : process_(process), output_(output) {}
 
-  // Closing the handle does not stop the process: the archiver finishes on its own.
-  ~Win32Process() override { CloseHandle(process_); }
+  // Closing the handle does not stop the process: one still running goes on by itself.
+  ~Win32Process() override {
+    CloseHandle(process_);
+    if (output_ != nullptr) CloseHandle(output_);
+  }
 
   bool WaitFor(int milliseconds) override {
     if (ended_) return true;
@@ -28,8 +37,35 @@ class Win32Process : public ProcessHandle {
 
   int ExitCode() const override { return ended_ ? exitCode_ : -1; }
 
+  void Kill() override {
+    if (WaitFor(0)) return;
+    // Refused only when the process has just ended by itself; the wait then reads its code.
+    TerminateProcess(process_, kKilledExitCode);
+    WaitForSingleObject(process_, INFINITE);
+    WaitFor(0);
+  }
+
+  std::string Output() const override {
+    std::string text;
+    if (output_ == nullptr || !ended_) return text;
+    char buffer[1 << 14];
+    ULONGLONG at = 0;
+    while (true) {
+      // Read by offset: the file position is shared with the child and stands at the end.
+      OVERLAPPED from{};
+      from.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
+      from.OffsetHigh = static_cast<DWORD>(at >> 32);
+      DWORD got = 0;
+      if (!ReadFile(output_, buffer, sizeof buffer, &got, &from) || got == 0) break;
+      text.append(buffer, got);
+      at += got;
+    }
+    return text;
+  }
+
  private:
   HANDLE process_;
+  HANDLE output_;
   bool ended_ = false;
   int exitCode_ = -1;
 };
@@ -51,6 +87,8 @@ std::string ProgramPath(FileSystem& files, const std::string& program) {
   return std::string(found, length);
 }
 
+// An inheritable copy of a handle, for one launch only: a handle inheritable for longer would
+// also reach the other archivers started meanwhile and keep their files open.
 HANDLE Inheritable(HANDLE handle) {
   HANDLE copy = nullptr;
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return nullptr;
@@ -61,10 +99,29 @@ HANDLE Inheritable(HANDLE handle) {
   return copy;
 }
 
+// A file for a child's output that goes away with its last handle: a pipe would block a child
+// that writes more than the pipe holds while the program is busy elsewhere. Null on failure.
+HANDLE AnonymousFile() {
+  wchar_t directory[MAX_PATH + 1];
+  wchar_t name[MAX_PATH + 1];
+  DWORD length = GetTempPathW(MAX_PATH + 1, directory);
+  if (length == 0 || length > MAX_PATH) return nullptr;
+  if (GetTempFileNameW(directory, L"tvo", 0, name) == 0) return nullptr;
+  HANDLE file = CreateFileW(
+      name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    DeleteFileW(name);
+    return nullptr;
+  }
+  return file;
+}
+
 }  // namespace
 
 std::unique_ptr<ProcessHandle> StartHostProcess(FileSystem& files,
-                                                const std::vector<std::string>& argv) {
+                                                const std::vector<std::string>& argv,
+                                                bool captureOutput) {
   std::string program = ProgramPath(files, argv[0]);
   if (program.empty()) return nullptr;
   std::vector<std::string> args(argv);
@@ -72,27 +129,36 @@ std::unique_ptr<ProcessHandle> StartHostProcess(FileSystem& files,
   std::wstring application = Widen(program);
   std::wstring commandLine = Widen(WindowsCommandLine(args));
 
-  // The archiver must never wait for input, and its chatter does not belong in the program's
-  // own output; its errors still reach standard error.
+  HANDLE output = nullptr;
+  if (captureOutput && (output = AnonymousFile()) == nullptr) return nullptr;
+
+  // The archiver must never wait for input. Its output and errors go to the output file when
+  // they are kept; otherwise its chatter is dropped and its errors reach standard error.
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                            &inherit, OPEN_EXISTING, 0, nullptr);
-  HANDLE error = Inheritable(GetStdHandle(STD_ERROR_HANDLE));
+  HANDLE childOutput = output != nullptr ? Inheritable(output) : nullptr;
+  HANDLE error = output != nullptr ? nullptr : Inheritable(GetStdHandle(STD_ERROR_HANDLE));
 
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = nul;
-  startup.hStdOutput = nul;
-  startup.hStdError = error;
+  startup.hStdOutput = childOutput != nullptr ? childOutput : nul;
+  startup.hStdError = childOutput != nullptr ? childOutput : error;
   PROCESS_INFORMATION started{};
-  BOOL ok = CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+  BOOL ok = (output == nullptr || childOutput != nullptr) &&
+            CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                            CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started);
   if (nul != INVALID_HANDLE_VALUE) CloseHandle(nul);
+  if (childOutput) CloseHandle(childOutput);
   if (error) CloseHandle(error);
-  if (!ok) return nullptr;
+  if (!ok) {
+    if (output != nullptr) CloseHandle(output);
+    return nullptr;
+  }
   CloseHandle(started.hThread);
-  return std::make_unique<Win32Process>(started.hProcess);
+  return std::make_unique<Win32Process>(started.hProcess, output);
 }
 
 }  // namespace tv

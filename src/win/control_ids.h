@@ -21,6 +21,16 @@ inline constexpr int kPostItText1 = 2000;  // 0 to 3
 inline constexpr int kPostItLabel = 2010;  // 0 to 3
 inline constexpr int kPostItNote = 2020;   // 0 to 4
 inline constexpr int kPostItExit = 2100;
+inline constexpr int kPostItIncompleteNote = 2030;  // 0 and 1, in place of the notes above
+inline constexpr int kPostItTargetsHeading = 2040;
+inline constexpr int kPostItTargets = 2041;  // one line per target of the backup
+
+// The wait for the archivers.
+inline constexpr int kProgressHeading = 3000;
+inline constexpr int kProgressTargets = 3001;  // one line per archive and its state
+inline constexpr int kProgressElapsedLabel = 3002;
+inline constexpr int kProgressElapsed = 3003;
+inline constexpr int kProgressAbandon = 3004;
 
 // Timer1 of frmBackup.
 inline constexpr int kTimer1 = 1;

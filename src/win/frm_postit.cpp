@@ -1,10 +1,13 @@
 #include "win/frm_postit.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/captions.h"
 #include "win/control_ids.h"
+#include "win/target_list.h"
 #include "win/win_text.h"
 #include "win/window_class.h"
 
@@ -16,9 +19,23 @@ constexpr const wchar_t* kClassName = L"TidevaultFrmPostIt";
 constexpr int kMargin = 12;
 constexpr int kGap = 6;
 constexpr int kFieldWidth = 380;
+// The target list grows with its lines up to this many; more scroll.
+constexpr int kTargetLinesMin = 2;
+constexpr int kTargetLinesMax = 10;
 
 std::wstring Caption(const char* text) {
   return ToWide(text);
+}
+
+HWND AddStatic(HWND parent, const char* text, int id, HFONT font) {
+  return AddControl(parent, WC_STATICW, Caption(text), SS_LEFT | SS_NOPREFIX, id, RECT{0, 0, 0, 0},
+                    font);
+}
+
+// Moves a control to its place and shows it.
+void Place(HWND control, int left, int top, int width, int height) {
+  MoveWindow(control, left, top, width, height, FALSE);
+  ShowWindow(control, SW_SHOWNA);
 }
 
 }  // namespace
@@ -28,6 +45,7 @@ FrmPostIt::FrmPostIt(HINSTANCE instance, std::function<void()> exitRequested)
   RegisterWindowClass(instance, kClassName, &FrmPostIt::Procedure);
   window_ = CreateTopLevel(instance, kClassName, Caption(captions::kPostItTitle).c_str(), this);
   BuildControls();
+  Layout();
   // Beside the main window rather than on top of its fields.
   CentreOnScreen(window_, 40);
 }
@@ -40,61 +58,119 @@ FrmPostIt::~FrmPostIt() {
 }
 
 void FrmPostIt::BuildControls() {
-  const auto& notes = captions::kPostItNotes;
-  int lineHeight = TextSize(fonts_.Normal(), L"Xg").cy;
-  int fieldHeight = lineHeight + 8;
-  int labelWidth = 0;
-  for (const char* label : captions::kPostItLabels) {
-    labelWidth = std::max<int>(labelWidth, TextSize(fonts_.Normal(), Caption(label)).cx);
+  for (size_t i = 0; i < labels_.size(); ++i) {
+    const int index = static_cast<int>(i);
+    labels_[i] =
+        AddStatic(window_, captions::kPostItLabels[i], ids::kPostItLabel + index, fonts_.Normal());
+    text1_[i] = AddControl(window_, WC_EDITW, L"", ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP,
+                           ids::kPostItText1 + index, RECT{0, 0, 0, 0}, fonts_.Normal());
+    labelWidth_ = std::max<int>(labelWidth_,
+                                TextSize(fonts_.Normal(), Caption(captions::kPostItLabels[i])).cx);
   }
-  int width = labelWidth + kGap + kFieldWidth;
-  int y = kMargin;
+  width_ = labelWidth_ + kGap + kFieldWidth;
+  // The first note of each notice is a heading; the last two of the complete one are what the
+  // operator does next.
+  for (size_t i = 0; i < notes_.size(); ++i) {
+    HFONT font = i == 0 || i >= 3 ? fonts_.Bold() : fonts_.Normal();
+    notes_[i] =
+        AddStatic(window_, captions::kPostItNotes[i], ids::kPostItNote + static_cast<int>(i), font);
+    width_ = std::max<int>(width_, TextSize(font, Caption(captions::kPostItNotes[i])).cx);
+  }
+  for (size_t i = 0; i < incompleteNotes_.size(); ++i) {
+    HFONT font = i == 0 ? fonts_.Bold() : fonts_.Normal();
+    incompleteNotes_[i] = AddStatic(window_, captions::kPostItIncompleteNotes[i],
+                                    ids::kPostItIncompleteNote + static_cast<int>(i), font);
+    width_ = std::max<int>(width_, TextSize(font, Caption(captions::kPostItIncompleteNotes[i])).cx);
+  }
+  targetsHeading_ = AddStatic(window_, captions::kPostItTargetsHeading, ids::kPostItTargetsHeading,
+                              fonts_.Bold());
+  targets_ = AddTargetList(window_, ids::kPostItTargets, fonts_.Normal());
+  MoveWindow(targets_, kMargin, 0, width_, 0, FALSE);  // its width decides how lines wrap
+  exit_ =
+      AddControl(window_, WC_BUTTONW, Caption(captions::kPostItExit), BS_DEFPUSHBUTTON | WS_TABSTOP,
+                 ids::kPostItExit, RECT{0, 0, 0, 0}, fonts_.Normal());
+}
 
-  auto addNote = [&](int index, HFONT font) {
-    AddControl(window_, WC_STATICW, Caption(notes[index]), SS_LEFT | SS_NOPREFIX,
-               ids::kPostItNote + index, RECT{kMargin, y, kMargin + width, y + lineHeight}, font);
+void FrmPostIt::Layout() {
+  const int lineHeight = TextSize(fonts_.Normal(), L"Xg").cy;
+  const int fieldHeight = lineHeight + 8;
+  const int listHeight =
+      TargetListHeight(targets_, fonts_.Normal(), kTargetLinesMin, kTargetLinesMax);
+  if (listHeight == laidOutHeight_ && complete_ == laidOutComplete_) return;
+  laidOutHeight_ = listHeight;
+  laidOutComplete_ = complete_;
+
+  for (HWND control : labels_) ShowWindow(control, SW_HIDE);
+  for (HWND control : text1_) ShowWindow(control, SW_HIDE);
+  for (HWND control : notes_) ShowWindow(control, SW_HIDE);
+  for (HWND control : incompleteNotes_) ShowWindow(control, SW_HIDE);
+  ShowWindow(targetsHeading_, SW_HIDE);
+  ShowWindow(targets_, SW_HIDE);
+
+  int y = kMargin;
+  auto addNote = [&](HWND note) {
+    Place(note, kMargin, y, width_, lineHeight);
     y += lineHeight + kGap;
   };
   // Each field sits under the note that explains it: archives, sample log, print file.
-  auto addField = [&](int index) {
-    int labelTop = y + (fieldHeight - lineHeight) / 2;
-    AddControl(window_, WC_STATICW, Caption(captions::kPostItLabels[index]), SS_LEFT | SS_NOPREFIX,
-               ids::kPostItLabel + index,
-               RECT{kMargin, labelTop, kMargin + labelWidth, labelTop + lineHeight},
-               fonts_.Normal());
-    int left = kMargin + labelWidth + kGap;
-    text1_[index] = AddControl(window_, WC_EDITW, L"", ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP,
-                               ids::kPostItText1 + index,
-                               RECT{left, y, left + kFieldWidth, y + fieldHeight}, fonts_.Normal());
+  auto addField = [&](size_t index) {
+    Place(labels_[index], kMargin, y + (fieldHeight - lineHeight) / 2, labelWidth_, lineHeight);
+    Place(text1_[index], kMargin + labelWidth_ + kGap, y, kFieldWidth, fieldHeight);
     y += fieldHeight + kGap;
   };
+  auto addTargets = [&] {
+    if (!hasTargets_) return;
+    Place(targetsHeading_, kMargin, y, width_, lineHeight);
+    y += lineHeight + kGap;
+    Place(targets_, kMargin, y, width_, listHeight);
+    y += listHeight + kGap;
+  };
 
-  addNote(0, fonts_.Bold());
-  addField(0);
-  addField(1);
-  addNote(2, fonts_.Normal());
-  addField(2);
-  addNote(1, fonts_.Normal());
-  addField(3);
-  y += kGap;
-  addNote(3, fonts_.Bold());
-  addNote(4, fonts_.Bold());
+  if (complete_) {
+    addNote(notes_[0]);
+    addField(0);
+    addField(1);
+    addNote(notes_[2]);
+    addField(2);
+    addNote(notes_[1]);
+    addField(3);
+    y += kGap;
+    addTargets();
+    addNote(notes_[3]);
+    addNote(notes_[4]);
+  } else {
+    // Nothing here may read as a success: no success notes, no fields naming the archives.
+    addNote(incompleteNotes_[0]);
+    addNote(incompleteNotes_[1]);
+    y += kGap;
+    addTargets();
+  }
 
   std::wstring exitText = Caption(captions::kPostItExit);
-  int buttonWidth = std::max<int>(88, TextSize(fonts_.Normal(), exitText).cx + 24);
-  int buttonHeight = lineHeight + 12;
-  int right = kMargin + width;
-  AddControl(window_, WC_BUTTONW, exitText, BS_DEFPUSHBUTTON | WS_TABSTOP, ids::kPostItExit,
-             RECT{right - buttonWidth, y, right, y + buttonHeight}, fonts_.Normal());
+  const int buttonWidth = std::max<int>(88, TextSize(fonts_.Normal(), exitText).cx + 24);
+  const int buttonHeight = lineHeight + 12;
+  const int right = kMargin + width_;
+  Place(exit_, right - buttonWidth, y, buttonWidth, buttonHeight);
   y += buttonHeight + kMargin;
-  SetClientSize(window_, width + 2 * kMargin, y);
+  SetClientSize(window_, width_ + 2 * kMargin, y);
+  InvalidateRect(window_, nullptr, TRUE);
 }
 
 void FrmPostIt::ShowFields(const PostItWindow& model) {
+  std::wstring title =
+      Caption(model.Complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle);
+  if (WindowText(window_) != title) SetWindowTextW(window_, title.c_str());
   for (size_t i = 0; i < text1_.size(); ++i) {
     std::wstring text = ToWide(model.Text1[i]);
     if (WindowText(text1_[i]) != text) SetWindowTextW(text1_[i], text.c_str());
   }
+  std::vector<std::string> lines;
+  for (const TargetResult& target : model.Targets) lines.push_back(TargetLine(target));
+  SetTargetLines(targets_, lines);
+  complete_ = model.Complete;
+  if (hasTargets_ != !lines.empty()) laidOutHeight_ = -1;
+  hasTargets_ = !lines.empty();
+  Layout();
 }
 
 void FrmPostIt::SetVisible(bool visible) {
@@ -102,7 +178,7 @@ void FrmPostIt::SetVisible(bool visible) {
   ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
   if (visible) {
     SetForegroundWindow(window_);
-    SetFocus(GetDlgItem(window_, ids::kPostItExit));
+    SetFocus(exit_);
   }
 }
 

@@ -9,8 +9,10 @@
 
 namespace tv::win {
 
-// The completion notice: where the archives, the sample log and the print file went, and what
-// the operator does next. Its Exit button and its close box ask to end the program.
+// The completion notice: where the archives, the sample log and the print file went, what became
+// of each target, and what the operator does next. When a target failed it is the notice "CTD
+// Backup Incomplete": its success texts and fields give way to what failed. Its Exit button
+// and its close box ask to end the program.
 class FrmPostIt {
  public:
   FrmPostIt(HINSTANCE instance, std::function<void()> exitRequested);
@@ -27,11 +29,26 @@ class FrmPostIt {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void BuildControls();
+  // Places the controls of the complete or the incomplete notice and hides the others.
+  void Layout();
 
   std::function<void()> exitRequested_;
   Fonts fonts_;
   HWND window_ = nullptr;
   std::array<HWND, 4> text1_{};
+  std::array<HWND, 4> labels_{};
+  std::array<HWND, 5> notes_{};
+  std::array<HWND, 2> incompleteNotes_{};
+  HWND targetsHeading_ = nullptr;
+  HWND targets_ = nullptr;
+  HWND exit_ = nullptr;
+  int width_ = 0;       // of the content, between the margins
+  int labelWidth_ = 0;  // of the field labels
+
+  bool complete_ = true;
+  bool hasTargets_ = false;
+  int laidOutHeight_ = -1;  // of the target list when last laid out, -1 before the first
+  bool laidOutComplete_ = true;
 };
 
 }  // namespace tv::win

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/captions.h"
 #include "platform/file_system.h"
 #include "win/win_text.h"
 
@@ -10,6 +11,8 @@ namespace tv::win {
 
 Win32Dialogs::Win32Dialogs(const FileSystem& files, std::string programTitle)
     : files_(files), programTitle_(std::move(programTitle)) {}
+
+Win32Dialogs::~Win32Dialogs() = default;
 
 HWND Win32Dialogs::Owner() const {
   // A hidden owner would hide the box from the task bar (the automatic run has no window up).
@@ -119,6 +122,31 @@ void Win32Dialogs::ProcessEvents() {
     }
     DispatchWindowMessage(message);
   }
+}
+
+bool Win32Dialogs::ShowProgress(const WaitProgress& progress) {
+  if (!progress_) {
+    progress_ = std::make_unique<ProgressWindow>(GetModuleHandleW(nullptr));
+    abandoned_ = false;
+  }
+  progress_->Show(progress);
+  ProcessEvents();
+  // A handler run from those events may have ended the wait already.
+  if (progress_ && !abandoned_ && progress_->TakeAbandonRequest()) {
+    std::wstring text = ToWide(kAbandonQuestion);
+    std::wstring title = ToWide(captions::kProgressAbandon);
+    // No is the default: an Enter pressed by chance at the console must not stop the wait.
+    int pressed =
+        MessageBoxW(progress_->Handle(), text.c_str(), title.c_str(),
+                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_APPLMODAL | MB_SETFOREGROUND);
+    abandoned_ = pressed == IDYES;
+  }
+  return !abandoned_;
+}
+
+void Win32Dialogs::EndProgress() {
+  progress_.reset();
+  abandoned_ = false;
 }
 
 }  // namespace tv::win

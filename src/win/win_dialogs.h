@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/dialogs.h"
+#include "win/progress_window.h"
 #include "win/win_api.h"
 
 namespace tv {
@@ -12,11 +14,18 @@ class FileSystem;
 
 namespace tv::win {
 
-// Message boxes and the common file-open dialog of Windows, behind the program's Dialogs.
+// The question an Abandon in the wait for the archivers asks first.
+inline constexpr const char* kAbandonQuestion =
+    "Stop waiting? The archives not yet verified will count as failed and the cast will be "
+    "backed up again at the next start.";
+
+// Message boxes, the common file-open dialog and the wait for the archivers of Windows, behind
+// the program's Dialogs.
 class Win32Dialogs : public Dialogs {
  public:
   // programTitle is the title of a message box that names none.
   Win32Dialogs(const FileSystem& files, std::string programTitle);
+  ~Win32Dialogs() override;
 
   // The window the boxes belong to while it is shown; none: modal to the whole program.
   void SetOwner(HWND owner) { owner_ = owner; }
@@ -24,6 +33,13 @@ class Win32Dialogs : public Dialogs {
   Answer Message(const MessageRequest& request) override;
   std::optional<std::string> OpenFile(const FileOpenRequest& request) override;
   void ProcessEvents() override;
+  // The progress window, brought up to date, handles its events with the rest of the program.
+  // Abandon (or its close box) asks kAbandonQuestion; only a Yes abandons the wait, and from
+  // then on every call says so until EndProgress.
+  bool ShowProgress(const WaitProgress& progress) override;
+  void EndProgress() override;
+  // The progress window while the wait lasts, else null.
+  HWND ProgressHandle() const { return progress_ ? progress_->Handle() : nullptr; }
 
  private:
   HWND Owner() const;
@@ -31,6 +47,8 @@ class Win32Dialogs : public Dialogs {
   const FileSystem& files_;
   std::string programTitle_;
   HWND owner_ = nullptr;
+  std::unique_ptr<ProgressWindow> progress_;
+  bool abandoned_ = false;
 };
 
 // The filter "all Files (*.*)|*.*" (description|pattern pairs) in the form of the common

@@ -1,6 +1,9 @@
 // The Win32 backend: the operator's paths are the machine's own, the file system ignores case.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/file_system.h"
 #include "support/temp_dir.h"
 
@@ -64,6 +67,76 @@ TEST(FileSystemWin32Test, RenameRefusesAnExistingTargetOfAnyCase) {
   EXPECT_EQ(dir.Read("d/1117001.bl"), "reversed");
   EXPECT_TRUE(files.ReplaceFile("D:\\1117001.bl", "D:\\1711001.bl"));
   EXPECT_EQ(dir.Read("d/1711001.BL"), "reversed");
+}
+
+// The files an archive of the cast must hold, chosen here by the program's own wildcard rules,
+// as on the POSIX host: not by FindFirstFile's, whose "*.*" also takes names without a point,
+// whose "1711001.*" takes "1711001", and whose "*.hex" also matches a long name by its short
+// 8.3 name (1711001.hexa is 171100~1.HEX).
+TEST(FileSystemWin32Test, MatchFilesChoosesByTheProgramsWildcardsNotTheHosts) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  for (const char* name : {"1711001.hex", "1711001.HDR", "1711001.bl", "1711001.hexa", "1711001",
+                           "1711001a.hex", "1711002.hex", "readme.txt"}) {
+    dir.Write(std::string("d/1711SR/") + name, "x");
+  }
+  dir.MakeDir("d/1711SR/1711001.old");  // a directory is never an archive's file
+  dir.MakeDir("d/empty");
+  using Names = std::vector<std::string>;
+  struct Case {
+    std::string pattern;
+    Names expected;
+  } cases[] = {
+      {"D:\\1711SR\\1711001.*", {"1711001.HDR", "1711001.bl", "1711001.hex", "1711001.hexa"}},
+      {"d:\\1711sr\\1711001*.*",
+       {"1711001.HDR", "1711001.bl", "1711001.hex", "1711001.hexa", "1711001a.hex"}},
+      {"D:\\1711SR\\*.HEX", {"1711001.hex", "1711001a.hex", "1711002.hex"}},
+      {"D:\\1711SR\\*.*",
+       {"1711001.HDR", "1711001.bl", "1711001.hex", "1711001.hexa", "1711001a.hex", "1711002.hex",
+        "readme.txt"}},
+      {"D:\\1711SR\\*",
+       {"1711001", "1711001.HDR", "1711001.bl", "1711001.hex", "1711001.hexa", "1711001a.hex",
+        "1711002.hex", "readme.txt"}},
+      {"D:\\1711SR\\17110?1.hex", {"1711001.hex"}},
+      {"D:\\1711SR\\1711001", {"1711001"}},
+      {"D:\\1711SR\\*.", {}},
+      {"D:/1711SR/1711001.b?", {"1711001.bl"}},
+      {"D:\\empty\\*.*", {}},
+      {"D:\\missing\\*.*", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(files.MatchFiles(c.pattern), c.expected) << c.pattern;
+}
+
+TEST(FileSystemWin32Test, FlushesFilesAndDirectoriesThatExistAndSaysWhenOneIsMissing) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.Write("d/1711SR/1711001.hex", "x");
+  EXPECT_TRUE(files.FlushFile("D:\\1711SR\\1711001.hex"));
+  EXPECT_FALSE(files.FlushFile("D:\\1711SR\\missing.hex"));
+  EXPECT_FALSE(files.FlushFile("D:\\1711SR\\"));  // a directory is no file
+  for (const char* directory : {"D:\\1711SR\\", "D:\\1711sr", "D:\\", "D:"}) {
+    EXPECT_TRUE(files.FlushDirectory(directory)) << directory;
+  }
+  EXPECT_FALSE(files.FlushDirectory("D:\\missing\\"));
+  EXPECT_FALSE(files.FlushDirectory("D:\\1711SR\\1711001.hex"));  // a file is no directory
+
+  // Written, copied and moved files count as done only once flushed: with durability on,
+  // every one of them still succeeds where it should.
+  ASSERT_TRUE(files.Durable());
+  auto writer = files.OpenForOutput("D:\\1711SR\\1711001.txt");
+  ASSERT_TRUE(writer);
+  EXPECT_TRUE(writer->WriteLine("line"));
+  EXPECT_TRUE(writer->Close());
+  EXPECT_TRUE(files.CopyFile("D:\\1711SR\\1711001.txt", "D:\\copy.txt"));
+  EXPECT_FALSE(dir.Exists("d/copy.txt.tvpart"));
+  EXPECT_TRUE(files.RenameFile("D:\\copy.txt", "D:\\1711SR\\moved.txt"));
+  EXPECT_TRUE(files.ReplaceFile("D:\\1711SR\\moved.txt", "D:\\1711SR\\1711001.txt"));
+  EXPECT_EQ(dir.Read("d/1711SR/1711001.txt"), "line\r\n");
+
+  // Switched off, nothing is flushed and nothing is asked of the disk.
+  files.SetDurable(false);
+  EXPECT_TRUE(files.FlushFile("D:\\1711SR\\missing.hex"));
+  EXPECT_TRUE(files.FlushDirectory("D:\\missing\\"));
 }
 
 }  // namespace

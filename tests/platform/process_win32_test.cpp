@@ -1,7 +1,12 @@
-// Processes on Windows: the quoted command line, waiting with a limit, the program from PATH.
+// Processes on Windows: the quoted command line, waiting with a limit, the program from PATH,
+// the output kept for the archiver's checks, and the kill of an abandoned wait.
 #include <gtest/gtest.h>
+#include <windows.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/command_line.h"
 #include "platform/file_system.h"
@@ -72,6 +77,98 @@ TEST(ProcessWin32Test, RunsTheGivenProgramOrTheOneOfTheSameNameOnThePath) {
   ASSERT_TRUE(searched);
   ASSERT_TRUE(searched->WaitFor(30000));
   EXPECT_EQ(searched->ExitCode(), 4);
+}
+
+// The temp directory (TMP) set to a test's own while it lives, to see what is left there.
+class TempFilesIn {
+ public:
+  explicit TempFilesIn(const std::string& directory) {
+    wchar_t old[MAX_PATH + 1];
+    DWORD length = GetEnvironmentVariableW(L"TMP", old, MAX_PATH + 1);
+    if (length > 0 && length <= MAX_PATH) old_ = std::wstring(old, length);
+    SetEnvironmentVariableA("TMP", directory.c_str());
+  }
+  ~TempFilesIn() { SetEnvironmentVariableW(L"TMP", old_ ? old_->c_str() : nullptr); }
+
+ private:
+  std::optional<std::wstring> old_;
+};
+
+size_t EntriesIn(const std::string& directory) {
+  size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+// Two children at once, each writing more than any pipe holds while nobody reads: each runs
+// to its end, and each handle gives back only its own child's output and errors, in the order
+// written. The files that held them are gone with the handles.
+TEST(ProcessWin32Test, KeepsEachChildsOutputAndErrorsUntilItHasEnded) {
+  TempDir dir;
+  dir.MakeDir("tmp");
+  TempFilesIn temp(dir / "tmp");
+  FileSystem files(dir.Drives());
+  ProcessLauncher launcher(files);
+  const long filler = 3L << 20;
+  auto first = launcher.Launch({kChild, "talk", "first", std::to_string(filler), "300", "0"}, true);
+  auto second = launcher.Launch({kChild, "talk", "second", "10", "0", "2"}, true);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->Output(), "");  // not before its end
+  ASSERT_TRUE(second->WaitFor(30000));
+  ASSERT_TRUE(first->WaitFor(30000));
+  EXPECT_EQ(first->ExitCode(), 0);
+  EXPECT_EQ(second->ExitCode(), 2);
+  const std::string head = "out first\nerr first\nout again\n";
+  const std::string output = first->Output();
+  EXPECT_EQ(output.size(), head.size() + filler);
+  EXPECT_EQ(output.substr(0, head.size()), head);
+  EXPECT_EQ(output.find_first_not_of('x', head.size()), std::string::npos);
+  EXPECT_EQ(second->Output(), "out second\nerr second\nout again\nxxxxxxxxxx");
+  EXPECT_EQ(second->Output(), second->Output());  // read again, the same
+  first.reset();
+  second.reset();
+  EXPECT_EQ(EntriesIn(dir / "tmp"), 0u);
+}
+
+TEST(ProcessWin32Test, KeepsNoOutputUnlessAsked) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  ProcessLauncher launcher(files);
+  auto handle = launcher.Launch({kChild, "talk", "dropped", "10", "0", "0"});
+  ASSERT_TRUE(handle);
+  ASSERT_TRUE(handle->WaitFor(30000));
+  EXPECT_EQ(handle->ExitCode(), 0);
+  EXPECT_EQ(handle->Output(), "");
+}
+
+// The operator abandons the wait: the child ends at once, reads as failed, and what it wrote
+// before is still there to be shown. A child that has already ended keeps its own exit code.
+TEST(ProcessWin32Test, KillEndsTheChildAtOnceAndKeepsWhatItWrote) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  ProcessLauncher launcher(files);
+  auto stuck = launcher.Launch({kChild, "talk", "stuck", "0", "120000", "0", dir / "talked"}, true);
+  ASSERT_TRUE(stuck);
+  for (int i = 0; i < 3000 && !dir.Exists("talked"); ++i) Sleep(10);
+  ASSERT_TRUE(dir.Exists("talked"));
+  EXPECT_FALSE(stuck->WaitFor(0));
+  const auto before = std::chrono::steady_clock::now();
+  stuck->Kill();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+  EXPECT_TRUE(stuck->WaitFor(0));
+  EXPECT_EQ(stuck->ExitCode(), -1);
+  EXPECT_EQ(stuck->Output(), "out stuck\nerr stuck\nout again\n");
+  stuck->Kill();  // twice does no harm
+  EXPECT_EQ(stuck->ExitCode(), -1);
+
+  auto ended = launcher.Launch({kChild, "exit", "0", "5"}, true);
+  ASSERT_TRUE(ended);
+  ASSERT_TRUE(ended->WaitFor(30000));
+  ended->Kill();
+  EXPECT_EQ(ended->ExitCode(), 5);
 }
 
 }  // namespace

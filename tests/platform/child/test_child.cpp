@@ -2,6 +2,11 @@
 //   test_child echo OUT ARG...   writes the ARGs, each ended by '|', into OUT: one line as the C
 //                                runtime parsed them, one as CommandLineToArgvW did
 //   test_child exit MS CODE      waits MS milliseconds, then exits with CODE
+//   test_child talk TEXT BYTES MS CODE [DONE]
+//                                writes "out TEXT\n" to standard output, "err TEXT\n" to
+//                                standard error, "out again\n" and BYTES times 'x' to standard
+//                                output, creates the file DONE when given, then waits MS
+//                                milliseconds and exits with CODE
 #include <windows.h>
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
@@ -35,6 +40,27 @@ int Echo(int argc, char** argv) {
   return std::fclose(out) == 0 ? 0 : 2;
 }
 
+// Straight to the handle, byte for byte: no buffering to reorder the two streams, no CR added.
+void Put(DWORD stream, const std::string& bytes) {
+  DWORD written = 0;
+  WriteFile(GetStdHandle(stream), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+            nullptr);
+}
+
+int Talk(char** argv) {
+  const std::string text = argv[2];
+  Put(STD_OUTPUT_HANDLE, "out " + text + "\n");
+  Put(STD_ERROR_HANDLE, "err " + text + "\n");
+  Put(STD_OUTPUT_HANDLE, "out again\n");
+  Put(STD_OUTPUT_HANDLE, std::string(static_cast<size_t>(std::atol(argv[3])), 'x'));
+  if (argv[6] != nullptr) {
+    std::FILE* done = std::fopen(argv[6], "wb");
+    if (done) std::fclose(done);
+  }
+  Sleep(static_cast<DWORD>(std::atoi(argv[4])));
+  return std::atoi(argv[5]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,5 +70,6 @@ int main(int argc, char** argv) {
     Sleep(static_cast<DWORD>(std::atoi(argv[2])));
     return std::atoi(argv[3]);
   }
+  if (mode == "talk" && argc > 5) return Talk(argv);
   return 1;
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win/win_api.h"
+
+namespace tv::win {
+
+// The targets of a backup, one line each, in a read-only multi-line edit: a long failure text
+// wraps, more lines than fit scroll, and the operator can select and copy an error.
+HWND AddTargetList(HWND parent, int id, HFONT font);
+
+// Shows the lines. The same lines again leave the view alone (scroll position, selection), so
+// that an operator reading an error is not disturbed by an update that changed nothing.
+void SetTargetLines(HWND list, const std::vector<std::string>& lines);
+
+// The height that shows the list's text at its present width: at least minLines and at most
+// maxLines lines (the rest scrolls).
+int TargetListHeight(HWND list, HFONT font, int minLines, int maxLines);
+
+}  // namespace tv::win
