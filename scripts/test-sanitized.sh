@@ -12,9 +12,12 @@ CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-asan
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# The crash walk stops at every operation in the plain build; here a bounded sample of them.
+export TIDEVAULT_CRASH_WALK_STRIDE=${TIDEVAULT_CRASH_WALK_STRIDE:-7}
 ctest --test-dir build-asan --output-on-failure -j 2 -LE "bench|gui"
 # What the reliability tests counted: the fault walk's failed operations and runs that held.
-grep -hE '^(fault walk|batch of|fuzz regressions)' build-asan/Testing/Temporary/LastTest.log || true
+grep -hE '^(fault walk|crash walk|kill stress|batch of|fuzz regressions)' \
+  build-asan/Testing/Temporary/LastTest.log || true
 
 FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz.sh
 echo "sanitized suite and fuzzing: $(($(date +%s) - start)) s"

@@ -8,5 +8,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j 2 -LE bench "$@"
+# What the reliability tests counted: failed operations, stops and kills, and runs that held.
+grep -hE '^(fault walk|crash walk|kill stress)' build/Testing/Temporary/LastTest.log || true
 bash scripts/test-sanitized.sh
 bash scripts/test-windows.sh

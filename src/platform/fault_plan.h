@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,17 @@ class FaultPlan {
  public:
   // Fail the operation with this 1-based number; 0 fails none.
   void FailOperation(int number) { failAt_ = number; }
+  // Stop the run dead just before the operation with this 1-based number, as a power loss
+  // would: stop() is called there and does not return. 0 stops nowhere.
+  void StopAt(int number, std::function<void()> stop) {
+    stopAt_ = number;
+    stop_ = std::move(stop);
+  }
 
   // Called by the platform before each operation; false means: act as if it failed.
   bool Allow(const char* kind, const std::string& what) {
     ++count_;
+    if (count_ == stopAt_ && stop_) stop_();
     log_.push_back(std::string(kind) + " " + what);
     if (count_ == failAt_) {
       failed_ = log_.back();
@@ -30,6 +38,8 @@ class FaultPlan {
  private:
   int count_ = 0;
   int failAt_ = 0;
+  int stopAt_ = 0;
+  std::function<void()> stop_;
   std::string failed_;
   std::vector<std::string> log_;
 };
