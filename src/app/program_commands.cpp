@@ -80,9 +80,8 @@ void Program::ZipBackup() {
   std::size_t next = 0;
   if (backup_.Check1[0] == 1 && next < archives.size()) fields[0] = archives[next++];
   if (backup_.Check1[1] == 1 && next < archives.size()) fields[1] = archives[next++];
-  const bool complete = run_->Complete();
-  ShowNotice(fields, complete);
-  if (!complete) {
+  if (!run_->Complete()) {
+    ShowNotice(fields, false);
     Changed();
     return;
   }
@@ -91,10 +90,14 @@ void Program::ZipBackup() {
   if (nextCast.size() == 1) nextCast = "0" + nextCast;
   s.CastNumber = nextCast;
   backup_.Text1[3] = nextCast;
+  // Saved before anything says so: a next cast number that did not reach the settings file is
+  // part of the notice, and no "saved" is shown.
+  const bool saved = Save();
+  run_->Add({"Settings", settingsPath_, saved,
+             saved ? "next cast " + Trim(nextCast) : "the next cast number could not be saved"});
+  ShowNotice(fields, saved);
   Changed();
-
-  host_.dialogs.Report("Data saved successfully...");
-  Save();
+  if (saved) host_.dialogs.Report("Data saved successfully...");
 }
 
 // One verified archive in each ticked directory, named without an extension (7za makes it a
@@ -151,7 +154,7 @@ void Program::BatchBackup() {
       Changed();
       continue;
     }
-    Save();
+    const bool saved = Save();
     const int archived = done - static_cast<int>(failed.size());
     std::string summary = "Batch Backup: " + std::to_string(archived) +
                           (archived == 1 ? " cast" : " casts") + " archived, stopped at cast " +
@@ -160,6 +163,10 @@ void Program::BatchBackup() {
       incomplete_ = true;
       summary += "; archive FAILED for ";
       for (std::size_t i = 0; i < failed.size(); ++i) summary += (i ? ", " : "") + failed[i];
+    }
+    if (!saved) {
+      incomplete_ = true;
+      summary += "; the settings FAILED to save";
     }
     Progress(summary);
     return;

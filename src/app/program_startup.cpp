@@ -200,7 +200,8 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
   std::vector<std::string> patterns{CastPattern(s, base)};
   const std::string reversedPattern =
       s.DataDir + ReversedDesignation(s.CruiseDesignation) + s.CastNumber + ".*";
-  if (!host_.files.MatchFiles(reversedPattern).empty()) patterns.push_back(reversedPattern);
+  const std::vector<std::string> misnamed = host_.files.MatchFiles(reversedPattern);
+  if (!misnamed.empty()) patterns.push_back(reversedPattern);
 
   run_->StartArchive("Local zip", kNormalBackupArchiver, names_.LocalZipName, patterns);
   if (!names_.FlashZipName.empty())
@@ -216,6 +217,15 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
 
   run_->Add(copy.copies);
   run_->Add(copy.printFile);
+  if (!misnamed.empty()) {
+    std::string names;
+    for (const auto& name : misnamed) names += (names.empty() ? "" : ", ") + name;
+    run_->Add({"Cast files", reversedPattern, false,
+               "still misnamed (" + names +
+                   "): in the archives under that name, but not in the "
+                   "cruise copies; rename them to " +
+                   base});
+  }
   if (!copyToCtd) return;
   if (!cruiseReachable) {
     run_->Add({"Cruise CTD\\ copies", names_.CtdDir, false, cruiseMissing});

@@ -114,6 +114,90 @@ TEST_F(Commands, ZipBackupAdvancesTheCastNumber) {
   }
 }
 
+// Start-up loaded cast 001; the operator then backs up cast 002, whose log comes from its
+// bottle summary. The log is named after cast 002, and cast 001's log is left alone.
+TEST_F(Commands, ZipBackupNamesTheLogAfterTheCastItBacksUp) {
+  const std::string firstLog = "cast 001's log\r\n";
+  ship.dir.Write("q/CODES/2017/1711/LOGS/1711001.Log", firstLog);
+  ship.PutCast("d/1711SR", "1711002", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"},
+               "1711002");
+  program.Backup().Text1[3] = "002";
+
+  Click(kZip);
+
+  EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/LOGS/1711001.Log"), firstLog);
+  ASSERT_TRUE(ship.dir.Exists("q/CODES/2017/1711/LOGS/1711002.log"));
+  EXPECT_NE(ship.dir.Read("q/CODES/2017/1711/LOGS/1711002.log").find(",002,"), std::string::npos);
+  EXPECT_TRUE(program.PostIt().Complete);
+  EXPECT_EQ(program.PostIt().Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711002.Log");
+  EXPECT_EQ(ship.SettingsLines()[2], "003");
+}
+
+// A header that does not match its cast stops Zip Backup before anything is made: no success
+// text, and the cast number stays, so that a rerun backs up the same cast.
+TEST_F(Commands, ZipBackupStopsOnAHeaderError) {
+  ship.PutFullCast("1711002");
+  std::string header = ship.dir.Read("d/1711SR/1711002.hdr");
+  header += "** Cast: 2.1\r\n";
+  ship.dir.Write("d/1711SR/1711002.hdr", header);
+  program.Backup().Text1[3] = "002";
+
+  Click(kZip);
+
+  EXPECT_EQ(ship.dialogs.Texts(), Strings{"Hdr Cast = 2.1, please correct and rerun Tidevault..."});
+  EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
+  EXPECT_EQ(ship.Files("k/1711SR"), Strings{"readme.txt"});
+  EXPECT_FALSE(ship.dir.Exists("d/1711SR/1711002.prn"));
+  EXPECT_FALSE(program.PostIt().Visible);
+  EXPECT_EQ(program.Backup().Text1[3], "002");
+  EXPECT_EQ(ship.SettingsLines()[2], "001");
+  EXPECT_FALSE(program.Ended());
+}
+
+// An archive that fails: no "Data saved successfully...", the notice says what failed, the
+// cast number stays, and Quit then ends the program with the status of an incomplete backup.
+TEST_F(Commands, ZipBackupWithAFailedArchiveIsNotCalledSaved) {
+  ship.PutFullCast("1711001");
+  ship.dir.MakeDir("k/1711SR/1711001.7z");  // a folder where the archive should go
+
+  Click(kZip);
+
+  EXPECT_TRUE(ship.dialogs.Texts().empty()) << ship.dialogs.Texts()[0];
+  const PostItWindow& notice = program.PostIt();
+  EXPECT_TRUE(notice.Visible);
+  EXPECT_FALSE(notice.Complete);
+  ASSERT_FALSE(notice.Targets.empty());
+  EXPECT_EQ(TargetLine(notice.Targets[0]), "Local zip: C:\\TEMP\\1711001.7z - verified (7 files)");
+  EXPECT_EQ(TargetLine(notice.Targets[1]),
+            "Flash drive zip: K:\\1711SR\\1711001.7z - FAILED: a folder has the archive's name");
+  EXPECT_EQ(program.Backup().Text1[3], "001");
+  EXPECT_EQ(ship.SettingsLines()[2], "001");
+  Click(kQuit);
+  EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
+}
+
+// Batch Backup says per cast what became of it, and names every cast whose archive failed.
+TEST_F(Commands, BatchBackupNamesTheCastsWhoseArchiveFailed) {
+  for (const char* base : {"1711001", "1711002", "1711003"}) ship.PutFullCast(base);
+  ship.dir.MakeDir("c/TEMP/1711002.7z");
+  Strings progress;
+  program.SetProgressListener([&](const std::string& line) { progress.push_back(line); });
+  ship.dialogs.Then(Answer::No);
+
+  Click(kBatch);
+
+  ASSERT_EQ(progress.size(), 7u);
+  EXPECT_EQ(progress[1], "Batch Backup: cast 1711001 verified");
+  EXPECT_EQ(progress[3],
+            "Batch Backup: cast 1711002 FAILED: Local zip: C:\\TEMP\\1711002.7z - FAILED: a folder "
+            "has the archive's name");
+  EXPECT_EQ(progress[5], "Batch Backup: cast 1711003 verified");
+  EXPECT_EQ(progress[6],
+            "Batch Backup: 2 casts archived, stopped at cast 1711004; archive FAILED for 1711002");
+  Click(kQuit);
+  EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
+}
+
 TEST_F(Commands, ZipBackupWithBothBoxesClearMakesNoArchive) {
   ship.PutFullCast("1711001");
   program.Backup().Check1[0] = 0;

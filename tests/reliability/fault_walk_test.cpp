@@ -1,5 +1,6 @@
-// The fault walk: the whole automatic run of a cast, once for every file-system and process
-// operation it makes, each time with exactly that operation failing.
+// The fault walk: the whole automatic run of a cast, on its normal and its recovery paths, and
+// the Zip Backup and Batch Backup commands, once for every file-system and process operation
+// each makes, each time with exactly that operation failing.
 //
 // Every run must hold: it ends (no crash, no hang), a message or the notice names what failed,
 // the cast's own files in the data directory are byte for byte as they were, the settings file
@@ -17,12 +18,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 
 #include "app/program.h"
 #include "app/ship.h"
@@ -34,12 +37,21 @@ namespace {
 using namespace std::chrono_literals;
 using test::Ship;
 
+enum class Kind {
+  Automatic,  // the automatic run at start-up, ending with its notice
+  ZipBackup,  // "Zip Backup" in the main window, ending with its notice
+  Batch,      // "Batch Backup": archives only, its result in the progress lines
+};
+
 struct Scenario {
   const char* name;
   std::function<void(Ship&)> setUp;
   // A sample log of an earlier run, below the temp directory; it must end up the old one or
   // the new one, whole.
   const char* earlierLog = nullptr;
+  Kind kind = Kind::Automatic;
+  // The run renames the cast's files: their bytes must stay, under whatever names.
+  bool renames = false;
 };
 
 constexpr char kEarlierLog[] = "an earlier run's log\r\n";
@@ -67,10 +79,59 @@ const Scenario kScenarios[] = {
        ship.dialogs.Then(Answer::Yes);  // overwrite it
      },
      "q/CODES/2017/1711/LOGS/1711002.log"},
+    {"reversed designation, renamed",
+     [](Ship& ship) {
+       ship.Settings("003", "AUTO");
+       ship.PutCast("d/1711SR", "1117003", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".mrk"},
+                    "1117003");
+       ship.dialogs.Then(Answer::Yes);  // rename
+     },
+     nullptr, Kind::Automatic, true},
+    {"reversed designation kept, with a b.hex file",
+     [](Ship& ship) {
+       ship.Settings("003", "AUTO");
+       ship.PutCast("d/1711SR", "1117003", {".hex", ".bl", ".nav", ".xmlcon"}, "1117003");
+       ship.PutCast("d/1711SR", "1711003b", {".hex", ".hdr", ".mrk"}, "1117003");
+       ship.dialogs.Then(Answer::No);  // do not rename
+     }},
+    {"cast in the archive subdirectory",
+     [](Ship& ship) {
+       ship.Settings("001", "AUTO");
+       ship.PutFullCast("1711001", "d/1711SR/archive");
+       ship.dialogs.Then(Answer::Yes);  // back up from there
+     }},
+    {"cast in the settings subdirectory",
+     [](Ship& ship) {
+       ship.Settings("001", "AUTO");
+       ship.PutFullCast("1711001", "d/1711SR/settings");
+       ship.dialogs.Then(Answer::Yes);  // back up from there
+     }},
+    {"data file chosen by the operator",
+     [](Ship& ship) {
+       ship.Settings("009", "AUTO");
+       ship.PutFullCast("1711005");
+       ship.dialogs.Then(Answer::Yes).ThenFile("D:\\1711SR\\1711005.hex");
+     }},
+    {"Zip Backup",
+     [](Ship& ship) {
+       ship.Settings("001", "MANUAL");
+       ship.PutFullCast("1711001");
+     },
+     nullptr, Kind::ZipBackup},
+    {"Batch Backup",
+     [](Ship& ship) {
+       ship.Settings("001", "MANUAL");
+       ship.PutFullCast("1711001");
+       ship.PutFullCast("1711002");
+       ship.dialogs.Then(Answer::No);  // cast 003 missing: stop there
+     },
+     nullptr, Kind::Batch},
 };
 
 struct RunResult {
   int operations = 0;
+  // Operations made before the command was clicked (all of them in the automatic run).
+  int beforeCommand = 0;
   std::string failed;  // the operation made to fail
   std::vector<std::string> log;
   std::vector<std::string> messages;
@@ -80,39 +141,56 @@ struct RunResult {
   std::vector<std::string> leftovers;
   bool noticeShown = false;
   bool complete = false;
-  // Archives that are not there or that 7za cannot test.
+  // Archives that 7za cannot test.
   std::vector<std::string> badArchives;
 };
 
-constexpr const char* kArchives[] = {"c/TEMP/", "k/1711SR/", "q/CODES/2017/1711/CTD/"};
+constexpr const char* kArchiveFolders[] = {"c/TEMP/", "k/1711SR/", "q/CODES/2017/1711/CTD/"};
 
-// One automatic run with operation failAt failing (0: none).
+// The bytes of the files, sorted: what must stay when only names change.
+std::vector<std::string> Contents(const std::map<std::string, std::string>& files) {
+  std::vector<std::string> contents;
+  for (const auto& [name, bytes] : files) contents.push_back(bytes);
+  std::sort(contents.begin(), contents.end());
+  return contents;
+}
+
+// One run with operation failAt failing (0: none).
 RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& label) {
   Ship ship;
   scenario.setUp(ship);
   const auto before = test::FilesBelow(ship.dir / "d");
   ship.faults.FailOperation(failAt);
   Program program(ship.host);
+  std::vector<std::string> progress;
+  program.SetProgressListener([&](const std::string& line) { progress.push_back(line); });
+  RunResult result;
   {
     test::Watchdog watchdog(60s, label);
     program.Load();
-    // The archivers must be done before the temp directory goes: 7za would make it again.
-    if (!program.WaitForArchivers(30s)) watchdog.Fire("archivers still running after 30 s");
+    result.beforeCommand = ship.faults.Count();
+    if (scenario.kind == Kind::ZipBackup) program.Command1_Click(2);
+    if (scenario.kind == Kind::Batch) program.Command1_Click(3);
   }
 
-  RunResult result;
   result.operations = ship.faults.Count();
   result.failed = ship.faults.Failed();
   result.log = ship.faults.Operations();
   result.messages = ship.dialogs.Texts();
-  // The notice names what failed as well as the message boxes do.
+  // The notice and the batch's progress name what failed as well as the message boxes do.
   for (const auto& target : program.PostIt().Targets) result.messages.push_back(TargetLine(target));
+  for (const auto& line : progress) result.messages.push_back(line);
   result.noticeShown = program.PostIt().Visible;
   result.complete = program.PostIt().Complete;
+  if (scenario.kind == Kind::Batch) {
+    result.noticeShown = !progress.empty();
+    result.complete = !progress.empty() && progress.back().find("FAILED") == std::string::npos;
+  }
   if (result.noticeShown && result.complete) {
-    for (const char* folder : kArchives) {
+    for (const char* folder : kArchiveFolders) {
       for (const auto& name : ship.Files(folder)) {
-        if (!test::EndsWithIgnoringCase(name, ".zip")) continue;
+        if (!test::EndsWithIgnoringCase(name, ".zip") && !test::EndsWithIgnoringCase(name, ".7z"))
+          continue;
         if (test::ListArchive(ship.dir / (std::string(folder) + name)).exitCode != 0)
           result.badArchives.push_back(std::string(folder) + name);
       }
@@ -122,84 +200,101 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
   // The print file is the run's own output in the data directory.
   std::erase_if(result.dataFiles,
                 [](const auto& entry) { return test::EndsWithIgnoringCase(entry.first, ".prn"); });
-  std::map<std::string, std::string> expected = before;
-  if (result.dataFiles != expected) result.dataFiles.emplace("(changed)", "");
+  const bool same = scenario.renames ? Contents(result.dataFiles) == Contents(before)
+                                     : result.dataFiles == before;
+  if (!same) result.dataFiles.emplace("(changed)", "");
   result.settings = ship.dir.Read("c/tidevault/tidevault.cfg");
   if (scenario.earlierLog) result.sampleLog = ship.dir.Read(scenario.earlierLog);
   result.leftovers = test::PartialFilesBelow(ship.dir.Path());
   return result;
 }
 
-TEST(FaultWalk, EveryOperationOfTheAutomaticRunFailedOnce) {
-  int failed = 0;
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+  *out << scenario.name;
+}
+
+class FaultWalk : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(FaultWalk, EveryOperationFailedOnce) {
+  const Scenario& scenario = GetParam();
+  Ship original;
+  scenario.setUp(original);
+  const std::string oldSettings = original.dir.Read("c/tidevault/tidevault.cfg");
+
+  const RunResult clean = RunWithFault(scenario, 0, std::string(scenario.name) + ", clean run");
+  ASSERT_GT(clean.operations, 0);
+  ASSERT_NE(clean.settings, oldSettings) << scenario.name << ": the clean run saves no settings";
+  ASSERT_TRUE(clean.leftovers.empty()) << clean.leftovers[0];
+  ASSERT_TRUE(clean.noticeShown && clean.complete)
+      << scenario.name << ": " << test::Joined(clean.messages);
+  if (scenario.earlierLog) {
+    ASSERT_NE(clean.sampleLog, kEarlierLog) << scenario.name;
+  }
+
   int held = 0;
   std::vector<std::string> faults;
-  for (const Scenario& scenario : kScenarios) {
-    Ship original;
-    scenario.setUp(original);
-    const std::string oldSettings = original.dir.Read("c/tidevault/tidevault.cfg");
-
-    const RunResult clean = RunWithFault(scenario, 0, std::string(scenario.name) + ", clean run");
-    ASSERT_GT(clean.operations, 0);
-    ASSERT_NE(clean.settings, oldSettings) << scenario.name << ": the clean run saves no settings";
-    ASSERT_TRUE(clean.leftovers.empty()) << clean.leftovers[0];
-    ASSERT_TRUE(clean.complete) << scenario.name << ": " << test::Joined(clean.messages);
-    if (scenario.earlierLog) {
-      ASSERT_NE(clean.sampleLog, kEarlierLog) << scenario.name;
-    }
-
-    int scenarioHeld = 0;
-    for (int n = 1; n <= clean.operations; ++n) {
-      const std::string label =
-          std::string(scenario.name) + ", operation " + std::to_string(n) + " failing";
-      const RunResult run = RunWithFault(scenario, n, label);
-      ++failed;
-      std::vector<std::string> problems;
-      if (run.failed.empty()) problems.push_back("no operation " + std::to_string(n) + " made");
-      if (run.dataFiles.count("(changed)")) problems.push_back("the cast's own files changed");
-      if (run.settings != oldSettings && run.settings != clean.settings)
-        problems.push_back("settings file neither old nor new: [" + run.settings + "]");
+  for (int n = 1; n <= clean.operations; ++n) {
+    const std::string label =
+        std::string(scenario.name) + ", operation " + std::to_string(n) + " failing";
+    const RunResult run = RunWithFault(scenario, n, label);
+    std::vector<std::string> problems;
+    if (run.failed.empty()) problems.push_back("no operation " + std::to_string(n) + " made");
+    if (run.dataFiles.count("(changed)")) problems.push_back("the cast's own files changed");
+    if (run.settings != oldSettings && run.settings != clean.settings &&
+        scenario.kind != Kind::Batch)
+      problems.push_back("settings file neither old nor new: [" + run.settings + "]");
+    if (scenario.kind != Kind::Batch) {
       // The cast moves on only with a complete backup, and a backup called complete is.
       if (run.settings != oldSettings && !(run.noticeShown && run.complete))
         problems.push_back("the cast moved on without a complete backup");
       if (run.noticeShown && run.complete && run.settings != clean.settings)
         problems.push_back("a complete backup that did not move the cast on");
-      for (const auto& archive : run.badArchives)
-        problems.push_back("called complete with a bad archive: " + archive);
-      if (!run.failed.empty() && !test::MayPassSilently(run.log, n) && run.noticeShown &&
-          run.complete)
-        problems.push_back("called complete although " + run.failed + " failed");
-      if (scenario.earlierLog) {
-        // A failed write keeps the earlier log as it was. Otherwise the run may well write
-        // another log than the clean run (the marker file unread, say), or append to the
-        // earlier one on No, but never stop half-way through a line.
-        const bool writeFailed = test::AnyStartsWith(run.messages, "Unable to write sample log");
-        if (writeFailed ? run.sampleLog != kEarlierLog : !run.sampleLog.ends_with("\r\n"))
-          problems.push_back("sample log not whole: [" + run.sampleLog + "]");
-      }
-      for (const auto& leftover : run.leftovers) problems.push_back("left behind: " + leftover);
-      if (!run.failed.empty() && !test::MayPassSilently(run.log, n) &&
-          !test::NamedInAMessage(run.failed, run.messages)) {
-        problems.push_back("no message names it; messages: " + test::Joined(run.messages));
-      }
-      if (problems.empty()) {
-        ++held;
-        ++scenarioHeld;
-      } else {
-        faults.push_back(label + " (" + run.failed + "): " + test::Joined(problems));
-      }
     }
-    std::map<std::string, int> kinds;
-    for (const auto& operation : clean.log) ++kinds[test::KindOf(operation)];
-    std::string perKind;
-    for (const auto& [kind, count] : kinds) perKind += " " + kind + " " + std::to_string(count);
-    std::printf("fault walk, %s: %d operations failed (%s), %d runs held\n", scenario.name,
-                clean.operations, perKind.c_str() + 1, scenarioHeld);
+    for (const auto& archive : run.badArchives)
+      problems.push_back("called complete with a bad archive: " + archive);
+    // A failure at start-up before a command is reported there; the command that the
+    // operator clicks afterwards is a backup of its own.
+    const bool duringTheBackup = scenario.kind == Kind::Automatic || n > clean.beforeCommand;
+    if (!run.failed.empty() && !test::MayPassSilently(run.log, n) && duringTheBackup &&
+        run.noticeShown && run.complete)
+      problems.push_back("called complete although " + run.failed + " failed");
+    if (scenario.earlierLog) {
+      // A failed write keeps the earlier log as it was. Otherwise the run may well write
+      // another log than the clean run (the marker file unread, say), or append to the
+      // earlier one on No, but never stop half-way through a line.
+      const bool writeFailed = test::AnyStartsWith(run.messages, "Unable to write sample log");
+      if (writeFailed ? run.sampleLog != kEarlierLog : !run.sampleLog.ends_with("\r\n"))
+        problems.push_back("sample log not whole: [" + run.sampleLog + "]");
+    }
+    for (const auto& leftover : run.leftovers) problems.push_back("left behind: " + leftover);
+    if (!run.failed.empty() && !test::MayPassSilently(run.log, n) &&
+        !test::NamedInAMessage(run.failed, run.messages)) {
+      problems.push_back("no message names it; messages: " + test::Joined(run.messages));
+    }
+    if (problems.empty()) {
+      ++held;
+    } else {
+      faults.push_back(label + " (" + run.failed + "): " + test::Joined(problems));
+    }
   }
-  std::printf("fault walk: %d operations failed, %d runs held\n", failed, held);
+  std::map<std::string, int> kinds;
+  for (const auto& operation : clean.log) ++kinds[test::KindOf(operation)];
+  std::string perKind;
+  for (const auto& [kind, count] : kinds) perKind += " " + kind + " " + std::to_string(count);
+  std::printf("fault walk, %s: %d operations failed (%s), %d runs held\n", scenario.name,
+              clean.operations, perKind.c_str() + 1, held);
   std::fflush(stdout);
   for (const auto& fault : faults) ADD_FAILURE() << fault;
 }
+
+std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
+  std::string name;
+  for (const char c : std::string(info.param.name))
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FaultWalk, ::testing::ValuesIn(kScenarios), ScenarioName);
 
 }  // namespace
 }  // namespace tv
