@@ -59,6 +59,14 @@ inline constexpr std::array<const char*, 4> kCommand1ToolTips{
     "If you edit the Cast Number to the correct value, click this to continue",
     "Loops through the entire dir, zipping all casts separately"};
 
+// The main window's fifth command, Command1(4).
+inline constexpr const char* kCheckCruiseCaption = "Check Cruise";
+inline constexpr const char* kCheckCruiseToolTip =
+    "Checks that every cast of the data directory is backed up in every place, intact";
+// The Check Cruise report window.
+inline constexpr const char* kCheckCruiseTitle = "Check Cruise";
+inline constexpr const char* kCheckCruiseSave = "Save report...";
+
 // CommonDialog1
 inline constexpr const char* kFileDialogTitle = "Select CTD Data Files to Archive";
 inline constexpr const char* kFileDialogFilter = "all Files (*.*)|*.*";

@@ -51,6 +51,9 @@ void Program::Command1_Click(int index) {
       case 3:
         BatchBackup();
         break;
+      case 4:
+        CheckCruise();
+        break;
       default:
         break;
     }

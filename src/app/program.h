@@ -43,7 +43,7 @@ class Program {
   // lock it says so and ends (kExitAlreadyRunning) without touching anything.
   void Load();
   // The main window's buttons: 0 "Create or Update cfg", 1 "Quit", 2 "Zip Backup",
-  // 3 "Batch Backup".
+  // 3 "Batch Backup", 4 "Check Cruise".
   void Command1_Click(int index);
   // Timer1's tick; the sixth ends the program.
   void Timer1_Timer();
@@ -56,6 +56,7 @@ class Program {
 
   BackupWindow& Backup() { return backup_; }
   PostItWindow& PostIt() { return postIt_; }
+  CheckCruiseWindow& CheckWindow() { return check_; }
   RunState& State() { return state_; }
 
   // Called with a line of progress for each cast of the batch backup (also kept in
@@ -95,6 +96,9 @@ class Program {
                            const std::string& alsoPattern = "");
   void Progress(const std::string& line);
 
+  // Check Cruise (program_check.cpp)
+  void CheckCruise();
+
   void ShowBackup();
   bool Save();
   void End(int status);
@@ -109,6 +113,7 @@ class Program {
   RunState state_;
   BackupWindow backup_;
   PostItWindow postIt_;
+  CheckCruiseWindow check_;
   ArchiveNames names_;
   // The backup under way (automatic run, Zip Backup): its targets and their results.
   std::unique_ptr<BackupRun> run_;

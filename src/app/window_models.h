@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cruise_check_report.h"
 #include "state/target_result.h"
 
 namespace tv {
@@ -38,6 +39,12 @@ struct PostItWindow {
   bool Complete = true;
   // One line per target of the backup, in the order the run made them.
   std::vector<TargetResult> Targets;
+};
+
+// The Check Cruise report window: shown after the command ran, until the operator closes it.
+struct CheckCruiseWindow {
+  bool Visible = false;
+  CruiseCheckReport Report;
 };
 
 // "verified (7 files)" / "FAILED: 7za: ERROR: ..." as the notice prints a target.
