@@ -21,14 +21,14 @@ struct CheckCell {
 
 // The columns of the report, in this order, with the words the table shows above them.
 enum CheckColumn {
-  kLocalZip,
-  kFlashZip,
-  kCruiseZip,
-  kCtdCopies,
-  kMrkCopies,
-  kPrintFile,
-  kSampleLog,
-  kManifest,
+  kCheckLocalZip,
+  kCheckFlashZip,
+  kCheckCruiseZip,
+  kCheckCtdCopies,
+  kCheckMrkCopies,
+  kCheckPrintFile,
+  kCheckSampleLog,
+  kCheckManifest,
   kCheckColumnCount
 };
 inline constexpr std::array<const char*, kCheckColumnCount> kCheckColumnTitles{
