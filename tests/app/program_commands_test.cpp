@@ -53,7 +53,9 @@ TEST_F(Commands, CreateOrUpdateCfgWritesTheFields) {
 }
 
 TEST_F(Commands, CreateOrUpdateCfgDoesNotClaimAFailedWrite) {
-  std::filesystem::remove_all(ship.dir / "c/tidevault");
+  // A folder where the new settings file is written first (the settings folder itself cannot
+  // go while the program holds its lock file there).
+  ship.dir.MakeDir("c/tidevault/tidevault.cfg.new");
 
   Click(kCfg);
 

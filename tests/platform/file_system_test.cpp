@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fault_plan.h"
+#include "platform/wildcard.h"
 #include "support/temp_dir.h"
 
 namespace tv {
@@ -219,6 +220,63 @@ TEST(FaultPlanTest, FailsExactlyTheChosenOperation) {
   EXPECT_EQ(faults.Failed(), "read D:\\a.txt");
   EXPECT_TRUE(files.CopyFile("D:\\a.txt", "D:\\b.txt"));
   EXPECT_EQ(faults.Count(), 4);
+}
+
+TEST(WildcardTest, MatchesAsTheArchiverDoesWithoutRegardToCase) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  };
+  for (const Case& c : {Case{"1711001.*", "1711001.hex", true},
+                        {"1711001.*", "1711001.HEX", true},
+                        {"1711001.*", "1711001b.hex", false},
+                        {"1711001*.*", "1711001b.hex", true},
+                        {"1711001*.*", "1711001", false},
+                        {"1711001.*", "1711001.", true},
+                        {"?711001.hex", "1711001.hex", true},
+                        {"*", "", true},
+                        {"*.*", "readme", false},
+                        {"a*b*c", "aXbYbZc", true},
+                        {"a*b*c", "aXbYbZ", false},
+                        {"~1711001.*", "1711001.hex", false}}) {
+    EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  }
+}
+
+// The cast's files as the archiver takes them: normal files only, in name order.
+TEST(MatchFilesTest, ListsTheNormalFilesThePatternTakes) {
+  TempDir dir;
+  for (const char* name :
+       {"1711001.hex", "1711001.HDR", "1711001b.hex", "1711002.hex", "~1711001.prn.tvpart"})
+    dir.Write(std::string("d/1711SR/") + name, "x");
+  dir.MakeDir("d/1711SR/1711001.dir");
+  FileSystem files(dir.Drives());
+
+  EXPECT_EQ(files.MatchFiles("D:\\1711sr\\1711001.*"),
+            (std::vector<std::string>{"1711001.HDR", "1711001.hex"}));
+  EXPECT_EQ(files.MatchFiles("D:\\1711SR\\1711001*.*"),
+            (std::vector<std::string>{"1711001.HDR", "1711001.hex", "1711001b.hex"}));
+  EXPECT_TRUE(files.MatchFiles("D:\\gone\\1711001.*").empty());
+}
+
+TEST(DigestTest, GivesTheSizeAndCrc32OfAFile) {
+  TempDir dir;
+  dir.Write("d/abc.txt", "abc");
+  dir.Write("d/empty.txt", "");
+  dir.Write("d/large.bin", std::string(3 << 20, 'x'));  // more than one block
+  FileSystem files(dir.Drives());
+
+  const auto abc = files.Digest("D:\\abc.txt");
+  ASSERT_TRUE(abc);
+  EXPECT_EQ(abc->size, 3u);
+  EXPECT_EQ(abc->crc32, 0x352441C2u);
+  const auto empty = files.Digest("D:\\empty.txt");
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->size, 0u);
+  EXPECT_EQ(empty->crc32, 0u);
+  EXPECT_EQ(files.Digest("D:\\large.bin")->size, 3u << 20);
+  EXPECT_FALSE(files.Digest("D:\\missing.txt"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Processes on a POSIX host: /bin/sh, sleep and 7za from PATH.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "support/temp_dir.h"
@@ -45,6 +47,38 @@ TEST(ProcessTest, TheArchiverPathFallsBackToSevenZipOnThePath) {
   ASSERT_TRUE(handle->WaitFor(30000));
   EXPECT_EQ(handle->ExitCode(), 0);
   EXPECT_TRUE(dir.Exists("out.zip"));
+}
+
+// The output of a program the launcher was asked to keep, both streams, even when it is larger
+// than a pipe holds and nobody reads it while the program runs.
+TEST(ProcessTest, KeepsTheOutputAndErrorsOfAProgramWhenAsked) {
+  FileSystem files{DriveMap{}};
+  ProcessLauncher launcher(files);
+  auto handle = launcher.Launch(
+      {"/bin/sh", "-c", "head -c 300000 /dev/zero | tr '\\0' x; echo; echo gone wrong >&2; exit 3"},
+      true);
+  ASSERT_TRUE(handle);
+  ASSERT_TRUE(handle->WaitFor(10000));
+  EXPECT_EQ(handle->ExitCode(), 3);
+  const std::string output = handle->Output();
+  EXPECT_EQ(output.size(), 300000u + 1 + 11);
+  EXPECT_EQ(output.substr(output.size() - 11), "gone wrong\n");
+
+  auto quiet = launcher.Launch({"/bin/sh", "-c", "echo not kept"});
+  ASSERT_TRUE(quiet->WaitFor(10000));
+  EXPECT_EQ(quiet->Output(), "");
+}
+
+TEST(ProcessTest, KillEndsTheProgramAtOnce) {
+  FileSystem files{DriveMap{}};
+  ProcessLauncher launcher(files);
+  auto handle = launcher.Launch({"sleep", "30"}, true);
+  ASSERT_TRUE(handle);
+  const auto start = std::chrono::steady_clock::now();
+  handle->Kill();
+  EXPECT_TRUE(handle->WaitFor(0));
+  EXPECT_EQ(handle->ExitCode(), -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+#include "castfiles/verified_archive.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "archive_listing.h"
+#include "cast_deck.h"
+#include "castfiles/archiver.h"
+
+namespace tv {
+namespace {
+
+using test::CastDeck;
+using test::ListArchive;
+using Strings = std::vector<std::string>;
+
+const Strings kCast = {"1711001.bl", "1711001.hdr", "1711001.hex", "1711001.nav"};
+
+// A cast in D:\1711SR\ and one verified archive of it, run to its end.
+struct ArchiveDeck {
+  CastDeck deck;
+
+  ArchiveDeck() {
+    deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav"});
+    deck.dir.Write("c/TEMP/readme.txt", "keeps the directory\r\n");
+  }
+
+  std::unique_ptr<VerifiedArchive> Start(const std::string& archive = "C:\\TEMP\\1711001.zip",
+                                         const std::string& pattern = "D:\\1711SR\\1711001.*") {
+    auto sources = std::make_shared<CastSources>(CastSources::Match(deck.files, {pattern}));
+    auto job = std::make_unique<VerifiedArchive>(
+        deck.host, ArchiveRequestFor("Local zip", kNormalBackupArchiver, archive, sources));
+    job->Start();
+    return job;
+  }
+
+  std::unique_ptr<VerifiedArchive> Run(const std::string& archive = "C:\\TEMP\\1711001.zip",
+                                       const std::string& pattern = "D:\\1711SR\\1711001.*") {
+    auto job = Start(archive, pattern);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!job->Poll() && std::chrono::steady_clock::now() < limit)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(job->Ended());
+    return job;
+  }
+
+  Strings TempFiles() const {
+    Strings names;
+    for (const auto& entry : std::filesystem::directory_iterator(deck.dir / "c/TEMP"))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST(VerifiedArchive, WritesChecksAndNamesTheArchive) {
+  ArchiveDeck run;
+  const auto job = run.Run();
+
+  EXPECT_TRUE(job->Verified()) << job->Failure();
+  EXPECT_EQ(job->StateText(), "verified (4 files)");
+  const auto listing = ListArchive(run.deck.dir / "c/TEMP/1711001.zip");
+  EXPECT_EQ(listing.type, "zip");
+  EXPECT_EQ(listing.names, kCast);
+  EXPECT_EQ(run.TempFiles(), (Strings{"1711001.zip", "readme.txt"}));
+}
+
+// Named without an extension, the archive is 7za's own format, under the name 7za gives it.
+TEST(VerifiedArchive, AnArchiveNamedWithoutExtensionIsA7z) {
+  ArchiveDeck run;
+  run.deck.PutCast("d/1711SR", "1711001b", {".hex"});
+  const auto job = run.Run("C:\\TEMP\\1711001", "D:\\1711SR\\1711001*.*");
+
+  EXPECT_TRUE(job->Verified()) << job->Failure();
+  EXPECT_EQ(job->Request().archive, "C:\\TEMP\\1711001.7z");
+  const auto listing = ListArchive(run.deck.dir / "c/TEMP/1711001.7z");
+  EXPECT_EQ(listing.type, "7z");
+  EXPECT_EQ(listing.names.size(), 5u);
+}
+
+// 7za's "a" adds to an earlier archive, as it always did: what was in it stays.
+TEST(VerifiedArchive, AddsToAnEarlierArchive) {
+  ArchiveDeck run;
+  run.deck.dir.Write("d/other/notes.txt", "an earlier file\r\n");
+  ASSERT_TRUE(run.Run("C:\\TEMP\\1711001.zip", "D:\\other\\notes.*")->Verified());
+
+  const auto job = run.Run();
+
+  EXPECT_TRUE(job->Verified()) << job->Failure();
+  Strings expected = kCast;
+  expected.push_back("notes.txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(ListArchive(run.deck.dir / "c/TEMP/1711001.zip").names, expected);
+  EXPECT_TRUE(job->MovedAside().empty());
+}
+
+// An earlier archive cut short (a power loss while 7za wrote it) is moved aside, never deleted,
+// and a fresh archive takes its name; a second one finds the first name taken.
+TEST(VerifiedArchive, MovesADamagedEarlierArchiveAside) {
+  ArchiveDeck run;
+  const std::string damaged = "PK\x03\x04 cut short";
+  for (const char* aside : {"1711001.zip.damaged", "1711001.zip.damaged2"}) {
+    run.deck.dir.Write("c/TEMP/1711001.zip", damaged);
+
+    const auto job = run.Run();
+
+    EXPECT_TRUE(job->Verified()) << job->Failure();
+    EXPECT_EQ(job->MovedAside(), std::string("C:\\TEMP\\") + aside);
+    EXPECT_EQ(run.deck.dir.Read(std::string("c/TEMP/") + aside), damaged);
+    EXPECT_EQ(ListArchive(run.deck.dir / "c/TEMP/1711001.zip").names, kCast);
+  }
+}
+
+// Whatever fails, the earlier archive stays exactly as it was, no temporary file is left, and
+// the failure says why (7za's own words where it has some).
+TEST(VerifiedArchive, AFailureLeavesTheEarlierArchiveAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void(ArchiveDeck&)> arrange;
+    std::string archive;
+    std::string failure;  // the start of the failure text
+  };
+  const Case cases[] = {
+      {"a folder has the archive's name",
+       [](ArchiveDeck& run) { run.deck.dir.MakeDir("c/TEMP/1711002.zip"); },
+       "C:\\TEMP\\1711002.zip", "a folder has the archive's name"},
+      {"two files whose names differ only in case",
+       [](ArchiveDeck& run) { run.deck.dir.Write("d/1711SR/1711001.HEX", "the same name to 7za"); },
+       "C:\\TEMP\\1711001.zip",
+       "7za could not write it (exit code 2): ERROR: Duplicate filename on disk:"},
+      {"no file of the cast",
+       [](ArchiveDeck& run) {
+         std::filesystem::remove_all(run.deck.dir / "d/1711SR");
+         run.deck.dir.MakeDir("d/1711SR");
+       },
+       "C:\\TEMP\\1711001.zip", "no file matches D:\\1711SR\\1711001.*"},
+  };
+  for (const auto& c : cases) {
+    ArchiveDeck run;
+    const std::string earlier = "d/other/earlier.txt";
+    run.deck.dir.Write(earlier, "in the earlier archive\r\n");
+    ASSERT_TRUE(run.Run("C:\\TEMP\\1711001.zip", "D:\\other\\earlier.*")->Verified());
+    const std::string before = run.deck.dir.Read("c/TEMP/1711001.zip");
+    c.arrange(run);
+
+    const auto job = run.Run(c.archive);
+
+    EXPECT_FALSE(job->Verified()) << c.name;
+    EXPECT_EQ(job->Failure().rfind(c.failure, 0), 0u) << c.name << ": " << job->Failure();
+    EXPECT_EQ(run.deck.dir.Read("c/TEMP/1711001.zip"), before) << c.name;
+    for (const auto& name : run.TempFiles()) EXPECT_NE(name.front(), '~') << c.name << ": " << name;
+  }
+}
+
+TEST(VerifiedArchive, SaysWhenTheArchiverCannotBeStarted) {
+  ArchiveDeck run;
+  const char* path = std::getenv("PATH");
+  const std::string saved = path ? path : "";
+  test::SetEnvironment("PATH", run.deck.dir.MakeDir("no-programs"));
+  const auto job = run.Run();
+  test::SetEnvironment("PATH", saved);
+
+  EXPECT_FALSE(job->Verified());
+  EXPECT_EQ(job->Failure(), "Cant start C:\\tidevault\\7za.exe to write C:\\TEMP\\1711001.zip");
+  EXPECT_FALSE(run.deck.dir.Exists("c/TEMP/1711001.zip"));
+}
+
+// The operator gives up waiting: the archiver is stopped, its temporary file goes, the earlier
+// archive stays.
+TEST(VerifiedArchive, AbandonedBeforeItIsVerified) {
+  ArchiveDeck run;
+  ASSERT_TRUE(run.Run()->Verified());
+  const std::string before = run.deck.dir.Read("c/TEMP/1711001.zip");
+
+  const auto job = run.Start();
+  job->Abandon();
+
+  EXPECT_FALSE(job->Verified());
+  EXPECT_EQ(job->Failure(), "abandoned before it was verified");
+  EXPECT_EQ(run.deck.dir.Read("c/TEMP/1711001.zip"), before);
+  EXPECT_EQ(run.TempFiles(), (Strings{"1711001.zip", "readme.txt"}));
+}
+
+// A temporary file left by a run that was cut short is this program's own: it is replaced,
+// never taken into the archive.
+TEST(VerifiedArchive, ReplacesATemporaryFileLeftByARunCutShort) {
+  ArchiveDeck run;
+  run.deck.dir.Write("c/TEMP/~1711001.zip.tvpart", "half an archive");
+
+  const auto job = run.Run();
+
+  EXPECT_TRUE(job->Verified()) << job->Failure();
+  EXPECT_EQ(run.TempFiles(), (Strings{"1711001.zip", "readme.txt"}));
+}
+
+}  // namespace
+}  // namespace tv
