@@ -53,6 +53,9 @@ scripts/wine-run.sh rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/nu
 mkdir -p "$WINEPREFIX/drive_c/7zip"
 cp "$sevenzip_exe" "$WINEPREFIX/drive_c/7zip/7za.exe"
 export WINEPATH='C:\7zip'
+# Every run of the fault walk starts 7za.exe nine times under Wine: a bounded sample of its
+# operations here, every one of them in the Linux suite.
+export TIDEVAULT_FAULT_WALK_STRIDE=${TIDEVAULT_FAULT_WALK_STRIDE:-9}
 
 status=0
 ctest --test-dir "$build" --output-on-failure -j 2 -LE bench --timeout 1500 "$@" || status=1

@@ -231,9 +231,15 @@ TEST_P(FaultWalk, EveryOperationFailedOnce) {
     ASSERT_NE(clean.sampleLog, kEarlierLog) << scenario.name;
   }
 
+  // Every operation by default; a bounded sample where each run is slow (the archiver under
+  // an emulator).
+  const char* strideText = std::getenv("TIDEVAULT_FAULT_WALK_STRIDE");
+  const int stride = strideText && std::atoi(strideText) > 0 ? std::atoi(strideText) : 1;
   int held = 0;
+  int walked = 0;
   std::vector<std::string> faults;
-  for (int n = 1; n <= clean.operations; ++n) {
+  for (int n = 1; n <= clean.operations; n += stride) {
+    ++walked;
     const std::string label =
         std::string(scenario.name) + ", operation " + std::to_string(n) + " failing";
     const RunResult run = RunWithFault(scenario, n, label);
@@ -281,8 +287,8 @@ TEST_P(FaultWalk, EveryOperationFailedOnce) {
   for (const auto& operation : clean.log) ++kinds[test::KindOf(operation)];
   std::string perKind;
   for (const auto& [kind, count] : kinds) perKind += " " + kind + " " + std::to_string(count);
-  std::printf("fault walk, %s: %d operations failed (%s), %d runs held\n", scenario.name,
-              clean.operations, perKind.c_str() + 1, held);
+  std::printf("fault walk, %s: %d of %d operations failed (%s), %d runs held\n", scenario.name,
+              walked, clean.operations, perKind.c_str() + 1, held);
   std::fflush(stdout);
   for (const auto& fault : faults) ADD_FAILURE() << fault;
 }
