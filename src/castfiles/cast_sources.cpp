@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/wildcard.h"
+
 namespace tv {
 
 CastSources CastSources::Match(const FileSystem& files, const std::vector<std::string>& patterns) {
   CastSources sources;
   sources.patterns = patterns;
   if (patterns.empty()) return sources;
-  const std::string& first = patterns.front();
-  const auto cut = first.find_last_of("\\/");
-  sources.directory = cut == std::string::npos ? "" : first.substr(0, cut + 1);
+  sources.directory = SplitPattern(patterns.front()).directory;
   for (const auto& pattern : patterns) {
     for (auto& name : files.MatchFiles(pattern)) sources.names.push_back(std::move(name));
   }

@@ -4,6 +4,7 @@
 
 #include "castfiles/archive_contents.h"
 #include "platform/partial_name.h"
+#include "platform/wildcard.h"
 
 namespace tv {
 
@@ -31,11 +32,11 @@ std::string Hex(std::uint32_t value) {
 // The host path of a file pattern: its directory resolved like any path, its wildcard file
 // part kept as it is (D:\1711SR\1711001.* gives .../d/1711SR/1711001.*).
 std::string HostPattern(const FileSystem& files, const std::string& pattern) {
-  const auto cut = pattern.find_last_of("\\/");
-  if (cut == std::string::npos) return pattern;
-  std::string directory = files.HostPath(pattern.substr(0, cut + 1));
+  const PatternParts parts = SplitPattern(pattern);
+  if (parts.directory.empty()) return pattern;
+  std::string directory = files.HostPath(parts.directory);
   if (directory.empty() || (directory.back() != '/' && directory.back() != '\\')) directory += '/';
-  return directory + pattern.substr(cut + 1);
+  return directory + parts.wildcard;
 }
 
 }  // namespace

@@ -200,9 +200,7 @@ bool FileSystem::IsDirectory(const std::string& path) const {
 std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) const {
   std::vector<std::string> names;
   if (!Allow("list", pattern)) return names;
-  const auto cut = pattern.find_last_of("\\/");
-  const std::string directory = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
-  const std::string wildcard = pattern.substr(cut == std::string::npos ? 0 : cut + 1);
+  const auto [directory, wildcard] = SplitPattern(pattern);
   const std::string host = directory.empty() ? "." : HostPath(directory);
   ForEachEntry(host, [&](std::string_view entry, unsigned char type) {
     if (!WildcardMatch(wildcard, entry)) return;

@@ -192,9 +192,7 @@ bool FileSystem::HoldsAnyFile(const std::string& directory) const {
 std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) const {
   std::vector<std::string> names;
   if (!Allow("list", pattern)) return names;
-  const auto cut = pattern.find_last_of("\\/");
-  const std::string directory = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
-  const std::string wildcard = pattern.substr(cut == std::string::npos ? 0 : cut + 1);
+  const auto [directory, wildcard] = SplitPattern(pattern);
   std::string host = directory.empty() ? std::string(".\\") : HostPath(directory);
   if (!IsSeparator(host.back())) host += '\\';
   // Every name of the directory, matched here: FindFirstFile's own wildcards also match the

@@ -31,4 +31,10 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
+PatternParts SplitPattern(const std::string& pattern) {
+  const auto cut = pattern.find_last_of("\\/");
+  if (cut == std::string::npos) return {"", pattern};
+  return {pattern.substr(0, cut + 1), pattern.substr(cut + 1)};
+}
+
 }  // namespace tv
