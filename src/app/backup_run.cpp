@@ -24,7 +24,18 @@ void BackupRun::StartArchive(const std::string& label, const std::string& progra
   if (!sources) sources = std::make_shared<CastSources>(CastSources::Match(host_.files, patterns));
   archives_.push_back(std::make_unique<VerifiedArchive>(
       host_, ArchiveRequestFor(label, program, archive, sources)));
-  archives_.back()->Start();
+  hostFiles_.push_back(host_.files.HostPath(archives_.back()->Request().archive));
+  StartWaitingArchives();
+}
+
+void BackupRun::StartWaitingArchives() {
+  for (std::size_t i = 0; i < archives_.size(); ++i) {
+    if (archives_[i]->CurrentStage() != VerifiedArchive::Stage::NotStarted) continue;
+    bool earlierRunning = false;
+    for (std::size_t j = 0; j < i; ++j)
+      earlierRunning = earlierRunning || (hostFiles_[j] == hostFiles_[i] && !archives_[j]->Ended());
+    if (!earlierRunning) archives_[i]->Start();
+  }
 }
 
 void BackupRun::DigestSources() {
@@ -55,6 +66,7 @@ void BackupRun::Wait(const std::string& title) {
   };
   while (!abandoned) {
     bool running = false;
+    StartWaitingArchives();
     for (std::size_t i = 0; i < archives_.size(); ++i) {
       VerifiedArchive& archive = *archives_[i];
       const bool wasRunning = progress.targets[i].running;

@@ -46,9 +46,15 @@ class BackupRun {
  private:
   TargetResult ArchiveResult(const VerifiedArchive& archive) const;
 
+  // Starts the archives that waited for an earlier one of the same file to end.
+  void StartWaitingArchives();
+
   Host& host_;
   std::map<std::string, std::shared_ptr<CastSources>> sources_;
   std::vector<std::unique_ptr<VerifiedArchive>> archives_;
+  // The host file of each archive: two targets can name one file (K:\1711SR\ and k:\1711sr\),
+  // and the second then waits for the first instead of writing the same temporary file.
+  std::vector<std::string> hostFiles_;
   std::vector<TargetResult> others_;
 };
 

@@ -242,6 +242,24 @@ TEST_F(StartUp, MissingSourceFilesAreSkippedSilently) {
   EXPECT_TRUE(program.PostIt().Visible);
 }
 
+// The flash drive and the local zip directory named in two letter cases: one folder, so one
+// archive file for two targets. The second waits for the first and adds to it; both verified.
+TEST_F(StartUp, TwoTargetsThatAreOneFileAreWrittenOneAfterTheOther) {
+  ship.dir.Write("c/tidevault/tidevault.cfg",
+                 test::CrLf({"1711", "D:\\1711SR\\", "001", "K:\\1711SR\\",
+                             "Q:\\CODES\\2017\\1711\\", "k:\\1711sr\\", "DEEP", "AUTO"}));
+  ship.PutFullCast("1711001");
+
+  Load();
+
+  const PostItWindow& notice = program.PostIt();
+  EXPECT_TRUE(notice.Complete) << TargetLine(notice.Targets[0]) << " | "
+                               << TargetLine(notice.Targets[1]);
+  EXPECT_EQ(ListArchive(ship.dir / "k/1711SR/1711001.zip").exitCode, 0);
+  EXPECT_EQ(ship.Files("k/1711SR"), (Strings{"1711001.zip", "readme.txt"}));
+  EXPECT_EQ(ship.SettingsLines()[2], "002");
+}
+
 TEST_F(StartUp, UnmountedCruiseDriveReceivesNothing) {
   ship.Settings("001", "AUTO");
   ship.PutFullCast("1711001");
