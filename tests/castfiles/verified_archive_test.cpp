@@ -127,14 +127,10 @@ TEST(VerifiedArchive, AFailureLeavesTheEarlierArchiveAsItWas) {
     std::string archive;
     std::string failure;  // the start of the failure text
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"a folder has the archive's name",
        [](ArchiveDeck& run) { run.deck.dir.MakeDir("c/TEMP/1711002.zip"); },
        "C:\\TEMP\\1711002.zip", "a folder has the archive's name"},
-      {"two files whose names differ only in case",
-       [](ArchiveDeck& run) { run.deck.dir.Write("d/1711SR/1711001.HEX", "the same name to 7za"); },
-       "C:\\TEMP\\1711001.zip",
-       "7za could not write it (exit code 2): ERROR: Duplicate filename on disk:"},
       {"no file of the cast",
        [](ArchiveDeck& run) {
          std::filesystem::remove_all(run.deck.dir / "d/1711SR");
@@ -142,6 +138,13 @@ TEST(VerifiedArchive, AFailureLeavesTheEarlierArchiveAsItWas) {
        },
        "C:\\TEMP\\1711001.zip", "no file matches D:\\1711SR\\1711001.*"},
   };
+#ifndef _WIN32  // names that differ by case alone: only where the file system keeps them apart
+  cases.push_back(Case{
+      "two files whose names differ only in case",
+      [](ArchiveDeck& run) { run.deck.dir.Write("d/1711SR/1711001.HEX", "the same name to 7za"); },
+      "C:\\TEMP\\1711001.zip",
+      "7za could not write it (exit code 2): ERROR: Duplicate filename on disk:"});
+#endif
   for (const auto& c : cases) {
     ArchiveDeck run;
     const std::string earlier = "d/other/earlier.txt";
