@@ -117,6 +117,9 @@ class Program {
   ArchiveNames names_;
   // The backup under way (automatic run, Zip Backup): its targets and their results.
   std::unique_ptr<BackupRun> run_;
+  // The cast's files the automatic run copied into the cruise CTD\ directory (as named there),
+  // for its checksum manifest.
+  std::vector<std::string> ctdCopied_;
   // The last backup of this run did not complete: the program ends with kExitBackupIncomplete.
   bool incomplete_ = false;
   int ticks_ = 0;
