@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-qpa-plugins p7zip-full
-  zlib1g-dev clang libclang-rt-14-dev)
+  zlib1g-dev libssl-dev clang libclang-rt-14-dev)
 [ $# -gt 0 ] && packages=("$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "app/cruise_check_report.h"
 
+#include <algorithm>
+
 namespace tv {
 
 namespace {
@@ -40,6 +42,7 @@ bool CastCheckRow::Complete() const {
 }
 
 bool CruiseCheckReport::Complete() const {
+  if (nothingToCheck) return false;
   for (const auto& row : rows)
     if (!row.Complete()) return false;
   return true;
@@ -47,23 +50,33 @@ bool CruiseCheckReport::Complete() const {
 
 std::string CruiseCheckReport::Summary() const {
   int complete = 0;
+  int named = 0;
   std::string gaps;
   for (const auto& row : rows) {
     if (row.Complete()) {
       ++complete;
       continue;
     }
-    std::string what;
+    if (++named > kSummaryCasts) continue;
+    std::vector<std::string> said;  // a cruise share that is gone is said once, not per column
     for (int column = 0; column < kCheckColumnCount; ++column) {
       const CheckCell& cell = row.cells[column];
       if (cell.state == CheckState::Ok) continue;
-      what += (what.empty() ? "" : ", ") + Lowered(kCheckColumnTitles[column]) + " " +
-              CheckStateWord(cell.state);
+      const std::string gap =
+          cell.gap.empty() ? Lowered(kCheckColumnTitles[column]) + " " + CheckStateWord(cell.state)
+                           : cell.gap;
+      if (std::find(said.begin(), said.end(), gap) == said.end()) said.push_back(gap);
     }
+    std::string what;
+    for (const auto& gap : said) what += (what.empty() ? "" : ", ") + gap;
     gaps += "; " + row.baseName + ": " + what;
   }
-  return std::to_string(complete) + " of " + std::to_string(rows.size()) +
-         (rows.size() == 1 ? " cast" : " casts") + " complete" + gaps;
+  if (named > kSummaryCasts)
+    gaps += "; and " + std::to_string(named - kSummaryCasts) + " more casts with gaps";
+  std::string text = std::to_string(complete) + " of " + std::to_string(rows.size()) +
+                     (rows.size() == 1 ? " cast" : " casts") + " complete";
+  for (const auto& note : notes) text += "; " + note;
+  return text + gaps;
 }
 
 std::string CruiseCheckReport::Csv() const {

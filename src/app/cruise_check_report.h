@@ -17,6 +17,9 @@ enum class CheckState {
 struct CheckCell {
   CheckState state = CheckState::NotChecked;
   std::string detail;  // "7 files, CRC-32 as the sources", "1711001.hex differs", ...
+  // What the summary says of a cell that is not OK ("CTD copy of .hex differs"); empty: the
+  // column's title and the word.
+  std::string gap;
 };
 
 // The columns of the report, in this order, with the words the table shows above them.
@@ -52,11 +55,16 @@ struct CruiseCheckReport {
   std::vector<CastCheckRow> rows;
   // Manifests written for casts whose cruise copies were identical to the sources.
   std::vector<std::string> manifestsWritten;
+  // What holds for the whole cruise ("Q:\CODES\2017\1711\ is not there"); a missing data
+  // directory, or one without a cast, leaves the cruise incomplete.
+  std::vector<std::string> notes;
+  bool nothingToCheck = false;
 
   bool Complete() const;
   // "48 of 50 casts complete; 1711017: flash drive zip missing; 1711031: CTD copy of .hex
-  // differs"
+  // differs", the notes after the count, at most kSummaryCasts casts named.
   std::string Summary() const;
+  static constexpr int kSummaryCasts = 20;
   // The report as comma-separated text: a header line, then a line per cast with the word and
   // the detail of each cell.
   std::string Csv() const;

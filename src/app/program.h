@@ -27,6 +27,8 @@ inline constexpr int kExitCancelled = 3;  // Cancel in the wait box
 inline constexpr int kExitBackupIncomplete = 4;
 // Another run of the program holds the settings file's lock; nothing was touched.
 inline constexpr int kExitAlreadyRunning = 5;
+// Check Cruise run alone (tidevault-term --check-cruise) found a cast not completely backed up.
+inline constexpr int kExitCheckFoundGaps = 6;
 
 // The whole program behind its windows: start-up with the automatic run, the main window's
 // commands, the timer and the completion notice. A front end shows Backup() and PostIt(),
@@ -42,6 +44,11 @@ class Program {
   // automatic mode, the whole backup of the cast. When another run holds the settings file's
   // lock it says so and ends (kExitAlreadyRunning) without touching anything.
   void Load();
+  // Check Cruise alone, for scripts (tidevault-term --check-cruise): the run lock and the
+  // settings, without the automatic run, then the check. Ends with kExitNormal when every cast
+  // is complete, kExitCheckFoundGaps when not, kExitInternalError when the settings could not
+  // be read, kExitAlreadyRunning as Load().
+  void CheckCruiseAlone();
   // The main window's buttons: 0 "Create or Update cfg", 1 "Quit", 2 "Zip Backup",
   // 3 "Batch Backup", 4 "Check Cruise".
   void Command1_Click(int index);
@@ -117,6 +124,9 @@ class Program {
   ArchiveNames names_;
   // The backup under way (automatic run, Zip Backup): its targets and their results.
   std::unique_ptr<BackupRun> run_;
+  // The cast's files the automatic run copied into the cruise CTD\ directory (as named there),
+  // for its checksum manifest.
+  std::vector<std::string> ctdCopied_;
   // The last backup of this run did not complete: the program ends with kExitBackupIncomplete.
   bool incomplete_ = false;
   int ticks_ = 0;

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/report_recorder.h"
 #include "castfiles/cast_lookup.h"
+#include "castfiles/cast_manifest.h"
 #include "castfiles/cruise_copy.h"
 #include "castfiles/rename_reversed.h"
 #include "castfiles/select_cast_file.h"
@@ -18,9 +19,6 @@
 namespace tv {
 
 namespace {
-
-// The cast's files copied into the cruise CTD directory, in this order.
-constexpr const char* kCtdCopies[] = {".hex", ".nav", ".bl", ".xmlcon", ".hdr", ".prn", ".mrk"};
 
 // The first cast of a cruise finds no CTD\ below the cruise path yet. 7za makes its own, but
 // it runs beside the program, so the copies cannot count on it.
@@ -175,6 +173,7 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
   const Settings& s = state_.settings;
   const std::string& base = state_.BaseName;
   run_ = std::make_unique<BackupRun>(host_);
+  ctdCopied_.clear();
 
   const CruiseCopy copy =
       CopyCastToCruiseDir(s, host_, s.LocalZipPath, s.CruiseDesignation, s.CastNumber);
@@ -257,12 +256,13 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
   const std::string& base = state_.BaseName;
   int copied = 0;
   std::string failed;
-  for (const char* extension : kCtdCopies) {
+  for (const char* extension : kCtdCopyExtensions) {
     const std::string source = s.DataDir + base + extension;
     if (!host_.files.Exists(source)) continue;  // not every cast has every file
     const std::string target = ctdDir + base + extension;
     if (host_.files.CopyFile(source, target)) {
       ++copied;
+      ctdCopied_.push_back(base + extension);
       continue;
     }
     host_.dialogs.Report("Cant copy " + source + " to " + target);
@@ -298,6 +298,12 @@ void Program::Finish(bool showArchiveNames) {
   run_->Wait("Verifying the backup of " + base);
 
   bool complete = run_->Complete();
+  // The checksum manifest vouches for the cruise CTD\ copies, so only once all is backed up.
+  if (complete && !ctdCopied_.empty()) {
+    run_->Add(WriteCastManifest(host_.files, s.DataDir, names_.CtdDir, base, ctdCopied_));
+    complete = run_->Complete();
+  }
+  ctdCopied_.clear();
   const std::string castBefore = s.CastNumber;
   if (complete) {
     // 001 gives " 2" and then "02"; from 10 on the leading blank stays (" 10") until the next

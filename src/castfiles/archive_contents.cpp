@@ -1,5 +1,6 @@
 #include "castfiles/archive_contents.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -28,7 +29,27 @@ bool MentionsError(const std::string& line) {
   return lower.find("error") != std::string::npos;
 }
 
+std::string Hex(std::uint32_t value) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(value));
+  return text;
+}
+
 }  // namespace
+
+std::string ListingMismatch(const std::vector<ArchiveEntry>& entries, const std::string& name,
+                            const FileDigest& digest) {
+  const ArchiveEntry* entry = nullptr;
+  for (const auto& candidate : entries) {
+    if (!candidate.folder && candidate.path == name) entry = &candidate;
+  }
+  if (!entry) return name + " is not in it";
+  const std::uint32_t crc = entry->crc32.value_or(0);
+  if (entry->size == digest.size && (digest.size == 0 || crc == digest.crc32)) return "";
+  return name + " in it differs from the file (size " + std::to_string(entry->size) + ", CRC " +
+         Hex(crc) + "; the file: size " + std::to_string(digest.size) + ", CRC " +
+         Hex(digest.crc32) + ")";
+}
 
 std::vector<ArchiveEntry> ParseArchiveListing(const std::string& output) {
   std::vector<ArchiveEntry> entries;

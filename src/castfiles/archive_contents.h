@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
+
 namespace tv {
 
 // One entry of an archive as `7za l -slt` describes it.
@@ -18,6 +20,12 @@ struct ArchiveEntry {
 // The entries of `7za l -slt` output (the archive's own properties, before the line of dashes,
 // are not entries).
 std::vector<ArchiveEntry> ParseArchiveListing(const std::string& output);
+
+// What the listing holds otherwise than the file `name` (its size and CRC-32 in `digest`):
+// "1711001.bl is not in it", "1711001.hex in it differs from the file (size ..., CRC ...; the
+// file: ...)"; empty when the listing holds the file as it is.
+std::string ListingMismatch(const std::vector<ArchiveEntry>& entries, const std::string& name,
+                            const FileDigest& digest);
 
 // The line of 7za's output that says what went wrong ("ERROR: Duplicate filename on disk:
 // DUP.HEX", "Open ERROR: Cannot open the file as [zip] archive"), with the line after it when

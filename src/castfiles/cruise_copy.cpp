@@ -78,7 +78,7 @@ TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::strin
   }
   int copied = 0;
   std::string failed;
-  for (const char* extension : {".mrk", ".bl", ".hdr", ".nav", ".xmlcon", ".hex"}) {
+  for (const char* extension : kMrkCopyExtensions) {
     if (!host.files.Exists(source + extension)) continue;  // not every cast has every file
     const std::string destination = mrkDir + base + extension;
     if (host.files.CopyFile(source + extension, destination)) {

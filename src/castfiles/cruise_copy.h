@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/host.h"
@@ -7,6 +8,13 @@
 #include "state/target_result.h"
 
 namespace tv {
+
+// The cast's files copied into CruiseDataPath + "CTD\" after a backup, in this order (those that
+// exist), and into CruiseDataPath + "MRK\".
+inline constexpr std::array<const char*, 7> kCtdCopyExtensions{".hex", ".nav", ".bl", ".xmlcon",
+                                                               ".hdr", ".prn", ".mrk"};
+inline constexpr std::array<const char*, 6> kMrkCopyExtensions{".mrk", ".bl",     ".hdr",
+                                                               ".nav", ".xmlcon", ".hex"};
 
 // What became of the cast's cruise copies and its print file.
 struct CruiseCopy {
@@ -29,8 +37,7 @@ struct CruiseCopy {
 // it is not used.
 CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,
                                const std::string& zipDirectory,
-                               const std::string& cruiseDesignation,
-                               const std::string& castNumber);
+                               const std::string& cruiseDesignation, const std::string& castNumber);
 
 // Whether the cruise data path is there: a directory under which at least one file exists. The
 // empty mount point of a network drive that is not mounted, even with leftover empty folders,

@@ -1,7 +1,5 @@
 #include "castfiles/verified_archive.h"
 
-#include <cstdio>
-
 #include "castfiles/archive_contents.h"
 #include "platform/partial_name.h"
 #include "platform/wildcard.h"
@@ -21,12 +19,6 @@ std::string LowerExtension(const std::string& name) {
   std::string extension = name.substr(point);
   for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return extension;
-}
-
-std::string Hex(std::uint32_t value) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(value));
-  return text;
 }
 
 // The host path of a file pattern: its directory resolved like any path, its wildcard file
@@ -147,17 +139,8 @@ void VerifiedArchive::AfterListing() {
     const std::string& name = sources.names[i];
     const auto& digest = sources.digests[i];
     if (!digest) return Fail("Cant read " + sources.directory + name);
-    const ArchiveEntry* entry = nullptr;
-    for (const auto& candidate : entries) {
-      if (!candidate.folder && candidate.path == name) entry = &candidate;
-    }
-    if (!entry) return Fail(name + " is not in it");
-    const std::uint32_t crc = entry->crc32.value_or(0);
-    if (entry->size != digest->size || (digest->size > 0 && crc != digest->crc32)) {
-      return Fail(name + " in it differs from the file (size " + std::to_string(entry->size) +
-                  ", CRC " + Hex(crc) + "; the file: size " + std::to_string(digest->size) +
-                  ", CRC " + Hex(digest->crc32) + ")");
-    }
+    const std::string mismatch = ListingMismatch(entries, name, *digest);
+    if (!mismatch.empty()) return Fail(mismatch);
   }
   process_.reset();
   FileSystem& files = host_.files;

@@ -7,8 +7,8 @@
 
 namespace tv {
 
-// Size and CRC-32 (zlib's) of a host file, read once in large blocks; nothing when it cannot
-// be read to its end.
-std::optional<FileDigest> DigestOfHostFile(const std::string& hostPath);
+// Size and CRC-32 (zlib's) of a host file, and its SHA-256 when asked, all from one read in
+// large blocks; nothing when it cannot be read to its end.
+std::optional<FileDigest> DigestOfHostFile(const std::string& hostPath, bool withSha256 = false);
 
 }  // namespace tv

@@ -48,9 +48,9 @@ std::unique_ptr<TextWriter> FileSystem::OpenForAppend(const std::string& path) {
   return std::make_unique<TextWriter>(file, path, faults_, durable_);
 }
 
-std::optional<FileDigest> FileSystem::Digest(const std::string& path) {
+std::optional<FileDigest> FileSystem::Digest(const std::string& path, bool withSha256) {
   if (!Allow("read", path)) return std::nullopt;
-  return DigestOfHostFile(HostPath(path));
+  return DigestOfHostFile(HostPath(path), withSha256);
 }
 
 bool FileSystem::FlushFile(const std::string& path) {

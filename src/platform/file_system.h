@@ -13,10 +13,12 @@ namespace tv {
 
 class FaultPlan;
 
-// A file's size and CRC-32, as an archive's listing records them.
+// A file's size and CRC-32, as an archive's listing records them, and its SHA-256 as a
+// checksum manifest does.
 struct FileDigest {
   std::uint64_t size = 0;
   std::uint32_t crc32 = 0;
+  std::string sha256;  // lower-case hex; empty unless asked for
 };
 
 // The file system as the program sees it: paths as the operator writes them
@@ -46,8 +48,9 @@ class FileSystem {
   // a point, as the archiver on this host does.
   std::vector<std::string> MatchFiles(const std::string& pattern) const;
 
-  // Size and CRC-32 of a file, read once; nothing when it cannot be read.
-  std::optional<FileDigest> Digest(const std::string& path);
+  // Size and CRC-32 of a file, with its SHA-256 when asked, from one read; nothing when it
+  // cannot be read.
+  std::optional<FileDigest> Digest(const std::string& path, bool withSha256 = false);
 
   // Flushes a file, or a directory's entries, to stable storage. True when it is there (and
   // always while durability is switched off).
@@ -60,8 +63,9 @@ class FileSystem {
   bool Durable() const { return durable_; }
 
   // Whether a normal file lies in the directory or below it, down to kHoldsAnyFileDepth levels
-  // of folders (the search stops at the first file found). The empty mount point of a network drive that is
-  // not mounted can still hold the empty folders of a cruise; only a file shows it is the drive.
+  // of folders (the search stops at the first file found). The empty mount point of a network drive
+  // that is not mounted can still hold the empty folders of a cruise; only a file shows it is the
+  // drive.
   bool HoldsAnyFile(const std::string& directory) const;
   static constexpr int kHoldsAnyFileDepth = 8;
 

@@ -83,14 +83,14 @@ bool TextWriter::Flush() {
   return !failed_;
 }
 
-bool TextWriter::WriteLine(const std::string& line) {
+bool TextWriter::WriteLine(const std::string& line, const char* ending) {
   if (!file_ || failed_) return false;
   if (faults_ && !faults_->Allow("write", what_)) {
     failed_ = true;
     return false;
   }
   pending_ += line;
-  pending_ += "\r\n";
+  pending_ += ending;
   if (pending_.size() >= kBlockSize) Flush();
   return !failed_;
 }

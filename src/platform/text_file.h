@@ -41,7 +41,7 @@ class TextReader {
   std::size_t end_ = 0;
 };
 
-// A text file written line by line, each line ended by CR LF.
+// A text file written line by line, each line ended by CR LF (or the ending given).
 class TextWriter {
  public:
   // durable: Close() also flushes the file to stable storage.
@@ -50,7 +50,8 @@ class TextWriter {
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
-  bool WriteLine(const std::string& line);
+  // ending: "\n" for the few files that tools of other systems read (a sha256sum manifest).
+  bool WriteLine(const std::string& line, const char* ending = "\r\n");
   // Flushes and closes; false when anything written was not stored (on stable storage, for a
   // durable writer).
   bool Close();

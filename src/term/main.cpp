@@ -1,3 +1,4 @@
+#include <cstring>
 #include <iostream>
 
 #include "platform/clock.h"
@@ -6,10 +7,35 @@
 #include "platform/process.h"
 #include "term/terminal_front_end.h"
 
-int main() {
+namespace {
+
+void Usage() {
+  std::cerr << "usage: tidevault-term [--check-cruise [--csv FILE]]\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   tv::FileSystem files(tv::DriveMap::FromEnvironment());
   tv::ProcessLauncher launcher(files);
   tv::SystemClock clock;
+  bool checkCruise = false;
+  std::string csvPath;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--check-cruise") == 0) {
+      checkCruise = true;
+    } else if (std::strcmp(argv[i], "--csv") == 0 && i + 1 < argc) {
+      csvPath = argv[++i];
+    } else {
+      Usage();
+      return 1;
+    }
+  }
+  if (!csvPath.empty() && !checkCruise) {
+    Usage();
+    return 1;
+  }
+  if (checkCruise) return tv::RunCheckCruise(files, launcher, clock, std::cout, csvPath);
   tv::BackgroundInput input(std::cin);
   return tv::RunTerminal(files, launcher, clock, input, std::cout);
 }

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "header/text_ops.h"
+#include "platform/partial_name.h"
 #include "term/terminal_dialogs.h"
 #include "term/terminal_windows.h"
 
@@ -124,6 +125,14 @@ class Console {
       }
     }
     std::string value;
+    if (command == "check" && !(words >> std::ws).good()) {
+      program_.Command1_Click(4);
+      if (program_.CheckWindow().Visible) {
+        PrintCheckReport(out_, program_.CheckWindow().Report);
+        program_.CheckWindow().Visible = false;  // printed: the terminal's window is closed
+      }
+      return;
+    }
     if (command == "check") {
       int box = -1;
       if (words >> box >> value && box >= 0 && box <= 2 && OnOff(Lower(value), window.Check1[box]))
@@ -168,6 +177,33 @@ int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock
   program.Load();
   Console(program, in, out).Run();
   return program.ExitStatus();
+}
+
+int RunCheckCruise(FileSystem& files, ProcessLauncher& launcher, const Clock& clock,
+                   std::ostream& out, const std::string& csvPath, const std::string& settingsPath) {
+  std::istringstream nothing;
+  StreamInput noAnswers(nothing);  // end of input: every question answers No or Cancel
+  TerminalDialogs dialogs(noAnswers, out);
+  Host host{files, launcher, clock, dialogs};
+  Program program(host, settingsPath);
+  program.CheckCruiseAlone();
+  if (!program.CheckWindow().Visible) return program.ExitStatus();
+  const CruiseCheckReport& report = program.CheckWindow().Report;
+  PrintCheckReport(out, report);
+  if (csvPath.empty()) return program.ExitStatus();
+  const std::string partial = PartialName(csvPath);
+  auto csv = files.OpenForOutput(partial);
+  bool written = csv != nullptr;
+  if (csv) {
+    const std::string text = report.Csv();
+    // Csv() ends each line with CR LF already.
+    written = csv->WriteLine(text, "") && csv->Close() && !csv->Failed();
+  }
+  csv.reset();
+  if (written && files.ReplaceFile(partial, csvPath)) return program.ExitStatus();
+  if (files.Exists(partial)) files.RemoveFile(partial);
+  out << "Cant write " << csvPath << "\n";
+  return program.ExitStatus() == kExitNormal ? kExitInternalError : program.ExitStatus();
 }
 
 }  // namespace tv

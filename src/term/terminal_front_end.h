@@ -17,4 +17,12 @@ namespace tv {
 int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock, LineInput& in,
                 std::ostream& out, const std::string& settingsPath = kSettingsReadPath);
 
+// tidevault-term --check-cruise [--csv FILE]: Check Cruise without questions (every question
+// answers No), the table and the summary printed, the CSV written to csvPath when given. Returns
+// kExitNormal when every cast is complete, else kExitCheckFoundGaps (or the status of a run
+// that could not check).
+int RunCheckCruise(FileSystem& files, ProcessLauncher& launcher, const Clock& clock,
+                   std::ostream& out, const std::string& csvPath = "",
+                   const std::string& settingsPath = kSettingsReadPath);
+
 }  // namespace tv

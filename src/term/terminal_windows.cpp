@@ -1,6 +1,8 @@
 #include "term/terminal_windows.h"
 
+#include <algorithm>
 #include <iomanip>
+#include <vector>
 
 #include "app/captions.h"
 
@@ -33,7 +35,8 @@ void PrintBackupWindow(std::ostream& out, const BackupWindow& window) {
       << "    auto " << Box(window.chkAuto) << " " << kAutoCaption << "\n";
   if (!window.Status.empty()) out << "    " << window.Status << "\n";
   out << "Commands: cfg [" << kCommand1Captions[0] << "]  quit [" << kCommand1Captions[1]
-      << "]  zip [" << kCommand1Captions[2] << "]  batch [" << kCommand1Captions[3] << "]  help\n";
+      << "]  zip [" << kCommand1Captions[2] << "]  batch [" << kCommand1Captions[3] << "]  check ["
+      << kCheckCruiseCaption << "]  help\n";
   out.flush();
 }
 
@@ -64,9 +67,37 @@ void PrintHelp(std::ostream& out) {
       << "  cfg                 " << kCommand1Captions[0] << ": " << kCommand1ToolTips[0] << "\n"
       << "  zip                 " << kCommand1Captions[2] << ": " << kCommand1ToolTips[2] << "\n"
       << "  batch               " << kCommand1Captions[3] << ": " << kCommand1ToolTips[3] << "\n"
+      << "  check               " << kCheckCruiseCaption << ": " << kCheckCruiseToolTip << "\n"
       << "  quit                " << kCommand1Captions[1] << "\n"
       << "  exit                " << kPostItExit << " (the completion notice)\n"
       << "  show                print the window again\n";
+  out.flush();
+}
+
+void PrintCheckReport(std::ostream& out, const CruiseCheckReport& report) {
+  std::vector<std::size_t> widths{4};  // "Cast", then a column per place
+  for (const auto& row : report.rows) widths[0] = std::max(widths[0], row.baseName.size());
+  for (const char* title : kCheckColumnTitles)
+    widths.push_back(std::max<std::size_t>(std::string(title).size(), 7));  // "missing"
+  auto line = [&out, &widths](const std::vector<std::string>& cells) {
+    std::string text;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      text += (i ? "  " : "") + cells[i];
+      if (i + 1 < cells.size()) text += std::string(widths[i] - cells[i].size(), ' ');
+    }
+    out << text << "\n";
+  };
+  out << "== " << captions::kCheckCruiseTitle << " ==\n";
+  std::vector<std::string> titles{"Cast"};
+  titles.insert(titles.end(), kCheckColumnTitles.begin(), kCheckColumnTitles.end());
+  line(titles);
+  for (const auto& row : report.rows) {
+    std::vector<std::string> cells{row.baseName};
+    for (const auto& cell : row.cells) cells.push_back(CheckStateWord(cell.state));
+    line(cells);
+  }
+  for (const auto& path : report.manifestsWritten) out << "Manifest written: " << path << "\n";
+  out << report.Summary() << "\n";
   out.flush();
 }
 

@@ -185,7 +185,15 @@ TEST_F(StartUp, AutomaticRunBacksUpTheCast) {
   }
   Strings copied = cast;
   copied.push_back("1711009.zip");
+  copied.push_back("1711009.sha256");
+  std::sort(copied.begin(), copied.end());
   EXPECT_EQ(ship.Files("q/CODES/2017/1711/CTD"), copied);
+  // The manifest of the CTD\ copies, as a person checks it.
+  if (auto check = test::Sha256sumCheck(ship.dir / "q/CODES/2017/1711/CTD", "1711009.sha256")) {
+    EXPECT_EQ(check->status, 0) << check->output;
+    for (const auto& name : cast)
+      EXPECT_NE(check->output.find(name + ": OK"), std::string::npos) << check->output;
+  }
   EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/CTD/1711009.hex"),
             ship.dir.Read("d/1711SR/1711009.hex"));
   EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/MRK/1711009.mrk"));
@@ -200,6 +208,12 @@ TEST_F(StartUp, AutomaticRunBacksUpTheCast) {
   EXPECT_EQ(notice.Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711009.Log");
   EXPECT_EQ(notice.Text1[3], "D:\\1711SR\\1711009.prn");
   EXPECT_FALSE(program.Ended());
+  ASSERT_FALSE(notice.Targets.empty());
+  const TargetResult& manifest = notice.Targets[notice.Targets.size() - 2];  // then Settings
+  EXPECT_EQ(manifest.label, "Manifest");
+  EXPECT_EQ(manifest.path, "Q:\\CODES\\2017\\1711\\CTD\\1711009.sha256");
+  EXPECT_TRUE(manifest.ok);
+  EXPECT_EQ(manifest.detail, "written (7 files)");
 
   // The notice stays for the timer's sixth 5-second tick.
   EXPECT_EQ(program.Backup().TimerInterval, 5000);
@@ -238,7 +252,8 @@ TEST_F(StartUp, MissingSourceFilesAreSkippedSilently) {
   // Only the sample log's own complaint is expected: the cast has no marker or bottle file.
   for (const auto& text : ship.dialogs.Texts()) EXPECT_EQ(text.find("Cant"), std::string::npos);
   EXPECT_EQ(ship.Files("q/CODES/2017/1711/CTD"),
-            (Strings{"1711001.bl", "1711001.hdr", "1711001.hex", "1711001.prn", "1711001.zip"}));
+            (Strings{"1711001.bl", "1711001.hdr", "1711001.hex", "1711001.prn", "1711001.sha256",
+                     "1711001.zip"}));
   EXPECT_TRUE(program.PostIt().Visible);
 }
 
@@ -326,7 +341,10 @@ TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
              "c/TEMP/1711001.zip"},
         Case{OperationNumber(operations, "copy", "CTD\\1711001.hex"), "Cruise CTD\\ copies",
              "Cant copy D:\\1711SR\\1711001.hex to Q:\\CODES\\2017\\1711\\CTD\\1711001.hex",
-             "q/CODES/2017/1711/CTD/1711001.hex"}}) {
+             "q/CODES/2017/1711/CTD/1711001.hex"},
+        // The manifest comes last: a backup without it is not complete.
+        Case{OperationNumber(operations, "open", "CTD\\~1711001.sha256.tvpart"), "Manifest", "",
+             "q/CODES/2017/1711/CTD/1711001.sha256"}}) {
     ASSERT_GT(c.failing, 0);
     Ship local;
     local.Settings("001", "AUTO");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct ProgramRun {
 // environment added to this process's own; waits for it to end.
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& inputFile = "",
                       const std::vector<std::string>& environment = {});
+
+// `sha256sum -c manifest` run in the manifest's directory (a host path), as a person checks a
+// manifest; nothing when this machine has no sha256sum (the Windows build under Wine).
+std::optional<ProgramRun> Sha256sumCheck(const std::string& directory, const std::string& manifest);
 
 // Sets (or with an empty value, clears) an environment variable of this process.
 void SetEnvironment(const std::string& name, const std::string& value);

@@ -63,3 +63,13 @@ void SetEnvironment(const std::string& name, const std::string& value) {
 }
 
 }  // namespace tv::test
+
+namespace tv::test {
+
+std::optional<ProgramRun> Sha256sumCheck(const std::string& directory,
+                                         const std::string& manifest) {
+  if (RunProgram({"sha256sum", "--version"}).status != 0) return std::nullopt;
+  return RunProgram({"sh", "-c", "cd \"$0\" && sha256sum -c \"$1\"", directory, manifest});
+}
+
+}  // namespace tv::test

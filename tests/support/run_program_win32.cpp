@@ -104,3 +104,13 @@ void SetEnvironment(const std::string& name, const std::string& value) {
 }
 
 }  // namespace tv::test
+
+namespace tv::test {
+
+// Windows has no sha256sum of its own; the manifests are checked by it on Linux.
+std::optional<ProgramRun> Sha256sumCheck(const std::string& /*directory*/,
+                                         const std::string& /*manifest*/) {
+  return std::nullopt;
+}
+
+}  // namespace tv::test

@@ -199,3 +199,31 @@ TEST(TerminalFrontEnd, OperatorPicksTheDataFileByHostPath) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+// Check Cruise from the main window: the table aligned under its titles, then the summary.
+TEST(TerminalFrontEnd, CheckPrintsTheCruiseTableAndItsSummary) {
+  Ship ship;
+  ship.Settings("001", "MANUAL");
+  ship.PutFullCast("1711001");
+  Outcome run = RunWith(ship, "check\ncheck 0 off\nquit\n");
+
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(Has(run.output,
+                  "== Check Cruise ==\n"
+                  "Cast     Local zip  Flash drive zip  Cruise zip  CTD copies  "
+                  "MRK copies  Print file  Sample log  Manifest\n"
+                  "1711001  missing    missing          missing     missing     "
+                  "missing     missing     missing     missing\n"))
+      << run.output;
+  EXPECT_TRUE(Has(run.output,
+                  "0 of 1 cast complete; 1711001: local zip missing, flash drive "
+                  "zip missing, cruise zip missing, CTD copy of .hex missing"))
+      << run.output;
+  EXPECT_FALSE(Has(run.output, "Not understood")) << run.output;
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,135 @@
+#include "castfiles/cast_manifest.h"
+
+#include "platform/partial_name.h"
+
+namespace tv {
+
+namespace {
+
+constexpr std::size_t kDigestLength = 64;
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return text;
+}
+
+std::string LineNumber(std::size_t index) {
+  return "line " + std::to_string(index + 1);
+}
+
+// The name of a line in sha256sum's format, or empty when it is not one.
+std::string NameOfLine(const std::string& line) {
+  if (line.size() < kDigestLength + 3) return "";
+  for (std::size_t i = 0; i < kDigestLength; ++i)
+    if (!IsHexDigit(line[i])) return "";
+  if (line[kDigestLength] != ' ' ||
+      (line[kDigestLength + 1] != ' ' && line[kDigestLength + 1] != '*'))
+    return "";
+  return line.substr(kDigestLength + 2);
+}
+
+}  // namespace
+
+std::string ManifestPath(const std::string& ctdDir, const std::string& baseName) {
+  return ctdDir + baseName + ".sha256";
+}
+
+const ManifestEntry* Manifest::Find(const std::string& name) const {
+  const std::string wanted = Lowered(name);
+  for (const auto& entry : entries)
+    if (Lowered(entry.name) == wanted) return &entry;
+  return nullptr;
+}
+
+Manifest ParseManifest(const std::vector<std::string>& lines) {
+  Manifest manifest;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty()) continue;
+    const std::string name = NameOfLine(line);
+    if (name.empty()) {
+      manifest.problems.push_back(LineNumber(i) + " is not a SHA-256 digest and a file name");
+    } else if (name.find_first_of("\\/:") != std::string::npos || name == "." || name == "..") {
+      manifest.problems.push_back(LineNumber(i) + " names a path, not a file beside it");
+    } else if (manifest.Find(name)) {
+      manifest.problems.push_back(LineNumber(i) + " names " + name + " a second time");
+    } else {
+      manifest.entries.push_back({name, Lowered(line.substr(0, kDigestLength))});
+    }
+  }
+  return manifest;
+}
+
+ManifestRead ReadManifest(FileSystem& files, const std::string& path) {
+  ManifestRead result;
+  result.present = files.Exists(path);
+  if (!result.present) {
+    result.problem = "not there";
+    return result;
+  }
+  auto in = files.OpenForInput(path);
+  std::vector<std::string> lines;
+  std::string line;
+  while (in && in->ReadLine(line)) lines.push_back(line);
+  if (!in || in->Failed()) {
+    result.problem = "Cant read " + path;
+    return result;
+  }
+  result.read = true;
+  result.manifest = ParseManifest(lines);
+  return result;
+}
+
+std::string WriteManifest(FileSystem& files, const std::string& path,
+                          const std::vector<ManifestEntry>& entries) {
+  const std::string partial = PartialName(path);
+  std::string problem;
+  if (auto out = files.OpenForOutput(partial)) {
+    for (const auto& entry : entries) out->WriteLine(entry.sha256 + "  " + entry.name, "\n");
+    if (!out->Close() || out->Failed()) problem = "Cant write to " + partial;
+  } else {
+    problem = "Cant write to " + partial;
+  }
+  if (problem.empty() && !files.ReplaceFile(partial, path)) problem = "Cant move it to " + path;
+  if (!problem.empty() && files.Exists(partial)) files.RemoveFile(partial);
+  return problem;
+}
+
+TargetResult WriteCastManifest(FileSystem& files, const std::string& dataDir,
+                               const std::string& ctdDir, const std::string& baseName,
+                               const std::vector<std::string>& copiedNames) {
+  const std::string path = ManifestPath(ctdDir, baseName);
+  TargetResult result{"Manifest", path, false, ""};
+  std::vector<ManifestEntry> entries;
+  for (const auto& copied : copiedNames) {
+    // The name the copy has on the disk: a name that differs in case would fail sha256sum.
+    const std::string name = files.FindFile(ctdDir + copied);
+    const auto copy = name.empty() ? std::nullopt : files.Digest(ctdDir + name, true);
+    if (!copy) {
+      result.detail = "Cant read " + ctdDir + copied;
+      return result;
+    }
+    const auto source = files.Digest(dataDir + copied, true);
+    if (!source) {
+      result.detail = "Cant read " + dataDir + copied;
+      return result;
+    }
+    if (source->sha256 != copy->sha256) {
+      result.detail = ctdDir + name + " differs from " + dataDir + copied;
+      return result;
+    }
+    entries.push_back({name, copy->sha256});
+  }
+  result.detail = WriteManifest(files, path, entries);
+  if (!result.detail.empty()) return result;
+  result.ok = true;
+  result.detail =
+      "written (" + std::to_string(entries.size()) + (entries.size() == 1 ? " file)" : " files)");
+  return result;
+}
+
+}  // namespace tv
