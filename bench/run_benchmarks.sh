@@ -350,8 +350,9 @@ if wanted batch; then
   t=$(median batch.tidevault 1)
   l=$(median batch.loop 1)
   r=$(ratio "$t" "$l")
-  row "batch backup, $batch_casts casts of ${batch_raw_mb} MB raw (real 7za)" "$(secs "$t") s" \
-    "serial shell loop of the same 7za commands" "$(secs "$l") s" "$r" "<= 1.1" "$(at_most "$r" 1.1)" \
+  row "verified batch backup, $batch_casts casts of ${batch_raw_mb} MB raw (real 7za)" "$(secs "$t") s" \
+    "serial shell loop of the same 7za commands (unverified)" "$(secs "$l") s" "$r" "<= 0.6" \
+    "$(at_most "$r" 0.6)" \
     "$(cpu_ratio batch.tidevault batch.loop)"
   fixed=$((batch_casts * 20))
   speedup=$(ratio "$fixed" "$t")
@@ -410,11 +411,12 @@ if wanted samplelog; then
   done
   cruise header --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
   reading header header 1 cat "$work/header/d/1711SR/1711001.hdr"
-  # The cruise copy and print file of a long header against the same copies by cp and cat.
+  # The cruise copy and print file of a long header against the same copies by cp and cat; the
+  # program flushes what it writes, so the baseline syncs the same files.
   cruise printfile --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
   print_floor='d="$1/d/1711SR/1711001" q="$1/q/CODES/2017/1711"
   cp "$d.mrk" "$d.bl" "$d.hdr" "$d.nav" "$d.xmlcon" "$d.hex" "$q/MRK/" &&
-  cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn"'
+  cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn" && sync "$d.prn" "$q"/MRK/1711001.*'
   reading printfile printfile 1 sh -c "$print_floor" sh "$work/printfile"
 
   for row in "marker1|sample log of 1 cast from .mrk, 24 bottles|cat of its .mrk .hdr .nav" \
@@ -422,7 +424,7 @@ if wanted samplelog; then
     "marker$log_casts|sample logs of all $log_casts casts of a cruise, from .mrk|cat of their .mrk .hdr .nav" \
     "bottle$log_casts|sample logs of all $log_casts casts of a cruise, from .btl|cat of their .btl" \
     "header|header load at start-up, $header_lines-line .hdr|cat of the .hdr" \
-    "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files"; do
+    "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files + sync"; do
     IFS='|' read -r name label base <<<"$row"
     t=$(median "$name.tidevault" 1)
     c=$(median "$name.baseline" 1)
