@@ -132,6 +132,15 @@ row() {
 # cpu_ratio TIDEVAULT_RUNS BASELINE_RUNS: the ratio of the median CPU times.
 cpu_ratio() { ratio "$(median "$1" 4)" "$(median "$2" 4)"; }
 
+# pair_ratio TIDEVAULT_RUNS BASELINE_RUNS: the median of the run-by-run ratios of wall time (run
+# i of one side against run i of the other, taken one after the other), which follows the
+# machine's load as it drifts better than the ratio of the two medians does.
+pair_ratio() {
+  paste -d' ' "$work/$1.runs" "$work/$2.runs" | awk '$5 > 0 {print $1 / $5}' | sort -g |
+    awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) printf "%.2f", v[(NR + 1) / 2];
+         else printf "%.2f", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
 # memory_row LABEL SMALL_RUNS BIG_RUNS: peak memory at two raw-file sizes; the target is under
 # 32 MiB at both and no growth with the raw file (a quarter, or 1 MiB, of slack for noise).
 memory_row() {
@@ -272,12 +281,14 @@ if wanted automatic; then
   f=$(median auto.floor 1)
   r=$(ratio "$t" "$f")
   row "verified automatic run, 1 cast, ${raw_mb} MB raw, three archives (real 7za)" "$(secs "$t") s" \
-    "three 7za a together + cp + sync" "$(secs "$f") s" "$r" "<= 1.15" "$(at_most "$r" 1.15)" \
+    "three 7za a together + cp + sync" "$(secs "$f") s" "$r (pairs $(pair_ratio auto.tidevault auto.floor))" \
+    "<= 1.15" "$(at_most "$r" 1.15)" \
     "$(cpu_ratio auto.tidevault auto.floor)"
   n=$(median auto.noflush 1)
   r=$(ratio "$t" "$n")
   row "cost of the flushes: verified run with / without them" "$(secs "$t") s" \
-    "the same run, nothing flushed" "$(secs "$n") s" "$r" "-" "-" \
+    "the same run, nothing flushed" "$(secs "$n") s" "$r (pairs $(pair_ratio auto.tidevault auto.noflush))" \
+    "-" "-" \
     "$(cpu_ratio auto.tidevault auto.noflush)"
   # The notice waits 30 s for Enter; at the end of its input the program must end at once.
   longest=$(maximum auto.tidevault 1)
@@ -351,7 +362,8 @@ if wanted batch; then
   l=$(median batch.loop 1)
   r=$(ratio "$t" "$l")
   row "verified batch backup, $batch_casts casts of ${batch_raw_mb} MB raw (real 7za)" "$(secs "$t") s" \
-    "serial shell loop of the same 7za commands (unverified)" "$(secs "$l") s" "$r" "<= 0.6" \
+    "serial shell loop of the same 7za commands (unverified)" "$(secs "$l") s" \
+    "$r (pairs $(pair_ratio batch.tidevault batch.loop))" "<= 0.6" \
     "$(at_most "$r" 0.6)" \
     "$(cpu_ratio batch.tidevault batch.loop)"
   fixed=$((batch_casts * 20))
