@@ -468,8 +468,8 @@ if wanted memory; then
     check_batch "$1" "$2"
     awk '{print "0", $1, "0", "0"}' "$work/$1.peak" >>"$work/$1.memory.runs"
   }
-  # Flat in the number of casts, and in the raw files' size (LZMA takes 7za about a second a MB
-  # here, so the larger batch is kept short).
+  # Flat in the number of casts, and in the raw files' size (7za's LZMA takes over a minute for
+  # a 50 MB raw file here, so the larger casts are 5 MB and few).
   cruise membatch_few --casts "$memory_batch_few" --raw-mb "$batch_raw_mb" --manual
   batch_peak membatch_few "$memory_batch_few"
   cruise membatch_many --casts "$memory_batch_casts" --raw-mb "$batch_raw_mb" --manual
