@@ -1,8 +1,9 @@
 // Writes a synthetic cruise in the deck unit's formats, with its own drive map and settings:
 //   tidevault-gen-cruise --out DIR [--casts N] [--raw-mb S] [--first-cast K] [--seed X]
 //                        [--bottles B] [--header-lines L] [--no-markers] [--bottle-summary]
-//                        [--manual] [--system-archiver]
-// Run the program on it with: . DIR/drives.env; export TIDEVAULT_DRIVES; tidevault-term
+//                        [--manual]
+// The program archives with the 7za on the PATH. Run it on the cruise with:
+//   . DIR/drives.env; export TIDEVAULT_DRIVES; tidevault-term
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -15,7 +16,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: tidevault-gen-cruise --out DIR [--casts N] [--raw-mb S] [--first-cast K]"
                " [--seed X] [--bottles B] [--header-lines L] [--no-markers] [--bottle-summary]"
-               " [--manual] [--system-archiver]\n";
+               " [--manual]\n";
   return 2;
 }
 
@@ -33,8 +34,6 @@ int main(int argc, char** argv) {
       cruise.bottleSummary = true;
     } else if (arg == "--manual") {
       cruise.automatic = false;
-    } else if (arg == "--system-archiver") {
-      cruise.noOpArchiver = false;
     } else if ((v = value()) == nullptr) {
       return Usage();
     } else if (arg == "--out") {

@@ -7,8 +7,9 @@
 #
 # LIST names the parts to run, comma-separated: automatic, batch, samplelog, memory (default all).
 # --smoke runs each benchmark once at tiny sizes and checks that it still does what it measures
-# (exit statuses, the files each run leaves); it says nothing about speed. --strict fails when a
-# target is missed. Absolute times are noise on a shared machine: only the ratios count.
+# (exit statuses, the files and verified archives each run leaves); it says nothing about speed.
+# --strict fails when a target is missed. Absolute times are noise on a shared machine: only the
+# ratios count. Every run archives with the real 7za and verifies what it wrote, as on a cruise.
 set -euo pipefail
 
 bin=""
@@ -21,8 +22,9 @@ raw_mb=50
 small_raw_mb=5
 batch_casts=50
 batch_raw_mb=0.5
-batch_big_raw_mb=50
 memory_batch_casts=10
+memory_batch_few=2
+memory_batch_big_raw_mb=5
 header_lines=100000
 log_casts=50
 only="automatic,batch,samplelog,memory"
@@ -55,7 +57,7 @@ if [ -z "$bin" ] || [ -z "$work" ]; then
 fi
 if [ "$smoke" = 1 ]; then
   runs=1 batch_runs=1 raw_mb=0.2 small_raw_mb=0.05 batch_casts=3 batch_raw_mb=0.02
-  batch_big_raw_mb=0.2 memory_batch_casts=2 header_lines=2000 log_casts=3
+  memory_batch_casts=3 memory_batch_few=1 memory_batch_big_raw_mb=0.2 header_lines=2000 log_casts=3
 fi
 
 bin="$(cd "$bin" && pwd)"
@@ -63,7 +65,9 @@ term="$bin/tidevault-term"
 gen="$bin/tidevault-gen-cruise"
 measure="$bin/tidevault-bench-measure"
 driver="$bin/tidevault-bench-samplelog"
-for tool in "$term" "$gen" "$measure" "$driver"; do
+# tidevault-term's own main with the benchmarks' switches: --no-flush, --peak FILE.
+benchterm="$bin/tidevault-bench-term"
+for tool in "$term" "$gen" "$measure" "$driver" "$benchterm"; do
   [ -x "$tool" ] || { echo "missing $tool: build the target tidevault-bench-tools" >&2; exit 2; }
 done
 command -v 7za >/dev/null || { echo "7za is not installed (p7zip-full)" >&2; exit 2; }
@@ -128,6 +132,15 @@ row() {
 # cpu_ratio TIDEVAULT_RUNS BASELINE_RUNS: the ratio of the median CPU times.
 cpu_ratio() { ratio "$(median "$1" 4)" "$(median "$2" 4)"; }
 
+# pair_ratio TIDEVAULT_RUNS BASELINE_RUNS: the median of the run-by-run ratios of wall time (run
+# i of one side against run i of the other, taken one after the other), which follows the
+# machine's load as it drifts better than the ratio of the two medians does.
+pair_ratio() {
+  paste -d' ' "$work/$1.runs" "$work/$2.runs" | awk '$5 > 0 {print $1 / $5}' | sort -g |
+    awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) printf "%.2f", v[(NR + 1) / 2];
+         else printf "%.2f", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
 # memory_row LABEL SMALL_RUNS BIG_RUNS: peak memory at two raw-file sizes; the target is under
 # 32 MiB at both and no growth with the raw file (a quarter, or 1 MiB, of slack for noise).
 memory_row() {
@@ -154,25 +167,38 @@ drives_of() { echo "C=$work/$1/c;D=$work/$1/d;K=$work/$1/k;Q=$work/$1/q"; }
 
 # --- 1. the automatic run of one cast -----------------------------------------------------------
 
-# Puts the cruise back as the deck unit left it: settings at cast 001, nothing copied yet.
+# Puts the cruise back as the deck unit left it: settings at cast 001, nothing copied or archived.
 reset_automatic() {
   local root="$work/$1"
   cp "$root/settings.orig" "$root/c/tidevault/tidevault.cfg"
   rm -f "$root"/d/1711SR/*.prn "$root"/q/CODES/2017/1711/MRK/1711* \
-    "$root"/q/CODES/2017/1711/CTD/1711* "$root"/q/CODES/2017/1711/LOGS/1711*
+    "$root"/q/CODES/2017/1711/CTD/1711* "$root"/q/CODES/2017/1711/LOGS/1711* \
+    "$root"/c/TEMP/1711* "$root"/k/1711SR/1711*
   sync
 }
 
-# The copies the automatic run makes, done by cp and cat: the floor of its work. A plain sh
-# script ($1 = the cruise), so that the baseline carries no more start-up than it must.
-copy_floor='d="$1/d/1711SR/1711001" q="$1/q/CODES/2017/1711"
+# The floor of the automatic run's work, done by the plain tools ($1 = the cruise): the copies
+# into MRK\ and the print file, then the three archives (the same 7za commands the program
+# starts, on the final names) all started together while cp copies the cast into CTD\, and
+# sync of every file written. What the floor leaves out is what the program adds to make the
+# backup trustworthy: 7za t and 7za l of each archive, the CRC-32 of the sources, the flushes
+# file by file and the directories, the temporary names; and its own sample log and settings.
+automatic_floor='d="$1/d/1711SR/1711001" q="$1/q/CODES/2017/1711"
 cp "$d.mrk" "$d.bl" "$d.hdr" "$d.nav" "$d.xmlcon" "$d.hex" "$q/MRK/" &&
-cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn" &&
-cp "$d.hex" "$d.nav" "$d.bl" "$d.xmlcon" "$d.hdr" "$d.prn" "$d.mrk" "$q/CTD/"'
+cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn" || exit 1
+7za a -tzip -ssc- "$1/c/TEMP/1711001.zip" "$d.*" </dev/null >/dev/null & a=$!
+7za a -tzip -ssc- "$1/k/1711SR/1711001.zip" "$d.*" </dev/null >/dev/null & b=$!
+7za a -tzip -ssc- "$q/CTD/1711001.zip" "$d.*" </dev/null >/dev/null & c=$!
+cp "$d.hex" "$d.nav" "$d.bl" "$d.xmlcon" "$d.hdr" "$d.prn" "$d.mrk" "$q/CTD/" || exit 1
+wait $a && wait $b && wait $c || exit 1
+sync "$1/c/TEMP/1711001.zip" "$1/k/1711SR/1711001.zip" "$q/CTD/1711001.zip" "$d.prn" \
+  "$q"/MRK/1711001.* "$q"/CTD/1711001.*'
 
-# Checks what one automatic run of Tidevault left behind.
+# Checks what one automatic run left behind: the copies, the print file, the sample log, the
+# next cast in the settings, and three archives that 7za passes, each holding the cast's files
+# as they are (7za t checks their CRC-32s; the sizes are compared here).
 check_automatic() {
-  local root="$work/$1" d="$work/$1/d/1711SR" q="$work/$1/q/CODES/2017/1711" f
+  local root="$work/$1" d="$work/$1/d/1711SR" q="$work/$1/q/CODES/2017/1711" f archive
   for f in mrk bl hdr nav xmlcon hex; do
     cmp -s "$d/1711001.$f" "$q/MRK/1711001.$f" || fail "$1: MRK copy of 1711001.$f"
   done
@@ -183,46 +209,93 @@ check_automatic() {
     fail "$1: print file"
   ls "$q"/LOGS/ | grep -qi '^1711001\.log$' || fail "$1: no sample log"
   sed -n 3p "$root/c/tidevault/tidevault.cfg" | grep -q '^002' || fail "$1: cast number not advanced"
+  for archive in "$root/c/TEMP/1711001.zip" "$root/k/1711SR/1711001.zip" "$q/CTD/1711001.zip"; do
+    check_archive "$archive" "$d" 1711001 || fail "$1: ${archive#"$root/"}"
+  done
+  if compgen -G "$root/*/*/*.tvpart" >/dev/null || compgen -G "$q/CTD/*.tvpart" >/dev/null; then
+    fail "$1: a temporary archive was left behind"
+  fi
 }
 
-# automatic_runs NAME RUNS: Tidevault and the copy floor, alternating which goes first.
+# check_archive ARCHIVE DATA_DIR BASE: 7za t passes on ARCHIVE, and it holds every file
+# DATA_DIR/BASE.* with that file's size.
+check_archive() {
+  local archive="$1" dir="$2" base="$3" listing file
+  [ -f "$archive" ] || { echo "missing $archive" >&2; return 1; }
+  7za t "$archive" </dev/null >/dev/null 2>&1 || { echo "7za t fails on $archive" >&2; return 1; }
+  listing=$(7za l -slt "$archive" </dev/null)
+  for file in "$dir/$base".*; do
+    grep -A2 -x "Path = ${file##*/}" <<<"$listing" | grep -qx "Size = $(stat -c %s "$file")" ||
+      { echo "$archive lacks ${file##*/} or holds another size" >&2; return 1; }
+  done
+}
+
+# automatic_runs NAME RUNS [SIDES]: the verified run (tidevault-term), the floor of its work
+# and the verified run without flushes (the benchmarks' build of the same program), in turn,
+# each run starting on another side so that none is always first.
 automatic_runs() {
-  local name="$1" n="$2" root="$work/$1" i side
+  local name="$1" n="$2" root="$work/$1" i k side
+  local -a sides
+  read -r -a sides <<<"${3:-tidevault floor noflush}"
   export TIDEVAULT_DRIVES
   TIDEVAULT_DRIVES="$(drives_of "$name")"
-  # One run of each side first, not counted: the first run after the files were written pays
-  # for the disk catching up with them.
+  # One run of the program and one of the floor first, not counted: the first runs after the
+  # files were written pay for the disk catching up with them.
   reset_automatic "$name"
   "$term" </dev/null >/dev/null 2>&1 || true
   reset_automatic "$name"
-  sh -c "$copy_floor" sh "$root" || true
+  sh -c "$automatic_floor" sh "$root" >/dev/null 2>&1 || true
   for ((i = 1; i <= n; i++)); do
-    for side in $( ((i % 2)) && echo "tidevault floor" || echo "floor tidevault"); do
+    for ((k = 0; k < ${#sides[@]}; k++)); do
+      side=${sides[$(((i + k) % ${#sides[@]}))]}
       reset_automatic "$name"
-      if [ "$side" = tidevault ]; then
-        timed "$name.tidevault" "$term" </dev/null >"$work/$name.out" 2>&1 ||
-          fail "$name: tidevault-term ended with status $? (see $work/$name.out)"
-        if [ "$i" = 1 ]; then check_automatic "$name"; fi
-      else
-        timed "$name.floor" sh -c "$copy_floor" sh "$root" || fail "$name: copy floor"
-      fi
+      case "$side" in
+        tidevault)
+          timed "$name.tidevault" "$term" </dev/null >"$work/$name.out" 2>&1 ||
+            fail "$name: tidevault-term ended with status $? (see $work/$name.out)"
+          if [ "$i" = 1 ]; then check_automatic "$name"; fi ;;
+        floor)
+          timed "$name.floor" sh -c "$automatic_floor" sh "$root" || fail "$name: the floor" ;;
+        noflush)
+          timed "$name.noflush" "$benchterm" --no-flush </dev/null >"$work/$name.noflush.out" 2>&1 ||
+            fail "$name: the run without flushes ended with status $? (see $work/$name.noflush.out)"
+          if [ "$i" = 1 ]; then check_automatic "$name"; fi ;;
+        peak)
+          # The program's own peak memory, without the 7za processes it waits for.
+          timed "$name.peakrun" "$benchterm" --peak "$work/$name.peak" </dev/null \
+            >"$work/$name.peak.out" 2>&1 ||
+            fail "$name: the run for peak memory ended with status $? (see $work/$name.peak.out)"
+          awk '{print "0", $1, "0", "0"}' "$work/$name.peak" >>"$work/$name.memory.runs"
+          if [ "$i" = 1 ]; then check_automatic "$name"; fi ;;
+      esac
     done
   done
 }
 
 if wanted automatic; then
-  echo "== automatic run: 1 cast, ${raw_mb} MB raw file, archiver replaced by a no-op" >&2
+  echo "== automatic run: 1 cast, ${raw_mb} MB raw file, three verified archives by the real 7za" >&2
   cruise auto --casts 1 --raw-mb "$raw_mb"
   automatic_runs auto "$runs"
 
   t=$(median auto.tidevault 1)
   f=$(median auto.floor 1)
   r=$(ratio "$t" "$f")
-  row "automatic run, 1 cast, ${raw_mb} MB raw (no-op archiver)" "$(secs "$t") s" "cp + cat of the same files" \
-    "$(secs "$f") s" "$r" "<= 1.2" "$(at_most "$r" 1.2)" "$(cpu_ratio auto.tidevault auto.floor)"
+  row "verified automatic run, 1 cast, ${raw_mb} MB raw, three archives (real 7za)" "$(secs "$t") s" \
+    "three 7za a together + cp + sync" "$(secs "$f") s" "$r (pairs $(pair_ratio auto.tidevault auto.floor))" \
+    "<= 1.15" "$(at_most "$r" 1.15)" \
+    "$(cpu_ratio auto.tidevault auto.floor)"
+  n=$(median auto.noflush 1)
+  r=$(ratio "$t" "$n")
+  row "cost of the flushes: verified run with / without them" "$(secs "$t") s" \
+    "the same run, nothing flushed" "$(secs "$n") s" "$r (pairs $(pair_ratio auto.tidevault auto.noflush))" \
+    "-" "-" \
+    "$(cpu_ratio auto.tidevault auto.noflush)"
+  # The notice waits 30 s for Enter; at the end of its input the program must end at once.
   longest=$(maximum auto.tidevault 1)
-  row "automatic run ends at end of input (notice's 30 s)" "longest $(secs "$longest") s" "30 s timer" \
-    "30 s" "$(ratio "$longest" 30)" "ends at once" "$(at_most "$longest" 5)"
+  slowest_floor=$(maximum auto.floor 1)
+  row "automatic run ends at end of input (notice's 30 s)" "longest $(secs "$longest") s" \
+    "longest floor run + 30 s timer" "$(secs "$(awk -v a="$slowest_floor" 'BEGIN {print a + 30}')") s" \
+    "-" "ends at once" "$(awk -v a="$longest" -v b="$slowest_floor" 'BEGIN {print (a < b + 30) ? "yes" : "no"}')"
 fi
 
 # --- 2. the batch backup of many casts ----------------------------------------------------------
@@ -250,8 +323,7 @@ check_batch() {
     base=$(printf '1711%03d' "$n")
     for dir in c/TEMP k/1711SR; do
       archive="$root/$dir/$base.7z"
-      [ -f "$archive" ] || { fail "$1: no archive $dir/$base.7z"; continue; }
-      7za l "$archive" | grep -q "$base.hex" || fail "$1: $dir/$base.7z lacks $base.hex"
+      check_archive "$archive" "$root/d/1711SR" "$base" || fail "$1: $dir/$base.7z"
     done
   done
   sed -n 3p "$root/c/tidevault/tidevault.cfg" | grep -q "$(printf '^%03d' $((casts + 1)))" ||
@@ -284,13 +356,15 @@ batch_runs() {
 
 if wanted batch; then
   echo "== batch backup: $batch_casts casts of ${batch_raw_mb} MB raw, real 7za" >&2
-  cruise batch --casts "$batch_casts" --raw-mb "$batch_raw_mb" --manual --system-archiver
+  cruise batch --casts "$batch_casts" --raw-mb "$batch_raw_mb" --manual
   batch_runs batch "$batch_casts" "$batch_runs"
   t=$(median batch.tidevault 1)
   l=$(median batch.loop 1)
   r=$(ratio "$t" "$l")
-  row "batch backup, $batch_casts casts of ${batch_raw_mb} MB raw (real 7za)" "$(secs "$t") s" \
-    "serial shell loop of the same 7za commands" "$(secs "$l") s" "$r" "<= 1.1" "$(at_most "$r" 1.1)" \
+  row "verified batch backup, $batch_casts casts of ${batch_raw_mb} MB raw (real 7za)" "$(secs "$t") s" \
+    "serial shell loop of the same 7za commands (unverified)" "$(secs "$l") s" \
+    "$r (pairs $(pair_ratio batch.tidevault batch.loop))" "<= 0.6" \
+    "$(at_most "$r" 0.6)" \
     "$(cpu_ratio batch.tidevault batch.loop)"
   fixed=$((batch_casts * 20))
   speedup=$(ratio "$fixed" "$t")
@@ -349,11 +423,12 @@ if wanted samplelog; then
   done
   cruise header --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
   reading header header 1 cat "$work/header/d/1711SR/1711001.hdr"
-  # The cruise copy and print file of a long header against the same copies by cp and cat.
+  # The cruise copy and print file of a long header against the same copies by cp and cat; the
+  # program flushes what it writes, so the baseline syncs the same files.
   cruise printfile --casts 1 --raw-mb 0.01 --header-lines "$header_lines"
   print_floor='d="$1/d/1711SR/1711001" q="$1/q/CODES/2017/1711"
   cp "$d.mrk" "$d.bl" "$d.hdr" "$d.nav" "$d.xmlcon" "$d.hex" "$q/MRK/" &&
-  cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn"'
+  cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn" && sync "$d.prn" "$q"/MRK/1711001.*'
   reading printfile printfile 1 sh -c "$print_floor" sh "$work/printfile"
 
   for row in "marker1|sample log of 1 cast from .mrk, 24 bottles|cat of its .mrk .hdr .nav" \
@@ -361,7 +436,7 @@ if wanted samplelog; then
     "marker$log_casts|sample logs of all $log_casts casts of a cruise, from .mrk|cat of their .mrk .hdr .nav" \
     "bottle$log_casts|sample logs of all $log_casts casts of a cruise, from .btl|cat of their .btl" \
     "header|header load at start-up, $header_lines-line .hdr|cat of the .hdr" \
-    "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files"; do
+    "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files + sync"; do
     IFS='|' read -r name label base <<<"$row"
     t=$(median "$name.tidevault" 1)
     c=$(median "$name.baseline" 1)
@@ -373,24 +448,38 @@ fi
 
 # --- 4. peak memory -----------------------------------------------------------------------------
 
+# The program's own peak resident set (tidevault-bench-term --peak: getrusage of the program
+# alone), not that of the 7za processes it waits for, which is 7-Zip's.
 if wanted memory; then
-  echo "== peak memory of tidevault-term" >&2
-  if [ ! -f "$work/auto.tidevault.runs" ]; then
-    cruise auto --casts 1 --raw-mb "$raw_mb"
-    automatic_runs auto 1
-  fi
+  echo "== peak memory of the program (without its 7za processes)" >&2
+  if [ ! -f "$work/auto/drives.env" ]; then cruise auto --casts 1 --raw-mb "$raw_mb"; fi
+  automatic_runs auto 1 peak
   cruise auto_small --casts 1 --raw-mb "$small_raw_mb"
-  automatic_runs auto_small 1
-  memory_row "automatic run, ${small_raw_mb} MB / ${raw_mb} MB raw" auto_small.tidevault auto.tidevault
+  automatic_runs auto_small 1 peak
+  memory_row "automatic run, ${small_raw_mb} MB / ${raw_mb} MB raw" auto_small.memory auto.memory
 
-  # The batch with the no-op archiver: the peak a run reports includes the children it waited
-  # for, and 7za's own memory is not the program's.
-  for size in "$batch_raw_mb" "$batch_big_raw_mb"; do
-    cruise "membatch_$size" --casts "$memory_batch_casts" --raw-mb "$size" --manual
-    batch_runs "membatch_$size" "$memory_batch_casts" 1 noloop
-  done
-  memory_row "batch of $memory_batch_casts casts, ${batch_raw_mb} MB / ${batch_big_raw_mb} MB raw" \
-    "membatch_$batch_raw_mb.tidevault" "membatch_$batch_big_raw_mb.tidevault"
+  # batch_peak NAME CASTS: one batch over the cruise NAME, the program's peak kept.
+  batch_peak() {
+    export TIDEVAULT_DRIVES
+    TIDEVAULT_DRIVES="$(drives_of "$1")"
+    reset_batch "$1"
+    "$benchterm" --peak "$work/$1.peak" < <(echo batch) >"$work/$1.out" 2>&1 ||
+      fail "$1: the batch ended with status $? (see $work/$1.out)"
+    check_batch "$1" "$2"
+    awk '{print "0", $1, "0", "0"}' "$work/$1.peak" >>"$work/$1.memory.runs"
+  }
+  # Flat in the number of casts, and in the raw files' size (7za's LZMA takes over a minute for
+  # a 50 MB raw file here, so the larger casts are 5 MB and few).
+  cruise membatch_few --casts "$memory_batch_few" --raw-mb "$batch_raw_mb" --manual
+  batch_peak membatch_few "$memory_batch_few"
+  cruise membatch_many --casts "$memory_batch_casts" --raw-mb "$batch_raw_mb" --manual
+  batch_peak membatch_many "$memory_batch_casts"
+  memory_row "batch, $memory_batch_few / $memory_batch_casts casts of ${batch_raw_mb} MB raw" \
+    membatch_few.memory membatch_many.memory
+  cruise membatch_big --casts "$memory_batch_few" --raw-mb "$memory_batch_big_raw_mb" --manual
+  batch_peak membatch_big "$memory_batch_few"
+  memory_row "batch of $memory_batch_few casts, ${batch_raw_mb} MB / ${memory_batch_big_raw_mb} MB raw" \
+    membatch_few.memory membatch_big.memory
 fi
 
 # --- the table ----------------------------------------------------------------------------------
@@ -403,6 +492,7 @@ fi
   echo "Medians of $runs runs ($batch_runs for the batch, $((runs * 3)) for a single cast's sample log and the header); machine: $(nproc) cores," \
     "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)," \
     "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //');" \
+    "$(7za </dev/null | grep -m1 -o '7-Zip[^:]*[0-9][.][0-9]*' || echo 7za);" \
     "load average (1, 5, 15 min) before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)."
 } | tee "$work/results.md"
 

@@ -1,7 +1,5 @@
 #include "cruise_layout.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -85,16 +83,8 @@ bool WriteCruise(const CruiseSpec& cruise) {
     std::cerr << "cannot write the settings file\n";
     return false;
   }
-  const std::string archiver = cruise.root + "/c/tidevault/7za.exe";
-  if (cruise.noOpArchiver) {
-    // Stands in for the archiver so that a run measures the program's own work.
-    if (!WriteText(archiver, "#!/bin/sh\nexit 0\n") || ::chmod(archiver.c_str(), 0755) != 0) {
-      std::cerr << "cannot write " << archiver << "\n";
-      return false;
-    }
-  } else {
-    fs::remove(archiver, error);  // the program then runs 7za from PATH
-  }
+  // No C:\tidevault\7za.exe: the program then runs the real 7za from the PATH.
+  fs::remove(cruise.root + "/c/tidevault/7za.exe", error);
   if (!WriteText(cruise.root + "/drives.env",
                  "TIDEVAULT_DRIVES='" + DriveMapOf(cruise.root) + "'\n")) {
     return false;

@@ -16,15 +16,15 @@ struct CruiseSpec {
   bool markers = true;         // write .mrk files
   bool bottleSummary = false;  // write .btl files
   bool automatic = true;       // line 8 of the settings: AUTO or MANUAL
-  bool noOpArchiver = true;    // C:\tidevault\7za.exe is a program that does nothing
 };
 
 // The drive map of the cruise: "C=<root>/c;D=<root>/d;K=<root>/k;Q=<root>/q".
 std::string DriveMapOf(const std::string& root);
 
-// Writes the drives, the settings file, the cast files and the archiver stand-in. Every
-// directory the program checks holds a readme.txt, so it counts as present. False, with a
-// message on standard error, when anything cannot be written.
+// Writes the drives, the settings file and the cast files; C:\tidevault\7za.exe is left out,
+// so that the program runs the real 7za from the PATH. Every directory the program checks
+// holds a readme.txt, so it counts as present. False, with a message on standard error, when
+// anything cannot be written.
 bool WriteCruise(const CruiseSpec& cruise);
 
 }  // namespace bench
