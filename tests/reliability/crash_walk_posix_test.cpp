@@ -166,6 +166,14 @@ Strings ProblemsAfterAStop(const CrashShip& crash) {
   for (const char* folder : {"q/CODES/2017/1711/MRK", "q/CODES/2017/1711/CTD"}) {
     for (const auto& name : ship.Files(folder)) {
       if (name == "readme.txt" || name == "1711001.zip" || name.front() == '~') continue;
+      // The checksum manifest is no copy: whenever it stands under its name, it is true.
+      if (name.ends_with(".sha256")) {
+        const auto check = test::Sha256sumCheck(ship.dir / folder, name);
+        if (check && check->status != 0)
+          problems.push_back(std::string("manifest does not match the copies: ") + folder + "/" +
+                             name);
+        continue;
+      }
       if (ship.dir.Read(std::string(folder) + "/" + name) != ship.dir.Read("d/1711SR/" + name))
         problems.push_back(std::string("copy differs from its source: ") + folder + "/" + name);
     }
