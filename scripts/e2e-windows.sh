@@ -57,8 +57,13 @@ for typed in '' '\n' 'y\n'; do
     >>"$work/windows.out" 2>&1 || status=1
 done
 [ "$status" -eq 0 ] || echo "FAIL: a run of tidevault-term ended with an error status" >&2
+# The lines of the wait come in the order the archives end, which is the machine's; the
+# notice after it lists every archive in a fixed order and is compared whole.
+wait_lines() { grep -v '^  ended: ' "$1" || true; }
 tr -d '\r' <"$work/windows.out" >"$work/windows.lf"
-if ! diff -u "$work/linux.out" "$work/windows.lf"; then
+wait_lines "$work/linux.out" >"$work/linux.cmp"
+wait_lines "$work/windows.lf" >"$work/windows.cmp"
+if ! diff -u "$work/linux.cmp" "$work/windows.cmp"; then
   echo "FAIL: the two programs said different things" >&2
   status=1
 fi

@@ -115,9 +115,11 @@ void Program::Guarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
+    run_.reset();  // its archivers are stopped and their temporary files go
     host_.dialogs.Report(error.what(), "Tidevault", true);
     End(kExitInternalError);
   } catch (...) {
+    run_.reset();
     host_.dialogs.Report("Unexpected error", "Tidevault", true);
     End(kExitInternalError);
   }

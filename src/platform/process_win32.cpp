@@ -39,9 +39,13 @@ class Win32Process : public ProcessHandle {
 
   void Kill() override {
     if (WaitFor(0)) return;
-    // Refused only when the process has just ended by itself; the wait then reads its code.
-    TerminateProcess(process_, kKilledExitCode);
-    WaitForSingleObject(process_, INFINITE);
+    // Refused only when the process has just ended by itself; the wait then reads its code. A
+    // process killed while it is still starting can miss the first request (seen under Wine):
+    // it is asked again rather than waited for without end.
+    for (int attempt = 0; attempt < 30; ++attempt) {
+      TerminateProcess(process_, kKilledExitCode);
+      if (WaitForSingleObject(process_, 1000) == WAIT_OBJECT_0) break;
+    }
     WaitFor(0);
   }
 

@@ -70,7 +70,7 @@ bool TerminalDialogs::ShowProgress(const WaitProgress& progress) {
   }
   if (progress.justEnded >= 0) {
     const ProgressTarget& target = progress.targets[static_cast<std::size_t>(progress.justEnded)];
-    out_ << "  " << target.label << ": " << target.path << " - " << target.state << "\n";
+    out_ << "  ended: " << target.label << ": " << target.path << " - " << target.state << "\n";
   }
   if (progress.elapsedSeconds >= lastStatusSecond_ + kStatusEvery) {
     lastStatusSecond_ = progress.elapsedSeconds;

@@ -94,11 +94,11 @@ TEST(TerminalFrontEnd, BatchPrintsAProgressLinePerCast) {
   EXPECT_TRUE(Has(run.output,
                   "Batch Backup: archiving cast 1711001, 0 casts done\n"
                   "Batch Backup: verifying cast 1711001...\n"
-                  "  Local zip: C:\\TEMP\\1711001.7z - verified (6 files)\n"
+                  "  ended: Local zip: C:\\TEMP\\1711001.7z - verified (6 files)\n"
                   "Batch Backup: cast 1711001 verified\n"
                   "Batch Backup: archiving cast 1711002, 1 cast done\n"
                   "Batch Backup: verifying cast 1711002...\n"
-                  "  Local zip: C:\\TEMP\\1711002.7z - verified (6 files)\n"
+                  "  ended: Local zip: C:\\TEMP\\1711002.7z - verified (6 files)\n"
                   "Batch Backup: cast 1711002 verified\n"
                   "== Cast missing or skipped ==\n"
                   "Cast 003.dat or .hex not found. Y to try next #\n[Yes/No] > "))
