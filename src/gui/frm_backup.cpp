@@ -19,6 +19,7 @@
 
 #include "app/captions.h"
 #include "app/program.h"
+#include "gui/frm_check_cruise.h"
 #include "gui/frm_postit.h"
 #include "gui/qt_text.h"
 #include "platform/dialogs.h"
@@ -39,10 +40,23 @@ QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
   return label;
 }
 
+// "1711 check cruise.csv": the cruise designation as typed, only its letters and digits.
+QString SuggestedReportName(const std::string& cruise) {
+  QString name;
+  for (QChar c : ToQt(cruise)) {
+    if (c.isLetterOrNumber()) name += c;
+  }
+  return (name.isEmpty() ? QString() : name + " ") + "check cruise.csv";
+}
+
 }  // namespace
 
 FrmBackup::FrmBackup(Program& program, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), program_(program), dialogs_(dialogs), postIt_(new FrmPostIt) {
+    : QWidget(parent),
+      program_(program),
+      dialogs_(dialogs),
+      postIt_(new FrmPostIt),
+      checkCruise_(new FrmCheckCruise(dialogs)) {
   setObjectName("frmBackup");
   setWindowTitle(Caption(captions::kBackupTitle));
   BuildControls();
@@ -50,6 +64,7 @@ FrmBackup::FrmBackup(Program& program, Dialogs& dialogs, QWidget* parent)
 
   connect(postIt_.get(), &FrmPostIt::exitRequested, this,
           [this] { RunEnding([this] { program_.PostItExit(); }); });
+  connect(checkCruise_.get(), &FrmCheckCruise::closeRequested, this, &FrmBackup::CloseCheckCruise);
   // The ticks count from the end of the handler that set the timer going (the automatic run),
   // so that the notice stays up its full time however long the operator took to answer.
   connect(timer1_, &QTimer::timeout, this, [this] {
@@ -137,14 +152,23 @@ void FrmBackup::BuildControls() {
   options->addWidget(chkAuto_, 0, Qt::AlignBottom);
 
   auto* commands = new QHBoxLayout;
-  for (int i = 0; i < 4; ++i) {
-    auto* button = new QPushButton(Caption(captions::kCommand1Captions[i]), this);
+  for (int i = 0; i < 5; ++i) {
+    const bool checkCruise = i == 4;
+    auto* button = new QPushButton(
+        Caption(checkCruise ? captions::kCheckCruiseCaption : captions::kCommand1Captions[i]),
+        this);
     button->setObjectName(QString("Command1_%1").arg(i));
-    button->setToolTip(Caption(captions::kCommand1ToolTips[i]));
+    button->setToolTip(
+        Caption(checkCruise ? captions::kCheckCruiseToolTip : captions::kCommand1ToolTips[i]));
     button->setAutoDefault(false);
     if (i == 1) {
       connect(button, &QPushButton::clicked, this,
               [this] { RunEnding([this] { program_.Command1_Click(1); }); });
+    } else if (checkCruise) {
+      connect(button, &QPushButton::clicked, this, [this] {
+        checkReportStale_ = true;
+        Run([this] { program_.Command1_Click(4); });
+      });
     } else {
       connect(button, &QPushButton::clicked, this,
               [this, i] { Run([this, i] { program_.Command1_Click(i); }); });
@@ -199,7 +223,7 @@ void FrmBackup::RunEnding(const std::function<void()>& handler) {
 }
 
 void FrmBackup::SetCommandsEnabled(bool enabled) {
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     if (i != 1) command1_[i]->setEnabled(enabled);
   }
 }
@@ -237,6 +261,33 @@ void FrmBackup::ShowWindows() {
   setVisible(program_.Backup().Visible);
   postIt_->setVisible(notice.Loaded && notice.Visible);
   if (postIt_->isVisible()) postIt_->raise();
+  ShowCheckCruise();
+}
+
+void FrmBackup::ShowCheckCruise() {
+  const CheckCruiseWindow& check = program_.CheckWindow();
+  bool fresh = checkReportStale_ && !runner_.Busy();
+  if (!runner_.Busy()) checkReportStale_ = false;
+  if (!check.Visible) {
+    checkCruise_->hide();
+    return;
+  }
+  // The report is copied into the table when the window comes up and once more when Check
+  // Cruise has returned, not at every change the Program reports while it works.
+  bool comingUp = !checkCruise_->isVisible();
+  if (!comingUp && !fresh) return;
+  checkCruise_->ShowReport(check.Report);
+  if (comingUp) {
+    checkCruise_->SetSuggestedFileName(SuggestedReportName(program_.Backup().Text1[1]));
+    checkCruise_->show();
+  }
+  checkCruise_->raise();
+  checkCruise_->activateWindow();
+}
+
+void FrmBackup::CloseCheckCruise() {
+  program_.CheckWindow().Visible = false;
+  checkCruise_->hide();
 }
 
 void FrmBackup::UpdateTimer() {
@@ -256,6 +307,7 @@ void FrmBackup::EndIfDone() {
   endReported_ = true;
   timer1_->stop();
   postIt_->hide();
+  checkCruise_->hide();
   hide();
   int status = program_.Ended() ? program_.ExitStatus() : kExitInternalError;
   emit ended(status);

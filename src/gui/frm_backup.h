@@ -23,11 +23,12 @@ class Program;
 
 namespace tv::gui {
 
+class FrmCheckCruise;
 class FrmPostIt;
 
-// The main window: the settings as fields, the four commands, and the notice and timer that
-// belong to it. Every handler runs in the Program; the window passes the operator's edits into
-// the Program's models and shows the models again after each call.
+// The main window: the settings as fields, the five commands, and the notice, the Check Cruise
+// report and the timer that belong to it. Every handler runs in the Program; the window passes the
+// operator's edits into the Program's models and shows the models again after each call.
 class FrmBackup : public QWidget {
   Q_OBJECT
 
@@ -41,6 +42,7 @@ class FrmBackup : public QWidget {
   void Load();
 
   FrmPostIt& PostIt() { return *postIt_; }
+  FrmCheckCruise& CheckCruise() { return *checkCruise_; }
   QTimer& Timer1() { return *timer1_; }
 
  signals:
@@ -60,6 +62,8 @@ class FrmBackup : public QWidget {
   void SetCommandsEnabled(bool enabled);
   void ShowFields();
   void ShowWindows();
+  void ShowCheckCruise();
+  void CloseCheckCruise();
   void UpdateTimer();
   void EndIfDone();
 
@@ -78,12 +82,15 @@ class FrmBackup : public QWidget {
   std::array<QCheckBox*, 3> check1_{};
   std::array<QRadioButton*, 2> option1_{};
   QCheckBox* chkAuto_ = nullptr;
-  std::array<QPushButton*, 4> command1_{};
+  std::array<QPushButton*, 5> command1_{};
   QPlainTextEdit* text2_ = nullptr;
   QLabel* status_ = nullptr;
   QTimer* timer1_ = nullptr;
   // A window of its own: hiding the main window leaves it up.
   std::unique_ptr<FrmPostIt> postIt_;
+  std::unique_ptr<FrmCheckCruise> checkCruise_;
+  // Check Cruise has run since the report window last took the Program's report.
+  bool checkReportStale_ = false;
 };
 
 }  // namespace tv::gui

@@ -1,12 +1,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
+#include "gui/frm_check_cruise.h"
 #include "gui/frm_postit.h"
 #include "gui/target_lines.h"
 #include "ship_console.h"
@@ -34,6 +37,7 @@ class FrmBackupCommandsTest : public QObject {
   void headerMismatchEndsTheProgramAsAProblem();
   void automaticRunWithoutCastFilesAsksForTheFileOverTheWindow();
   void windowShowsTheNoticeAsTheProgramLeftIt();
+  void checkCruiseShowsTheProgramsReportUntilClosed();
 };
 
 // Messages and problems as one text, so that a failure shows them.
@@ -237,11 +241,13 @@ void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
 
   QString statusSeen;
   bool zipBackupEnabled = true;
+  bool checkCruiseEnabled = true;
   bool quitEnabled = false;
   rig.dialogs.whileBusy = [&] {
     if (!statusSeen.isEmpty()) return;
     statusSeen = rig.Find<QLabel>("lblStatus")->text();
     zipBackupEnabled = rig.Find<QPushButton>("Command1_2")->isEnabled();
+    checkCruiseEnabled = rig.Find<QPushButton>("Command1_4")->isEnabled();
     quitEnabled = rig.Find<QPushButton>("Command1_1")->isEnabled();
     // A second command may not start inside the running one; Quit ends it.
     QTest::mouseClick(rig.Find<QPushButton>("Command1_2"), Qt::LeftButton);
@@ -252,6 +258,7 @@ void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
 
   QVERIFY(statusSeen.contains("1711001"));
   QVERIFY(!zipBackupEnabled);
+  QVERIFY(!checkCruiseEnabled);
   QVERIFY(quitEnabled);
   QCOMPARE(Joined(rig.dialogs.Texts()), QString());
   QCOMPARE(Joined(rig.dialogs.Problems()), QString());
@@ -385,6 +392,55 @@ void FrmBackupCommandsTest::windowShowsTheNoticeAsTheProgramLeftIt() {
   QVERIFY(notice.findChild<QLabel*>("lblNote0")->isVisibleTo(&notice));
   QCOMPARE(notice.findChild<TargetLines*>("txtTargets")->Lines()[1],
            QString("Flash drive zip: K:\\1711SR\\1711001.zip - verified (7 files)"));
+}
+
+// What the report window shows against what the Program's report holds.
+static void ExpectShowsTheProgramsReport(WindowRig& rig) {
+  FrmCheckCruise& report = rig.window.CheckCruise();
+  const CruiseCheckReport& model = rig.program.CheckWindow().Report;
+  QCOMPARE(report.findChild<QTableView*>("tblCasts")->model()->rowCount(),
+           static_cast<int>(model.rows.size()));
+  QCOMPARE(report.findChild<QPlainTextEdit*>("txtSummary")->toPlainText(),
+           QString::fromStdString(model.Summary()));
+}
+
+void FrmBackupCommandsTest::checkCruiseShowsTheProgramsReportUntilClosed() {
+  WindowRig rig;
+  LayOutDrives(rig.temp);
+  WriteSettings(rig.temp, "002", "MANUAL");
+  WriteCast(rig.temp, "001");
+  rig.window.Load();
+  FrmCheckCruise& report = rig.window.CheckCruise();
+  QVERIFY(!report.isVisible());
+
+  Click(rig, "Command1_4");
+  QVERIFY(rig.program.CheckWindow().Visible);
+  QVERIFY(report.isVisible());
+  ExpectShowsTheProgramsReport(rig);
+  QVERIFY(rig.Find<QPushButton>("Command1_4")->isEnabled());
+  QVERIFY(rig.window.isVisible());
+
+  // Run again while the window is up, it shows the new report, not what it showed before.
+  CruiseCheckReport before;
+  before.rows.resize(3);
+  before.rows[0].baseName = "9999001";
+  report.ShowReport(before);
+  Click(rig, "Command1_4");
+  ExpectShowsTheProgramsReport(rig);
+
+  QTest::mouseClick(report.findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+  QVERIFY(!report.isVisible());
+  QVERIFY(!rig.program.CheckWindow().Visible);
+  QVERIFY(rig.window.isVisible());
+
+  // Its close box closes it as well; the program goes on.
+  Click(rig, "Command1_4");
+  QVERIFY(report.isVisible());
+  report.close();
+  QVERIFY(!report.isVisible());
+  QVERIFY(!rig.program.CheckWindow().Visible);
+  QVERIFY(!rig.program.Ended());
+  QCOMPARE(Joined(rig.dialogs.Problems()), QString());
 }
 
 }  // namespace tv::gui::test

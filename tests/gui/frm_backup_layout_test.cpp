@@ -104,12 +104,14 @@ void FrmBackupLayoutTest::switchesOrderAndCommandsShowCaptionsAndToolTips() {
                                          "otherwise click [Zip Backup] to archive"));
   QVERIFY(!automatic->isChecked());
 
-  const QString captions[] = {"Create or Update cfg", "Quit", "Zip Backup", "Batch Backup"};
+  const QString captions[] = {"Create or Update cfg", "Quit", "Zip Backup", "Batch Backup",
+                              "Check Cruise"};
   const QString toolTips[] = {
       "This just update the tidevault.cfg so you can rerun", "",
       "If you edit the Cast Number to the correct value, click this to continue",
-      "Loops through the entire dir, zipping all casts separately"};
-  for (int i = 0; i < 4; ++i) {
+      "Loops through the entire dir, zipping all casts separately",
+      "Checks that every cast of the data directory is backed up in every place, intact"};
+  for (int i = 0; i < 5; ++i) {
     auto* button = rig.Find<QPushButton>(QString("Command1_%1").arg(i));
     QVERIFY(button);
     QCOMPARE(button->text(), captions[i]);
@@ -176,7 +178,7 @@ void FrmBackupLayoutTest::bottleOrderIsOneGroupAndCommandsAreOneRow() {
 
   int row = rig.Find<QPushButton>("Command1_0")->geometry().center().y();
   int left = -1;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     QRect area = rig.Find<QPushButton>(QString("Command1_%1").arg(i))->geometry();
     QCOMPARE(area.center().y(), row);
     QVERIFY(area.left() > left);

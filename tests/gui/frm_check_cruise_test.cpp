@@ -1,0 +1,299 @@
+#include "gui/frm_check_cruise.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QtTest>
+
+#include "gui/check_report_model.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "when_modal.h"
+
+namespace tv::gui::test {
+
+// The Check Cruise report as the operator reads it: the table, its words and colours, the
+// summary, and the report saved through the real save dialog, answered as a person answers it.
+class FrmCheckCruiseTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tableShowsACastARowAndATargetAColumn();
+  void cellsShowTheirWordColourAndDetail();
+  void summaryLineIsTheReportsSummary();
+  void thousandsOfCastsScrollToTheLast();
+  void saveReportWritesTheCsv_data();
+  void saveReportWritesTheCsv();
+  void aReportThatCannotBeSavedIsReported();
+  void closeButtonAndCloseBoxAskToClose();
+};
+
+static CastCheckRow Row(const std::string& base, CheckState state = CheckState::Ok) {
+  CastCheckRow row;
+  row.baseName = base;
+  for (auto& cell : row.cells) cell.state = state;
+  return row;
+}
+
+// One complete cast, one whose flash drive zip is missing, one whose CTD copy differs and whose
+// manifest could not be checked.
+static CruiseCheckReport ThreeCasts() {
+  CruiseCheckReport report;
+  report.rows = {Row("1711001"), Row("1711017"), Row("1711031")};
+  report.rows[0].cells[kCheckLocalZip].detail = "7 files, CRC-32 as the sources";
+  report.rows[1].cells[kCheckFlashZip] = {CheckState::Missing, "K:\\1711SR\\1711017.zip"};
+  report.rows[2].cells[kCheckCtdCopies] = {CheckState::Differs,
+                                           "1711031.hex differs: \"size\", 1204 bytes"};
+  report.rows[2].cells[kCheckManifest] = {CheckState::NotChecked, ""};
+  return report;
+}
+
+// Types a name into the save dialog's name field, in the directory given, and presses Save. A
+// dialog that does not close on it is cancelled, so that the test fails instead of waiting.
+static void ChooseName(QFileDialog* dialog, const std::string& directory, const QString& name) {
+  dialog->setDirectory(QString::fromStdString(directory));
+  auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+  QVERIFY(field);
+  field->setText(name);
+  static_cast<QDialog*>(dialog)->accept();
+  if (dialog->isVisible()) dialog->reject();
+}
+
+static QTableView* Table(FrmCheckCruise& window) {
+  return window.findChild<QTableView*>("tblCasts");
+}
+
+static QString Cell(FrmCheckCruise& window, int row, int column, int role = Qt::DisplayRole) {
+  QAbstractItemModel* model = Table(window)->model();
+  return model->data(model->index(row, column), role).toString();
+}
+
+// The colour painted at the left edge of a cell, away from its centred word.
+static QColor PaintedColour(FrmCheckCruise& window, int row, int column) {
+  QTableView* table = Table(window);
+  QRect cell = table->visualRect(table->model()->index(row, column));
+  QImage shot = table->viewport()->grab().toImage();
+  return shot.pixelColor(cell.left() + 2, cell.center().y());
+}
+
+void FrmCheckCruiseTest::tableShowsACastARowAndATargetAColumn() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  QCOMPARE(window.objectName(), QString("frmCheckCruise"));
+  QCOMPARE(window.windowTitle(), QString("Check Cruise"));
+  window.ShowReport(ThreeCasts());
+
+  QAbstractItemModel* model = Table(window)->model();
+  QCOMPARE(model->rowCount(), 3);
+  QStringList headings;
+  for (int column = 0; column < model->columnCount(); ++column) {
+    headings << model->headerData(column, Qt::Horizontal).toString();
+  }
+  QCOMPARE(headings,
+           QStringList({"Cast", "Local zip", "Flash drive zip", "Cruise zip", "CTD copies",
+                        "MRK copies", "Print file", "Sample log", "Manifest"}));
+  QCOMPARE(Cell(window, 0, 0), QString("1711001"));
+  QCOMPARE(Cell(window, 2, 0), QString("1711031"));
+  QCOMPARE(window.findChild<QPushButton*>("cmdSave")->text(), QString("Save report..."));
+  QCOMPARE(window.findChild<QPushButton*>("cmdClose")->text(), QString("Close"));
+
+  // A later report replaces the rows, it does not add to them.
+  CruiseCheckReport one;
+  one.rows = {Row("1803002", CheckState::Missing)};
+  window.ShowReport(one);
+  QCOMPARE(model->rowCount(), 1);
+  QCOMPARE(Cell(window, 0, 0), QString("1803002"));
+}
+
+void FrmCheckCruiseTest::cellsShowTheirWordColourAndDetail() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  window.ShowReport(ThreeCasts());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  struct Expected {
+    int row;
+    int column;  // CheckColumn
+    QString word;
+    CheckState state;
+    QString detail;
+  };
+  const Expected cells[] = {
+      {0, kCheckLocalZip, "OK", CheckState::Ok, "7 files, CRC-32 as the sources"},
+      {1, kCheckFlashZip, "missing", CheckState::Missing, "K:\\1711SR\\1711017.zip"},
+      {2, kCheckCtdCopies, "differs", CheckState::Differs,
+       "1711031.hex differs: \"size\", 1204 bytes"},
+      {2, kCheckManifest, "-", CheckState::NotChecked, ""},
+  };
+  for (const Expected& cell : cells) {
+    const int column = cell.column + 1;
+    const QString where = QString("row %1 column %2").arg(cell.row).arg(column);
+    QCOMPARE(Cell(window, cell.row, column), cell.word);
+    QCOMPARE(Cell(window, cell.row, column, Qt::ToolTipRole), cell.detail);
+    QVERIFY2(PaintedColour(window, cell.row, column) == CheckStateColour(cell.state),
+             qPrintable(where));
+  }
+  // Four states, four colours, none of them the table's own background.
+  QSet<QRgb> colours;
+  for (CheckState state :
+       {CheckState::Ok, CheckState::Missing, CheckState::Differs, CheckState::NotChecked}) {
+    colours.insert(CheckStateColour(state).rgb());
+  }
+  colours.insert(Table(window)->palette().color(QPalette::Base).rgb());
+  QCOMPARE(colours.size(), 5);
+}
+
+void FrmCheckCruiseTest::summaryLineIsTheReportsSummary() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  auto* summary = window.findChild<QPlainTextEdit*>("txtSummary");
+  QVERIFY(summary);
+  QVERIFY(summary->isReadOnly());
+  CruiseCheckReport report = ThreeCasts();
+  window.ShowReport(report);
+  QCOMPARE(summary->toPlainText(), QString::fromStdString(report.Summary()));
+  QVERIFY(summary->toPlainText().startsWith("1 of 3 casts complete; 1711017: flash drive zip "));
+
+  window.ShowReport(CruiseCheckReport{});
+  QCOMPARE(summary->toPlainText(), QString("0 of 0 casts complete"));
+  QCOMPARE(Table(window)->model()->rowCount(), 0);
+}
+
+void FrmCheckCruiseTest::thousandsOfCastsScrollToTheLast() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  CruiseCheckReport report;
+  for (int cast = 1; cast <= 5000; ++cast) {
+    report.rows.push_back(
+        Row(std::to_string(17110000 + cast), cast % 7 ? CheckState::Ok : CheckState::Missing));
+  }
+  window.ShowReport(report);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  QTableView* table = Table(window);
+  QCOMPARE(table->model()->rowCount(), 5000);
+  QVERIFY(window.height() < 2000);
+  QVERIFY(table->verticalScrollBar()->maximum() > 0);
+  table->scrollToBottom();
+  QModelIndex last = table->model()->index(4999, 0);
+  QVERIFY(table->viewport()->rect().intersects(table->visualRect(last)));
+  QCOMPARE(last.data().toString(), QString("17115000"));
+}
+
+void FrmCheckCruiseTest::saveReportWritesTheCsv_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("earlier");  // a file already under the name, or empty
+  QTest::addColumn<QString>("written");
+  QTest::newRow("a name with its extension") << "cruise.csv"
+                                             << ""
+                                             << "cruise.csv";
+  QTest::newRow("a name without one gets .csv") << "cruise"
+                                                << ""
+                                                << "cruise.csv";
+  QTest::newRow("an earlier report is replaced once agreed") << "cruise.csv"
+                                                             << "old report\r\n"
+                                                             << "cruise.csv";
+}
+
+void FrmCheckCruiseTest::saveReportWritesTheCsv() {
+  QFETCH(QString, typed);
+  QFETCH(QString, earlier);
+  QFETCH(QString, written);
+  tv::test::TempDir temp;
+  if (!earlier.isEmpty()) temp.Write(written.toStdString(), earlier.toStdString());
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  CruiseCheckReport report = ThreeCasts();
+  window.ShowReport(report);
+  window.show();
+
+  QString title;
+  bool askedToReplace = false;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) {
+      modal->close();
+      return;
+    }
+    title = dialog->windowTitle();
+    if (!earlier.isEmpty()) {
+      WhenModal([&](QWidget* question) {
+        auto* box = qobject_cast<QMessageBox*>(question);
+        if (!box) return;
+        askedToReplace = true;
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+      });
+    }
+    ChooseName(dialog, temp.Path(), typed);
+  });
+  QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+
+  QCOMPARE(title, QString("Save report..."));
+  QCOMPARE(askedToReplace, !earlier.isEmpty());
+  QCOMPARE(temp.Read(written.toStdString()), report.Csv());
+  QVERIFY(dialogs.messages.empty());
+  // Nothing else is left beside it.
+  QCOMPARE(QDir(QString::fromStdString(temp.Path())).entryList(QDir::Files | QDir::Hidden),
+           QStringList{written});
+}
+
+void FrmCheckCruiseTest::aReportThatCannotBeSavedIsReported() {
+  tv::test::TempDir temp;
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  window.ShowReport(ThreeCasts());
+
+  // A folder that is not there, and then a cancelled dialog: neither writes anything.
+  WhenModal([&](QWidget* modal) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      ChooseName(dialog, temp.Path(), "no such folder/cruise.csv");
+    } else {
+      modal->close();
+    }
+  });
+  window.SaveReport();
+  QCOMPARE(dialogs.messages.size(), size_t{1});
+  const MessageRequest& message = dialogs.messages[0];
+  QVERIFY2(message.text.rfind("The report could not be saved to ", 0) == 0, message.text.c_str());
+  QVERIFY2(message.text.find("/no such folder/cruise.csv: ") != std::string::npos,
+           message.text.c_str());
+  QVERIFY(message.critical);
+  QCOMPARE(message.title, std::string("Check Cruise"));
+
+  WhenModal([](QWidget* modal) { modal->close(); });
+  window.SaveReport();
+  QCOMPARE(dialogs.messages.size(), size_t{1});
+  QVERIFY(QDir(QString::fromStdString(temp.Path()))
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+              .isEmpty());
+  QVERIFY(dialogs.Problems().empty());
+}
+
+void FrmCheckCruiseTest::closeButtonAndCloseBoxAskToClose() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QSignalSpy asked(&window, &FrmCheckCruise::closeRequested);
+  QTest::mouseClick(window.findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+  QCOMPARE(asked.count(), 1);
+  window.close();
+  QCOMPARE(asked.count(), 2);
+  // The main window decides: until then the report stays up.
+  QVERIFY(window.isVisible());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  QCOMPARE(asked.count(), 3);
+}
+
+}  // namespace tv::gui::test
+
+QTEST_MAIN(tv::gui::test::FrmCheckCruiseTest)
+#include "frm_check_cruise_test.moc"
