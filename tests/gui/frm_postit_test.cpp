@@ -142,7 +142,7 @@ void FrmPostItTest::noticeFollowsTheModelEachTime() {
   QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
   QVERIFY(Visible(notice, "lblNote0"));
 
-  // The next cast of the same session fails on the flash drive.
+  // The next cast of the same watch fails on the flash drive.
   PostItWindow failed = Notice(false);
   failed.Text1[0] = "C:\\TEMP\\1711002.zip";
   failed.Targets.pop_back();
