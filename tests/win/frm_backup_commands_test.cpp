@@ -92,8 +92,9 @@ TEST(FrmBackupCommands, ZipBackupArchivesLogsAndShowsTheNotice) {
   // The notice stands beside the main window, which stays for the next cast.
   EXPECT_TRUE(rig.MainShown());
   EXPECT_TRUE(rig.NoticeShown());
-  EXPECT_EQ(rig.NoticeField(0), "D:\\1711SR\\1711001.zip ");
-  EXPECT_EQ(rig.NoticeField(1), "K:\\1711SR\\1711001.zip ");
+  // The archives it made, under the names 7za gave them.
+  EXPECT_EQ(rig.NoticeField(0), "C:\\TEMP\\1711001.7z");
+  EXPECT_EQ(rig.NoticeField(1), "K:\\1711SR\\1711001.7z");
   EXPECT_EQ(rig.NoticeField(2), "Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log");
   EXPECT_EQ(rig.NoticeField(3), "D:\\1711SR\\1711001.prn");
   EXPECT_EQ(rig.Field(3), "02");
