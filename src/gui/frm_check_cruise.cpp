@@ -28,6 +28,11 @@ namespace {
 // The summary names every cast with a gap: a few lines show, the rest scroll.
 constexpr int kSummaryLines = 3;
 
+// The summary with each cast that has a gap on a line of its own, easier to read down.
+QString SummaryLines(const std::string& summary) {
+  return ToQt(summary).replace("; ", "\n");
+}
+
 // What went wrong, or empty when the bytes are in the file under its name.
 QString WriteWhole(const QString& fileName, const std::string& bytes) {
   // Written beside the name and moved over it when complete: an earlier report is not lost to
@@ -124,7 +129,7 @@ void FrmCheckCruise::FitColumns() {
 
 void FrmCheckCruise::ShowReport(const CruiseCheckReport& report) {
   model_->SetReport(report);
-  summary_->setPlainText(ToQt(report.Summary()));
+  summary_->setPlainText(SummaryLines(report.Summary()));
 }
 
 void FrmCheckCruise::SaveReport() {

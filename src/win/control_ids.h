@@ -11,7 +11,7 @@ inline constexpr int kCheck1 = 1100;       // 0 to 2
 inline constexpr int kOption1 = 1200;      // 0 and 1
 inline constexpr int kOptionFrame = 1210;  // the frame around the bottle-order pair
 inline constexpr int kChkAuto = 1300;
-inline constexpr int kCommand1 = 1400;  // 0 to 3
+inline constexpr int kCommand1 = 1400;  // 0 to 4
 inline constexpr int kHeading = 1500;
 inline constexpr int kText2 = 1501;
 inline constexpr int kStatus = 1502;
@@ -31,6 +31,13 @@ inline constexpr int kProgressTargets = 3001;  // one line per archive and its s
 inline constexpr int kProgressElapsedLabel = 3002;
 inline constexpr int kProgressElapsed = 3003;
 inline constexpr int kProgressAbandon = 3004;
+
+// The Check Cruise report.
+inline constexpr int kCheckSummary = 4000;
+inline constexpr int kCheckTable = 4001;   // one row a cast, one column a target
+inline constexpr int kCheckDetail = 4002;  // the details of the selected cast
+inline constexpr int kCheckSave = 4003;
+inline constexpr int kCheckClose = 4004;
 
 // Timer1 of frmBackup.
 inline constexpr int kTimer1 = 1;

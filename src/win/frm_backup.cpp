@@ -23,6 +23,23 @@ std::wstring Caption(const char* text) {
   return ToWide(text);
 }
 
+// "1711 check cruise.csv": the cruise designation as typed, only its letters and digits.
+std::wstring SuggestedReportName(const std::string& cruise) {
+  std::wstring name;
+  for (wchar_t c : ToWide(cruise)) {
+    if (IsCharAlphaNumericW(c)) name += c;
+  }
+  return (name.empty() ? L"" : name + L" ") + L"check cruise.csv";
+}
+
+// Command1(0) to Command1(3) have their texts in arrays; Command1(4), Check Cruise, came later.
+const char* CommandCaption(int index) {
+  return index == 4 ? captions::kCheckCruiseCaption : captions::kCommand1Captions[index];
+}
+const char* CommandToolTip(int index) {
+  return index == 4 ? captions::kCheckCruiseToolTip : captions::kCommand1ToolTips[index];
+}
+
 bool Checked(HWND button) {
   return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
@@ -44,6 +61,8 @@ FrmBackup::FrmBackup(HINSTANCE instance, Program& program, Win32Dialogs& dialogs
   CentreOnScreen(window_);
   postIt_ = std::make_unique<FrmPostIt>(instance,
                                         [this] { RunEnding([this] { program_.PostItExit(); }); });
+  checkCruise_ =
+      std::make_unique<FrmCheckCruise>(instance, dialogs_, [this] { CloseCheckCruise(); });
   dialogs_.SetOwner(window_);
 
   // While a handler runs the Program reports its changes, so that the window is up to date
@@ -64,6 +83,7 @@ FrmBackup::~FrmBackup() {
   program_.SetProgressListener(nullptr);
   dialogs_.SetOwner(nullptr);
   postIt_.reset();
+  checkCruise_.reset();
   if (window_ != nullptr) {
     KillTimer(window_, ids::kTimer1);
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -86,12 +106,12 @@ void FrmBackup::BuildControls() {
   SIZE headingSize = TextSize(fonts_.Heading(), heading);
   SIZE text2Size = TextSize(font, text2);
   int widestCommand = 0;
-  for (const char* caption : captions::kCommand1Captions) {
-    widestCommand = std::max<int>(widestCommand, TextSize(font, Caption(caption)).cx);
+  for (int i = 0; i < 5; ++i) {
+    widestCommand = std::max<int>(widestCommand, TextSize(font, Caption(CommandCaption(i))).cx);
   }
   int width = labelWidth + kGap + kFieldWidth + 10 + checkWidth;
   width = std::max<int>(
-      {width, headingSize.cx, text2Size.cx + 16, 4 * (widestCommand + 24) + 3 * kGap});
+      {width, headingSize.cx, text2Size.cx + 16, 5 * (widestCommand + 24) + 4 * kGap});
   int right = kMargin + width;
   int y = kMargin;
 
@@ -158,14 +178,14 @@ void FrmBackup::BuildControls() {
   y += frameHeight + 2 * kGap;
 
   int buttonHeight = lineHeight + 14;
-  int buttonWidth = (width - 3 * kGap) / 4;
-  for (int i = 0; i < 4; ++i) {
+  int buttonWidth = (width - 4 * kGap) / 5;
+  for (int i = 0; i < 5; ++i) {
     int left = kMargin + i * (buttonWidth + kGap);
     command1_[i] =
-        AddControl(window_, WC_BUTTONW, Caption(captions::kCommand1Captions[i]),
+        AddControl(window_, WC_BUTTONW, Caption(CommandCaption(i)),
                    BS_PUSHBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0), ids::kCommand1 + i,
                    RECT{left, y, left + buttonWidth, y + buttonHeight}, font);
-    tips_->Add(command1_[i], Caption(captions::kCommand1ToolTips[i]));
+    tips_->Add(command1_[i], Caption(CommandToolTip(i)));
   }
   y += buttonHeight + kGap;
 
@@ -230,8 +250,9 @@ void FrmBackup::Edited(int id, int code) {
     model.chkAuto = Checked(chkAuto_) ? 1 : 0;
   } else if (id == ids::kCommand1 + 1) {
     RunEnding([this] { program_.Command1_Click(1); });
-  } else if (id >= ids::kCommand1 && id < ids::kCommand1 + 4) {
+  } else if (id >= ids::kCommand1 && id < ids::kCommand1 + 5) {
     int index = id - ids::kCommand1;
+    if (index == 4) checkReportStale_ = true;
     Run([this, index] { program_.Command1_Click(index); });
   }
 }
@@ -245,7 +266,7 @@ void FrmBackup::RunEnding(const std::function<void()>& handler) {
 }
 
 void FrmBackup::SetCommandsEnabled(bool enabled) {
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     if (i != 1) EnableWindow(command1_[i], enabled ? TRUE : FALSE);
   }
 }
@@ -279,6 +300,34 @@ void FrmBackup::ShowWindows() {
   // A notice over the main window would hide the fields it reports on.
   if (noticeShown && !postIt_->IsVisible() && visible) PlaceBeside(postIt_->Handle(), window_);
   postIt_->SetVisible(noticeShown);
+  ShowCheckCruise();
+}
+
+void FrmBackup::ShowCheckCruise() {
+  const CheckCruiseWindow& check = program_.CheckWindow();
+  bool fresh = checkReportStale_ && !runner_.Busy();
+  if (!runner_.Busy()) checkReportStale_ = false;
+  if (!check.Visible) {
+    checkCruise_->SetVisible(false);
+    return;
+  }
+  // The report is copied into the list when the window comes up and once more when Check
+  // Cruise has returned, not at every change the Program reports while it works.
+  bool comingUp = !checkCruise_->IsVisible();
+  if (!comingUp && !fresh) return;
+  checkCruise_->ShowReport(check.Report);
+  if (comingUp) {
+    checkCruise_->SetSuggestedFileName(SuggestedReportName(program_.Backup().Text1[1]));
+    PlaceBeside(checkCruise_->Handle(), window_);
+    checkCruise_->SetVisible(true);
+  } else {
+    SetForegroundWindow(checkCruise_->Handle());
+  }
+}
+
+void FrmBackup::CloseCheckCruise() {
+  program_.CheckWindow().Visible = false;
+  checkCruise_->SetVisible(false);
 }
 
 void FrmBackup::UpdateTimer() {
@@ -301,6 +350,7 @@ void FrmBackup::EndIfDone() {
   KillTimer(window_, ids::kTimer1);
   timerInterval_ = 0;
   postIt_->SetVisible(false);
+  checkCruise_->SetVisible(false);
   ShowWindow(window_, SW_HIDE);
   int status = program_.Ended() ? program_.ExitStatus() : kExitInternalError;
   if (ended_) ended_(status);

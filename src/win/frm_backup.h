@@ -6,6 +6,7 @@
 
 #include "app/handler_runner.h"
 #include "win/controls.h"
+#include "win/frm_check_cruise.h"
 #include "win/frm_postit.h"
 #include "win/win_api.h"
 
@@ -17,9 +18,9 @@ namespace tv::win {
 
 class Win32Dialogs;
 
-// The main window: the settings as fields, the four commands, and the notice and timer that
-// belong to it. Every handler runs in the Program; the window passes the operator's edits into
-// the Program's models and shows the models again after each call.
+// The main window: the settings as fields, the five commands, and the notice, the Check Cruise
+// report and the timer that belong to it. Every handler runs in the Program; the window passes the
+// operator's edits into the Program's models and shows the models again after each call.
 class FrmBackup {
  public:
   // Posted to the window to run the load handler once the message loop is up.
@@ -39,6 +40,7 @@ class FrmBackup {
   HWND Handle() const { return window_; }
   HWND ToolTipsHandle() const { return tips_->Handle(); }
   FrmPostIt& PostIt() { return *postIt_; }
+  FrmCheckCruise& CheckCruise() { return *checkCruise_; }
   // Timer1's interval while it ticks, 0 while it does not.
   int TimerInterval() const { return timerInterval_; }
 
@@ -54,6 +56,8 @@ class FrmBackup {
   void SetCommandsEnabled(bool enabled);
   void ShowFields();
   void ShowWindows();
+  void ShowCheckCruise();
+  void CloseCheckCruise();
   void UpdateTimer();
   void EndIfDone();
 
@@ -70,6 +74,9 @@ class FrmBackup {
   HWND window_ = nullptr;
   std::unique_ptr<ToolTips> tips_;
   std::unique_ptr<FrmPostIt> postIt_;
+  std::unique_ptr<FrmCheckCruise> checkCruise_;
+  // Check Cruise has run since the report window last took the Program's report.
+  bool checkReportStale_ = false;
   std::function<void(int)> ended_;
   bool showing_ = false;  // the window is showing the model: edits are not the operator's
   bool endReported_ = false;
@@ -79,7 +86,7 @@ class FrmBackup {
   std::array<HWND, 3> check1_{};
   std::array<HWND, 2> option1_{};
   HWND chkAuto_ = nullptr;
-  std::array<HWND, 4> command1_{};
+  std::array<HWND, 5> command1_{};
   HWND status_ = nullptr;
 };
 

@@ -400,7 +400,7 @@ static void ExpectShowsTheProgramsReport(WindowRig& rig) {
   const CruiseCheckReport& model = rig.program.CheckWindow().Report;
   QCOMPARE(report.findChild<QTableView*>("tblCasts")->model()->rowCount(),
            static_cast<int>(model.rows.size()));
-  QCOMPARE(report.findChild<QPlainTextEdit*>("txtSummary")->toPlainText(),
+  QCOMPARE(report.findChild<QPlainTextEdit*>("txtSummary")->toPlainText().replace('\n', "; "),
            QString::fromStdString(model.Summary()));
 }
 

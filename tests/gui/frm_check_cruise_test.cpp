@@ -158,8 +158,11 @@ void FrmCheckCruiseTest::summaryLineIsTheReportsSummary() {
   QVERIFY(summary->isReadOnly());
   CruiseCheckReport report = ThreeCasts();
   window.ShowReport(report);
-  QCOMPARE(summary->toPlainText(), QString::fromStdString(report.Summary()));
-  QVERIFY(summary->toPlainText().startsWith("1 of 3 casts complete; 1711017: flash drive zip "));
+  // The report's summary, each cast with a gap on a line of its own.
+  QCOMPARE(summary->toPlainText().replace('\n', "; "), QString::fromStdString(report.Summary()));
+  QCOMPARE(summary->toPlainText(),
+           QString("1 of 3 casts complete\n1711017: flash drive zip missing\n"
+                   "1711031: ctd copies differs, manifest -"));
 
   window.ShowReport(CruiseCheckReport{});
   QCOMPARE(summary->toPlainText(), QString("0 of 0 casts complete"));

@@ -86,11 +86,25 @@ void Dismiss(HWND box) {
   EndDialog(box, IDCANCEL);
 }
 
-void ChooseFile(HWND dialog, const std::string& path) {
+namespace {
+
+void TypeFileName(HWND dialog, const std::string& path) {
   HWND name = GetDlgItem(dialog, kFileNameCombo);
   if (name == nullptr) name = GetDlgItem(dialog, kFileNameEdit);
   SetWindowTextW(name, ToWide(path).c_str());
+}
+
+}  // namespace
+
+void ChooseFile(HWND dialog, const std::string& path) {
+  TypeFileName(dialog, path);
   Click(GetDlgItem(dialog, IDOK));
+}
+
+void ChooseFileLater(HWND dialog, const std::string& path) {
+  TypeFileName(dialog, path);
+  HWND open = GetDlgItem(dialog, IDOK);
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(open));
 }
 
 std::string FirstFileType(HWND dialog) {

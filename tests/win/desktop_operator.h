@@ -75,6 +75,9 @@ void Click(HWND button);
 void Dismiss(HWND box);
 // Types a file name into the open dialog and presses its Open button.
 void ChooseFile(HWND dialog, const std::string& path);
+// As ChooseFile, but the button is pressed once the answer has returned: a question the dialog
+// asks then (whether to replace a file) comes as a box of its own to answer.
+void ChooseFileLater(HWND dialog, const std::string& path);
 // The first item of the open dialog's file-type list, as it shows it.
 std::string FirstFileType(HWND dialog);
 

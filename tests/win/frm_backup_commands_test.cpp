@@ -148,9 +148,11 @@ TEST(FrmBackupCommands, BatchBackupArchivesEveryCastUpToAGapAndShowsItsProgress)
   rig.window.Load();
   std::string statusSeen;
   bool zipBackupEnabled = true;
+  bool checkCruiseEnabled = true;
   rig.desk.WhenEventsRun([&] {
     statusSeen = rig.Text(rig.Control(ids::kStatus));
     zipBackupEnabled = IsWindowEnabled(rig.Control(ids::kCommand1 + 2));
+    checkCruiseEnabled = IsWindowEnabled(rig.Control(ids::kCommand1 + 4));
   });
   rig.desk.Press("Cast missing or skipped", IDNO);
   rig.Press(ids::kCommand1 + 3);
@@ -160,6 +162,7 @@ TEST(FrmBackupCommands, BatchBackupArchivesEveryCastUpToAGapAndShowsItsProgress)
   EXPECT_EQ(rig.desk.Texts(), "Cast 003.dat or .hex not found. Y to try next #");
   EXPECT_NE(statusSeen.find("1711001"), std::string::npos) << statusSeen;
   EXPECT_FALSE(zipBackupEnabled);
+  EXPECT_FALSE(checkCruiseEnabled);
   for (const char* cast : {"1711001", "1711002"}) {
     for (const char* target : {"c/TEMP", "k/1711SR"}) {
       auto archives = ArchivesOf(rig.temp, target, cast);

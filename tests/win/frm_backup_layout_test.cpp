@@ -49,9 +49,16 @@ TEST(FrmBackupLayout, SwitchesOrderAndCommandsShowCaptionsAndToolTips) {
   EXPECT_EQ(rig.Text(rig.Control(ids::kChkAuto)), "Auto-Backup");
   EXPECT_EQ(ToolTip(rig, rig.Control(ids::kChkAuto)), captions::kAutoToolTip);
   EXPECT_FALSE(rig.Checked(ids::kChkAuto));
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(rig.Text(rig.Control(ids::kCommand1 + i)), captions::kCommand1Captions[i]);
-    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kCommand1 + i)), captions::kCommand1ToolTips[i]);
+  const char* commands[] = {"Create or Update cfg", "Quit", "Zip Backup", "Batch Backup",
+                            "Check Cruise"};
+  const char* commandTips[] = {
+      "This just update the tidevault.cfg so you can rerun", "",
+      "If you edit the Cast Number to the correct value, click this to continue",
+      "Loops through the entire dir, zipping all casts separately",
+      "Checks that every cast of the data directory is backed up in every place, intact"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(rig.Text(rig.Control(ids::kCommand1 + i)), commands[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kCommand1 + i)), commandTips[i]);
     EXPECT_TRUE(IsWindowEnabled(rig.Control(ids::kCommand1 + i)));
   }
   // The timer does not tick before a run sets it going.
@@ -85,6 +92,13 @@ TEST(FrmBackupLayout, ControlsDoNotOverlapAndZipSwitchesStandBesideTheirDirector
     RECT edit = ClientPlace(rig.Control(ids::kText1 + field));
     EXPECT_EQ(check.top, edit.top) << "Check1(" << box << ")";
     EXPECT_GT(check.left, edit.right) << "Check1(" << box << ")";
+  }
+  // The commands stand in one row, left to right.
+  RECT first = ClientPlace(rig.Control(ids::kCommand1));
+  for (int i = 1; i < 5; ++i) {
+    RECT command = ClientPlace(rig.Control(ids::kCommand1 + i));
+    EXPECT_EQ(command.top, first.top) << "Command1(" << i << ")";
+    EXPECT_GT(command.left, ClientPlace(rig.Control(ids::kCommand1 + i - 1)).right - 1);
   }
   RECT frame = ClientPlace(rig.Control(ids::kOptionFrame));
   for (int i = 0; i < 2; ++i) {

@@ -1,0 +1,333 @@
+#include "win/frm_check_cruise.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/captions.h"
+#include "platform/dialogs.h"
+#include "win/control_ids.h"
+#include "win/report_file.h"
+#include "win/win_dialogs.h"
+#include "win/win_text.h"
+#include "win/window_class.h"
+
+namespace tv::win {
+
+namespace {
+
+constexpr const wchar_t* kClassName = L"TidevaultFrmCheckCruise";
+constexpr int kMargin = 12;
+constexpr int kGap = 6;
+// The summary names every cast with a gap, the details every target of a cast: a few lines
+// show, the rest scroll.
+constexpr int kSummaryLines = 3;
+constexpr int kDetailLines = 3;
+constexpr const char* kSaveFilter = "CSV files (*.csv)|*.csv|all Files (*.*)|*.*";
+constexpr const char* kNoCastSelected = "Select a cast to see what was found for each target.";
+
+std::wstring Caption(const char* text) {
+  return ToWide(text);
+}
+
+// The summary with each cast that has a gap on a line of its own: easier to read down, and a
+// cruise with hundreds of gaps does not keep the edit control busy wrapping one long line.
+std::wstring SummaryLines(const std::string& summary) {
+  std::wstring wide = ToWide(summary);
+  std::wstring out;
+  for (size_t i = 0; i < wide.size(); ++i) {
+    if (wide[i] == L';' && i + 1 < wide.size() && wide[i + 1] == L' ') {
+      out += L"\r\n";
+      ++i;
+    } else {
+      out += wide[i];
+    }
+  }
+  return out;
+}
+
+bool Marked(CheckState state) {
+  return state == CheckState::Missing || state == CheckState::Differs;
+}
+
+}  // namespace
+
+COLORREF CheckStateColour(CheckState state) {
+  switch (state) {
+    case CheckState::Ok:
+      return RGB(0xC6, 0xEF, 0xC6);
+    case CheckState::Missing:
+      return RGB(0xFF, 0xC8, 0x80);
+    case CheckState::Differs:
+      return RGB(0xF2, 0x90, 0x90);
+    case CheckState::NotChecked:
+      break;
+  }
+  return RGB(0xDC, 0xDC, 0xDC);
+}
+
+FrmCheckCruise::FrmCheckCruise(HINSTANCE instance, Dialogs& dialogs,
+                               std::function<void()> closeRequested)
+    : dialogs_(dialogs), closeRequested_(std::move(closeRequested)) {
+  RegisterWindowClass(instance, kClassName, &FrmCheckCruise::Procedure);
+  // Unlike the fixed forms, this one may be made larger to see more casts at once.
+  window_ =
+      CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, Caption(captions::kCheckCruiseTitle).c_str(),
+                      WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 640, 480,
+                      nullptr, nullptr, instance, this);
+  BuildControls();
+  CentreOnScreen(window_, 60);
+  ShowReport(CruiseCheckReport{});
+}
+
+FrmCheckCruise::~FrmCheckCruise() {
+  if (window_ != nullptr) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+}
+
+void FrmCheckCruise::BuildControls() {
+  HFONT font = fonts_.Normal();
+  lineHeight_ = TextSize(font, L"Xg").cy;
+  summary_ = AddControl(window_, WC_EDITW, L"",
+                        ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+                        ids::kCheckSummary, RECT{0, 0, 0, 0}, font);
+  list_ = AddControl(
+      window_, WC_LISTVIEWW, L"",
+      LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+      ids::kCheckTable, RECT{0, 0, 0, 0}, font);
+  SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+               LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+  detail_ = AddControl(window_, WC_EDITW, L"",
+                       ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+                       ids::kCheckDetail, RECT{0, 0, 0, 0}, font);
+  save_ = AddControl(window_, WC_BUTTONW, Caption(captions::kCheckCruiseSave),
+                     BS_PUSHBUTTON | WS_TABSTOP, ids::kCheckSave, RECT{0, 0, 0, 0}, font);
+  close_ = AddControl(window_, WC_BUTTONW, L"Close", BS_PUSHBUTTON | WS_TABSTOP, ids::kCheckClose,
+                      RECT{0, 0, 0, 0}, font);
+  buttonWidth_ = std::max<int>(88, TextSize(font, Caption(captions::kCheckCruiseSave)).cx + 24);
+
+  // Every column as wide as its title or its widest word, whatever the rows hold, so that the
+  // widths need no pass over thousands of rows.
+  int widestWord = 0;
+  for (CheckState state :
+       {CheckState::Ok, CheckState::Missing, CheckState::Differs, CheckState::NotChecked}) {
+    widestWord =
+        std::max<int>(widestWord, TextSize(fonts_.Bold(), Caption(CheckStateWord(state))).cx);
+  }
+  auto addColumn = [&](int index, const std::wstring& title, int width, int format) {
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    column.fmt = format;
+    column.cx = width;
+    std::wstring text = title;  // the call wants it writable
+    column.pszText = text.data();
+    SendMessageW(list_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&column));
+  };
+  int castWidth = std::max<int>(TextSize(font, L"Cast").cx, TextSize(font, L"0000000000").cx) + 20;
+  addColumn(0, L"Cast", castWidth, LVCFMT_LEFT);
+  int tableWidth = castWidth;
+  for (int i = 0; i < kCheckColumnCount; ++i) {
+    std::wstring title = Caption(kCheckColumnTitles[i]);
+    int width = std::max<int>(TextSize(font, title).cx, widestWord) + 20;
+    addColumn(i + 1, title, width, LVCFMT_CENTER);
+    tableWidth += width;
+  }
+  int width = std::max(tableWidth + GetSystemMetrics(SM_CXVSCROLL) + 8, 560) + 2 * kMargin;
+  SetClientSize(window_, width, 30 * lineHeight_);
+  Layout();
+}
+
+void FrmCheckCruise::Layout() {
+  if (close_ == nullptr) return;  // WM_SIZE of the window's creation
+  RECT client{};
+  GetClientRect(window_, &client);
+  const int width = std::max<int>(0, client.right - 2 * kMargin);
+  const int summaryHeight = kSummaryLines * lineHeight_ + 8;
+  const int detailHeight = kDetailLines * lineHeight_ + 8;
+  const int buttonHeight = lineHeight_ + 12;
+  int y = kMargin;
+  MoveWindow(summary_, kMargin, y, width, summaryHeight, TRUE);
+  y += summaryHeight + kGap;
+  int bottom = client.bottom - kMargin;
+  int buttonTop = bottom - buttonHeight;
+  int detailTop = buttonTop - kGap - detailHeight;
+  MoveWindow(list_, kMargin, y, width, std::max(0, detailTop - kGap - y), TRUE);
+  MoveWindow(detail_, kMargin, detailTop, width, detailHeight, TRUE);
+  MoveWindow(save_, kMargin, buttonTop, buttonWidth_, buttonHeight, TRUE);
+  MoveWindow(close_, kMargin + width - buttonWidth_, buttonTop, buttonWidth_, buttonHeight, TRUE);
+}
+
+void FrmCheckCruise::ShowReport(const CruiseCheckReport& report) {
+  report_ = report;
+  std::wstring summary = SummaryLines(report_.Summary());
+  if (WindowText(summary_) != summary) SetWindowTextW(summary_, summary.c_str());
+  // A selection of the old report would point at another cast, or past the end, of the new.
+  LVITEMW none{};
+  none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+  SendMessageW(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(report_.rows.size()), 0);
+  InvalidateRect(list_, nullptr, TRUE);
+  ShowDetail();
+}
+
+std::wstring FrmCheckCruise::CellText(size_t row, int column) const {
+  if (row >= report_.rows.size()) return {};
+  const CastCheckRow& cast = report_.rows[row];
+  if (column == 0) return ToWide(cast.baseName);
+  if (column < 1 || column > kCheckColumnCount) return {};
+  return Caption(CheckStateWord(cast.cells[static_cast<size_t>(column - 1)].state));
+}
+
+// The selected cast, every target with its word and what was found.
+void FrmCheckCruise::ShowDetail() {
+  int selected = static_cast<int>(
+      SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  std::string text = kNoCastSelected;
+  if (selected >= 0 && static_cast<size_t>(selected) < report_.rows.size()) {
+    const CastCheckRow& cast = report_.rows[static_cast<size_t>(selected)];
+    text = cast.baseName + ": ";
+    for (int column = 0; column < kCheckColumnCount; ++column) {
+      const CheckCell& cell = cast.cells[static_cast<size_t>(column)];
+      text += std::string(column > 0 ? "; " : "") + kCheckColumnTitles[column] + " " +
+              CheckStateWord(cell.state);
+      if (!cell.detail.empty()) text += " (" + cell.detail + ")";
+    }
+  }
+  std::wstring wide = ToWide(text);
+  if (WindowText(detail_) != wide) SetWindowTextW(detail_, wide.c_str());
+}
+
+void FrmCheckCruise::SaveReport() {
+  std::wstring filter = Win32FileFilter(kSaveFilter);
+  std::wstring title = Caption(captions::kCheckCruiseSave);
+  std::vector<wchar_t> chosen(32768, L'\0');
+  std::copy_n(suggestedFileName_.begin(), std::min(suggestedFileName_.size(), chosen.size() - 1),
+              chosen.begin());
+
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = window_;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = chosen.data();
+  dialog.nMaxFile = static_cast<DWORD>(chosen.size());
+  dialog.lpstrTitle = title.c_str();
+  dialog.lpstrDefExt = L"csv";
+  // The program keeps working in its own directory whatever folder the operator browses to.
+  dialog.Flags =
+      OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetSaveFileNameW(&dialog)) return;
+
+  std::wstring path = chosen.data();
+  std::wstring error = WriteWholeFile(path, report_.Csv());
+  if (!error.empty()) {
+    dialogs_.Report("The report could not be saved to " + FromWide(path) + ": " + FromWide(error),
+                    captions::kCheckCruiseTitle, true);
+  }
+}
+
+void FrmCheckCruise::SetVisible(bool visible) {
+  if (visible == IsVisible()) return;
+  ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+  if (visible) {
+    SetForegroundWindow(window_);
+    SetFocus(list_);
+  }
+}
+
+LRESULT CALLBACK FrmCheckCruise::Procedure(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+  FrmCheckCruise* self = OwnerOf<FrmCheckCruise>(window, message, lParam);
+  if (self != nullptr && self->window_ == window) return self->Handle(message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT FrmCheckCruise::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      Layout();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMinTrackSize.x = 420;
+      limits->ptMinTrackSize.y = 20 * lineHeight_;
+      return 0;
+    }
+    case WM_NOTIFY:
+      return Notify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) {
+        if (LOWORD(wParam) == ids::kCheckSave) {
+          SaveReport();
+          return 0;
+        }
+        // Escape comes as IDCANCEL.
+        if (LOWORD(wParam) == ids::kCheckClose || LOWORD(wParam) == IDCANCEL) {
+          closeRequested_();
+          return 0;
+        }
+      }
+      break;
+    case WM_CLOSE:
+      // The main window keeps the model and decides; the close box means Close.
+      closeRequested_();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT FrmCheckCruise::Notify(const NMHDR& header, LPARAM lParam) {
+  if (header.hwndFrom != list_) return 0;
+  switch (header.code) {
+    case LVN_GETDISPINFOW: {
+      auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
+      if ((info->item.mask & LVIF_TEXT) != 0 && info->item.pszText != nullptr &&
+          info->item.cchTextMax > 0) {
+        std::wstring text = CellText(static_cast<size_t>(info->item.iItem), info->item.iSubItem);
+        lstrcpynW(info->item.pszText, text.c_str(), info->item.cchTextMax);
+      }
+      return 0;
+    }
+    case LVN_ITEMCHANGED:
+      ShowDetail();
+      return 0;
+    case NM_CUSTOMDRAW:
+      return CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+    default:
+      return 0;
+  }
+}
+
+LRESULT FrmCheckCruise::CustomDraw(NMLVCUSTOMDRAW& draw) {
+  switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+      const size_t row = static_cast<size_t>(draw.nmcd.dwItemSpec);
+      // The base name keeps the list's own colours, and with them the mark of the selection.
+      if (draw.iSubItem < 1 || draw.iSubItem > kCheckColumnCount || row >= report_.rows.size()) {
+        draw.clrText = CLR_DEFAULT;
+        draw.clrTextBk = CLR_DEFAULT;
+        SelectObject(draw.nmcd.hdc, fonts_.Normal());
+        return CDRF_NEWFONT;
+      }
+      const CheckCell& cell = report_.rows[row].cells[static_cast<size_t>(draw.iSubItem - 1)];
+      // Dark words on the light colours whatever the desktop's colours.
+      draw.clrText = RGB(0, 0, 0);
+      draw.clrTextBk = CheckStateColour(cell.state);
+      SelectObject(draw.nmcd.hdc, Marked(cell.state) ? fonts_.Bold() : fonts_.Normal());
+      return CDRF_NEWFONT;
+    }
+    default:
+      return CDRF_DODEFAULT;
+  }
+}
+
+}  // namespace tv::win
