@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "header/text_ops.h"
+
 namespace tv {
 
 namespace {
@@ -33,7 +35,8 @@ void BackupRun::StartWaitingArchives() {
     if (archives_[i]->CurrentStage() != VerifiedArchive::Stage::NotStarted) continue;
     bool earlierRunning = false;
     for (std::size_t j = 0; j < i; ++j)
-      earlierRunning = earlierRunning || (hostFiles_[j] == hostFiles_[i] && !archives_[j]->Ended());
+      earlierRunning = earlierRunning ||
+                       (SameIgnoringCase(hostFiles_[j], hostFiles_[i]) && !archives_[j]->Ended());
     if (!earlierRunning) archives_[i]->Start();
   }
 }

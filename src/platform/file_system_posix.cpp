@@ -16,8 +16,8 @@
 #include "platform/file_system.h"
 #include "platform/host_files.h"
 #include "platform/partial_name.h"
-#include "platform/wildcard.h"
 #include "platform/path_components.h"
+#include "platform/wildcard.h"
 
 namespace stdfs = std::filesystem;
 
@@ -200,7 +200,9 @@ bool FileSystem::IsDirectory(const std::string& path) const {
 std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) const {
   std::vector<std::string> names;
   if (!Allow("list", pattern)) return names;
-  const auto [directory, wildcard] = SplitPattern(pattern);
+  const PatternParts parts = SplitPattern(pattern);
+  const std::string& directory = parts.directory;
+  const std::string& wildcard = parts.wildcard;
   const std::string host = directory.empty() ? "." : HostPath(directory);
   ForEachEntry(host, [&](std::string_view entry, unsigned char type) {
     if (!WildcardMatch(wildcard, entry)) return;

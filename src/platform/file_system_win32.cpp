@@ -192,7 +192,9 @@ bool FileSystem::HoldsAnyFile(const std::string& directory) const {
 std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) const {
   std::vector<std::string> names;
   if (!Allow("list", pattern)) return names;
-  const auto [directory, wildcard] = SplitPattern(pattern);
+  const PatternParts parts = SplitPattern(pattern);
+  const std::string& directory = parts.directory;
+  const std::string& wildcard = parts.wildcard;
   std::string host = directory.empty() ? std::string(".\\") : HostPath(directory);
   if (!IsSeparator(host.back())) host += '\\';
   // Every name of the directory, matched here: FindFirstFile's own wildcards also match the
