@@ -34,9 +34,11 @@ void BackupRun::StartWaitingArchives() {
   for (std::size_t i = 0; i < archives_.size(); ++i) {
     if (archives_[i]->CurrentStage() != VerifiedArchive::Stage::NotStarted) continue;
     bool earlierRunning = false;
+    // Names are matched without regard to case throughout: paths that differ only in case are
+    // one file.
     for (std::size_t j = 0; j < i; ++j)
       earlierRunning = earlierRunning ||
-                       (SameIgnoringCase(hostFiles_[j], hostFiles_[i]) && !archives_[j]->Ended());
+                       (Upper(hostFiles_[j]) == Upper(hostFiles_[i]) && !archives_[j]->Ended());
     if (!earlierRunning) archives_[i]->Start();
   }
 }
