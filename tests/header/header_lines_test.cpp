@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 
 #include "header/header_reader.h"
@@ -95,7 +97,9 @@ TEST(ReadHeaderLines, GivesTheReaderTheOperatorLinesOfALongHeader) {
   ASSERT_TRUE(ReadHeaderLines(files, "D:\\1711SR\\1711005.hdr", lines));
   RunState state;
   test::ScriptedDialogs dialogs;
-  SampleTable header{};
+  // On the heap: clang 14 cannot brace-initialise a table of this size.
+  const auto table = std::make_unique<SampleTable>();
+  SampleTable& header = *table;
 
   ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, header);
 
