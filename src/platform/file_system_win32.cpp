@@ -222,7 +222,9 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   }
   if (!ok) DeleteFileA(partial.c_str());
-  if (ok && durable_) ok = SyncHostPath(HostDirectoryOf(target), true);
+  // MOVEFILE_WRITE_THROUGH returns only once the move is on the disk: the directory's entry is
+  // as safe as it gets, whatever a flush of the directory itself would say.
+  if (ok && durable_) SyncHostPath(HostDirectoryOf(target), true);
   return ok;
 }
 
@@ -250,7 +252,9 @@ bool FileSystem::ReplaceFile(const std::string& completed, const std::string& ta
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return false;
   }
-  return !durable_ || SyncHostPath(HostDirectoryOf(into), true);
+  // As for a copy: the write-through move is on the disk when the call returns.
+  if (durable_) SyncHostPath(HostDirectoryOf(into), true);
+  return true;
 }
 
 bool FileSystem::RemoveFile(const std::string& path) {

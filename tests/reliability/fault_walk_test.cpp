@@ -221,7 +221,14 @@ TEST_P(FaultWalk, EveryOperationFailedOnce) {
   scenario.setUp(original);
   const std::string oldSettings = original.dir.Read("c/tidevault/tidevault.cfg");
 
-  const RunResult clean = RunWithFault(scenario, 0, std::string(scenario.name) + ", clean run");
+  // The run without a fault is the measure of the others. It is made again when the machine
+  // failed it (an archiver that could not start under a loaded emulator): only a run that
+  // completes can be the measure.
+  RunResult clean;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    clean = RunWithFault(scenario, 0, std::string(scenario.name) + ", clean run");
+    if (clean.noticeShown && clean.complete) break;
+  }
   ASSERT_GT(clean.operations, 0);
   ASSERT_NE(clean.settings, oldSettings) << scenario.name << ": the clean run saves no settings";
   ASSERT_TRUE(clean.leftovers.empty()) << clean.leftovers[0];

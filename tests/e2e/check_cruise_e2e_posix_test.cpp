@@ -1,3 +1,6 @@
+// tidevault-term --check-cruise run as a script runs it, on this host (under Wine its output
+// pipe is kept open by the emulator's console host after the program has ended; the check
+// itself runs under Wine in the app and castfiles suites).
 // tidevault-term --check-cruise as a script runs it at the end of a leg: the real executable,
 // the real 7za, a cruise backed up by the program itself.
 #include <gtest/gtest.h>
