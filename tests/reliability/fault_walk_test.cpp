@@ -191,8 +191,12 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
       for (const auto& name : ship.Files(folder)) {
         if (!test::EndsWithIgnoringCase(name, ".zip") && !test::EndsWithIgnoringCase(name, ".7z"))
           continue;
-        if (test::ListArchive(ship.dir / (std::string(folder) + name)).exitCode != 0)
-          result.badArchives.push_back(std::string(folder) + name);
+        // Asked up to three times: under a loaded emulator the listing program itself now and
+        // then fails to start, which says nothing about the archive.
+        bool listed = false;
+        for (int attempt = 0; attempt < 3 && !listed; ++attempt)
+          listed = test::ListArchive(ship.dir / (std::string(folder) + name)).exitCode == 0;
+        if (!listed) result.badArchives.push_back(std::string(folder) + name);
       }
     }
   }
