@@ -112,6 +112,12 @@ std::vector<TargetResult> BackupRun::Results() const {
   return results;
 }
 
+const TargetResult* BackupRun::Find(const std::string& label) const {
+  for (const auto& result : others_)
+    if (result.label == label) return &result;
+  return nullptr;
+}
+
 bool BackupRun::Complete() const {
   for (const auto& result : Results())
     if (!result.ok) return false;

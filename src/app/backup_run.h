@@ -41,6 +41,8 @@ class BackupRun {
   // The archive's final name as made (".7z" added where 7za adds it), by launch order.
   std::vector<std::string> ArchiveNames() const;
   std::vector<TargetResult> Results() const;
+  // The result of the target with this label that is not an archive, or null.
+  const TargetResult* Find(const std::string& label) const;
   bool Complete() const;
 
  private:

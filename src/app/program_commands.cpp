@@ -75,8 +75,8 @@ void Program::ZipBackup() {
   run_->Wait("Verifying the backup of " + base);
 
   const std::vector<std::string> archives = run_->ArchiveNames();
-  std::array<std::string, 4> fields{"", "", state_.LogDir + base + ".Log",
-                                    copy.printFile.ok ? s.DataDir + base + ".prn" : ""};
+  std::array<std::string, 4> fields{"", "", run_->Find("Sample log")->path,
+                                    copy.printFile.ok ? copy.printFile.path : ""};
   std::size_t next = 0;
   if (backup_.Check1[0] == 1 && next < archives.size()) fields[0] = archives[next++];
   if (backup_.Check1[1] == 1 && next < archives.size()) fields[1] = archives[next++];

@@ -278,7 +278,11 @@ TargetResult Program::SampleLog(const std::string& castName) {
   ReportRecorder recorder(host_.dialogs);
   Host host{host_.files, host_.launcher, host_.clock, recorder};
   const bool written = BuildSampleLog(state_, host, castName, backup_.Option1 == 0);
-  const std::string logPath = state_.LogDir + castName + ".Log";
+  // Named as it stands in the directory (a bottle-summary log is "1711002.log"), so that the
+  // notice names the very file.
+  std::string logPath = state_.LogDir + castName + ".Log";
+  const std::string onDisk = host_.files.FindFile(logPath);
+  if (!onDisk.empty()) logPath = state_.LogDir + onDisk;
   // A source that is there but could not be read leaves a log without its rows or position.
   const std::string unread = recorder.ReportStartingWith({"Unable to read file"});
   if (written && unread.empty()) return {"Sample log", logPath, true, "written"};
@@ -320,12 +324,10 @@ void Program::Finish(bool showArchiveNames) {
     }
   }
 
-  bool printed = false;
-  for (const auto& target : run_->Results())
-    printed = printed || (target.label == "Print file" && target.ok);
+  const TargetResult* printFile = run_->Find("Print file");
   ShowNotice(
       {showArchiveNames ? names_.LocalZipName : "", showArchiveNames ? names_.FlashZipName : "",
-       state_.LogDir + base + ".Log", printed ? s.DataDir + base + ".prn" : ""},
+       run_->Find("Sample log")->path, printFile && printFile->ok ? printFile->path : ""},
       complete);
   backup_.Visible = false;
   Changed();

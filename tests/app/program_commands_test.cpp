@@ -131,7 +131,8 @@ TEST_F(Commands, ZipBackupNamesTheLogAfterTheCastItBacksUp) {
   ASSERT_TRUE(ship.dir.Exists("q/CODES/2017/1711/LOGS/1711002.log"));
   EXPECT_NE(ship.dir.Read("q/CODES/2017/1711/LOGS/1711002.log").find(",002,"), std::string::npos);
   EXPECT_TRUE(program.PostIt().Complete);
-  EXPECT_EQ(program.PostIt().Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711002.Log");
+  // The notice names the log as it stands in the directory.
+  EXPECT_EQ(program.PostIt().Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711002.log");
   EXPECT_EQ(ship.SettingsLines()[2], "003");
 }
 
