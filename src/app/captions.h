@@ -91,5 +91,9 @@ inline constexpr const char* kPostItTargetsHeading = "Targets:";
 
 // The wait for the archivers.
 inline constexpr const char* kProgressAbandon = "Abandon";
+// Asked before the wait is given up.
+inline constexpr const char* kProgressAbandonQuestion =
+    "Stop waiting? The archives not yet verified will count as failed and the cast will be "
+    "backed up again at the next start.";
 
 }  // namespace tv::captions

@@ -1,11 +1,23 @@
 #include "app/window_models.h"
 
+#include <cstdio>
+
 namespace tv {
 
 std::string TargetLine(const TargetResult& target) {
   std::string line = target.label + ": " + target.path + " - ";
   line += target.ok ? target.detail : "FAILED: " + target.detail;
   return line;
+}
+
+std::string ElapsedText(int seconds) {
+  char text[32];
+  if (seconds < 60) {
+    std::snprintf(text, sizeof text, "%d s", seconds);
+  } else {
+    std::snprintf(text, sizeof text, "%d min %02d s", seconds / 60, seconds % 60);
+  }
+  return text;
 }
 
 }  // namespace tv

@@ -47,6 +47,9 @@ struct CheckCruiseWindow {
   CruiseCheckReport Report;
 };
 
+// The time waited, as the progress of the wait shows it: "42 s", "3 min 05 s".
+std::string ElapsedText(int seconds);
+
 // "verified (7 files)" / "FAILED: 7za: ERROR: ..." as the notice prints a target.
 std::string TargetLine(const TargetResult& target);
 

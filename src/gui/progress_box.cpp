@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/window_models.h"
 #include "gui/qt_text.h"
 #include "gui/target_lines.h"
 
 namespace tv::gui {
 
 namespace {
-
-constexpr const char* kAbandonQuestion =
-    "Stop waiting? The archives not yet verified will count as failed and the cast will be "
-    "backed up again at the next start.";
 
 QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -29,11 +26,6 @@ QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
 }
 
 }  // namespace
-
-QString ElapsedText(int seconds) {
-  if (seconds < 60) return QString("%1 s").arg(seconds);
-  return QString("%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
-}
 
 ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("frmProgress");
@@ -46,7 +38,7 @@ ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   lines_ = new TargetLines(this);
   lines_->setObjectName("txtTargets");
 
-  elapsed_ = PlainLabel(ElapsedText(0), "lblElapsed", this);
+  elapsed_ = PlainLabel(QString::fromStdString(ElapsedText(0)), "lblElapsed", this);
   abandon_ = new QPushButton(QString::fromLatin1(captions::kProgressAbandon), this);
   abandon_->setObjectName("cmdAbandon");
   abandon_->setAutoDefault(false);
@@ -76,7 +68,7 @@ void ProgressBox::Show(const WaitProgress& progress) {
   }
   lines_->SetLines(lines);
 
-  QString elapsed = ElapsedText(progress.elapsedSeconds);
+  QString elapsed = QString::fromStdString(ElapsedText(progress.elapsedSeconds));
   if (elapsed_->text() != elapsed) elapsed_->setText(elapsed);
 
   // Brought up once; later updates do not take the focus from what the operator is doing.
@@ -102,7 +94,7 @@ void ProgressBox::AskToAbandon() {
   question->setWindowTitle(windowTitle());
   question->setIcon(QMessageBox::Question);
   question->setTextFormat(Qt::PlainText);
-  question->setText(QString::fromLatin1(kAbandonQuestion));
+  question->setText(QString::fromLatin1(captions::kProgressAbandonQuestion));
   question->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   // Going on waiting is what happens unless the operator says otherwise.
   question->setDefaultButton(QMessageBox::No);

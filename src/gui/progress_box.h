@@ -50,7 +50,4 @@ class ProgressBox : public QWidget {
   bool abandoned_ = false;
 };
 
-// "12 s", "3 min 05 s".
-QString ElapsedText(int seconds);
-
 }  // namespace tv::gui

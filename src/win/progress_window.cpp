@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/window_models.h"
 #include "win/control_ids.h"
 #include "win/target_list.h"
 #include "win/win_text.h"
@@ -24,16 +25,6 @@ constexpr int kTargetLinesMin = 3;
 constexpr int kTargetLinesMax = 12;
 
 }  // namespace
-
-std::string ElapsedText(int seconds) {
-  char text[32];
-  if (seconds < 60) {
-    std::snprintf(text, sizeof text, "%d s", seconds);
-  } else {
-    std::snprintf(text, sizeof text, "%d min %02d s", seconds / 60, seconds % 60);
-  }
-  return text;
-}
 
 ProgressWindow::ProgressWindow(HINSTANCE instance) {
   RegisterWindowClass(instance, kClassName, &ProgressWindow::Procedure);

@@ -41,7 +41,4 @@ class ProgressWindow {
   bool abandonRequested_ = false;
 };
 
-// "42 s", "3 min 05 s".
-std::string ElapsedText(int seconds);
-
 }  // namespace tv::win

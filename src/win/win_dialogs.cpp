@@ -133,7 +133,7 @@ bool Win32Dialogs::ShowProgress(const WaitProgress& progress) {
   ProcessEvents();
   // A handler run from those events may have ended the wait already.
   if (progress_ && !abandoned_ && progress_->TakeAbandonRequest()) {
-    std::wstring text = ToWide(kAbandonQuestion);
+    std::wstring text = ToWide(captions::kProgressAbandonQuestion);
     std::wstring title = ToWide(captions::kProgressAbandon);
     // No is the default: an Enter pressed by chance at the console must not stop the wait.
     int pressed =

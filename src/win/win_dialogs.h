@@ -15,9 +15,6 @@ class FileSystem;
 namespace tv::win {
 
 // The question an Abandon in the wait for the archivers asks first.
-inline constexpr const char* kAbandonQuestion =
-    "Stop waiting? The archives not yet verified will count as failed and the cast will be "
-    "backed up again at the next start.";
 
 // Message boxes, the common file-open dialog and the wait for the archivers of Windows, behind
 // the program's Dialogs.
@@ -34,8 +31,8 @@ class Win32Dialogs : public Dialogs {
   std::optional<std::string> OpenFile(const FileOpenRequest& request) override;
   void ProcessEvents() override;
   // The progress window, brought up to date, handles its events with the rest of the program.
-  // Abandon (or its close box) asks kAbandonQuestion; only a Yes abandons the wait, and from
-  // then on every call says so until EndProgress.
+  // Abandon (or its close box) asks captions::kProgressAbandonQuestion; only a Yes abandons the
+  // wait, and from then on every call says so until EndProgress.
   bool ShowProgress(const WaitProgress& progress) override;
   void EndProgress() override;
   // The progress window while the wait lasts, else null.

@@ -29,10 +29,10 @@ CruiseCheckReport ThreeCasts() {
   CruiseCheckReport report;
   report.rows = {Row("1711001"), Row("1711017"), Row("1711031")};
   report.rows[0].cells[kCheckLocalZip].detail = "7 files, CRC-32 as the sources";
-  report.rows[1].cells[kCheckFlashZip] = {CheckState::Missing, "K:\\1711SR\\1711017.zip"};
+  report.rows[1].cells[kCheckFlashZip] = {CheckState::Missing, "K:\\1711SR\\1711017.zip", ""};
   report.rows[2].cells[kCheckCtdCopies] = {CheckState::Differs,
-                                           "1711031.hex differs: \"size\", 1204 bytes"};
-  report.rows[2].cells[kCheckManifest] = {CheckState::NotChecked, ""};
+                                           "1711031.hex differs: \"size\", 1204 bytes", ""};
+  report.rows[2].cells[kCheckManifest] = {CheckState::NotChecked, "", ""};
   return report;
 }
 

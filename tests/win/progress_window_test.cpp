@@ -138,7 +138,7 @@ TEST(ProgressWindow, AbandonCountsOnlyWhenTheOperatorConfirmsIt) {
     EXPECT_FALSE(dialogs.ShowProgress(Waiting(5)));  // stays abandoned without asking again
     ASSERT_EQ(desk.Problems(), "");
     ASSERT_EQ(desk.Seen().size(), 2u);
-    EXPECT_EQ(desk.Seen()[0].text, kAbandonQuestion);
+    EXPECT_EQ(desk.Seen()[0].text, captions::kProgressAbandonQuestion);
     EXPECT_EQ(desk.Seen()[0].buttons, (std::vector<int>{IDYES, IDNO}));
 
     dialogs.EndProgress();
