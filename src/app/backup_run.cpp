@@ -43,8 +43,12 @@ void BackupRun::StartWaitingArchives() {
   }
 }
 
+void BackupRun::KnowDigest(const std::string& path, const FileDigest& digest) {
+  knownDigests_[host_.files.HostPath(path)] = digest;
+}
+
 void BackupRun::DigestSources() {
-  for (auto& [pattern, sources] : sources_) sources->Digest(host_.files);
+  for (auto& [pattern, sources] : sources_) sources->Digest(host_.files, knownDigests_);
 }
 
 void BackupRun::Add(TargetResult result) {

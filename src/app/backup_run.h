@@ -27,6 +27,9 @@ class BackupRun {
   // sources.
   void StartArchive(const std::string& label, const std::string& program,
                     const std::string& archive, const std::vector<std::string>& patterns);
+  // The size and CRC-32 of a source, taken while it was copied: DigestSources() then does not
+  // read it again.
+  void KnowDigest(const std::string& path, const FileDigest& digest);
   // Reads the sources of the archives for their sizes and CRC-32s, while the archivers run.
   void DigestSources();
   // A target that is not an archive, or an archive that was not launched.
@@ -53,6 +56,7 @@ class BackupRun {
 
   Host& host_;
   std::map<std::string, std::shared_ptr<CastSources>> sources_;
+  std::map<std::string, FileDigest> knownDigests_;  // by host path
   std::vector<std::unique_ptr<VerifiedArchive>> archives_;
   // The host file of each archive: two targets can name one file (K:\1711SR\ and k:\1711sr\),
   // and the second then waits for the first instead of writing the same temporary file.

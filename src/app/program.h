@@ -10,6 +10,7 @@
 #include "app/settings_file.h"
 #include "app/window_models.h"
 #include "castfiles/archiver.h"
+#include "castfiles/cast_manifest.h"
 #include "platform/host.h"
 #include "state/run_state.h"
 
@@ -124,9 +125,9 @@ class Program {
   ArchiveNames names_;
   // The backup under way (automatic run, Zip Backup): its targets and their results.
   std::unique_ptr<BackupRun> run_;
-  // The cast's files the automatic run copied into the cruise CTD\ directory (as named there),
-  // for its checksum manifest.
-  std::vector<std::string> ctdCopied_;
+  // The cast's files the automatic run copied into the cruise CTD\ directory, with the SHA-256
+  // of each copy's bytes, for its checksum manifest.
+  std::vector<CopiedFile> ctdCopied_;
   // The last backup of this run did not complete: the program ends with kExitBackupIncomplete.
   bool incomplete_ = false;
   int ticks_ = 0;

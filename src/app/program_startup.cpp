@@ -212,7 +212,7 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
       run_->Add({"Cruise zip", names_.CruiseZipName, false, cruiseMissing});
     }
   }
-  run_->DigestSources();
+  for (const auto& [source, digest] : copy.sourceDigests) run_->KnowDigest(source, digest);
 
   run_->Add(copy.copies);
   run_->Add(copy.printFile);
@@ -225,12 +225,13 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
                    "cruise copies; rename them to " +
                    base});
   }
-  if (!copyToCtd) return;
-  if (!cruiseReachable) {
+  if (copyToCtd && !cruiseReachable) {
     run_->Add({"Cruise CTD\\ copies", names_.CtdDir, false, cruiseMissing});
-    return;
+  } else if (copyToCtd) {
+    run_->Add(CopyToCtdDirectory(names_.CtdDir));
   }
-  run_->Add(CopyToCtdDirectory(names_.CtdDir));
+  // After the copies, which took the digests of what they copied: only the rest is read here.
+  run_->DigestSources();
 }
 
 // The archives of the reversed-designation path: one in each ticked directory, named without
@@ -260,9 +261,11 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
     const std::string source = s.DataDir + base + extension;
     if (!host_.files.Exists(source)) continue;  // not every cast has every file
     const std::string target = ctdDir + base + extension;
-    if (host_.files.CopyFile(source, target)) {
+    FileDigest digest;
+    if (host_.files.CopyFile(source, target, &digest, true)) {
       ++copied;
-      ctdCopied_.push_back(base + extension);
+      if (run_) run_->KnowDigest(source, digest);
+      ctdCopied_.push_back({base + extension, digest.sha256});
       continue;
     }
     host_.dialogs.Report("Cant copy " + source + " to " + target);

@@ -102,24 +102,40 @@ std::string WriteManifest(FileSystem& files, const std::string& path,
 TargetResult WriteCastManifest(FileSystem& files, const std::string& dataDir,
                                const std::string& ctdDir, const std::string& baseName,
                                const std::vector<std::string>& copiedNames) {
+  std::vector<CopiedFile> copied;
+  for (const auto& name : copiedNames) copied.push_back({name, ""});
+  return WriteCastManifest(files, dataDir, ctdDir, baseName, copied);
+}
+
+TargetResult WriteCastManifest(FileSystem& files, const std::string& dataDir,
+                               const std::string& ctdDir, const std::string& baseName,
+                               const std::vector<CopiedFile>& copied) {
   const std::string path = ManifestPath(ctdDir, baseName);
   TargetResult result{"Manifest", path, false, ""};
   std::vector<ManifestEntry> entries;
-  for (const auto& copied : copiedNames) {
+  for (const auto& file : copied) {
     // The name the copy has on the disk: a name that differs in case would fail sha256sum.
-    const std::string name = files.FindFile(ctdDir + copied);
-    const auto copy = name.empty() ? std::nullopt : files.Digest(ctdDir + name, true);
-    if (!copy) {
-      result.detail = "Cant read " + ctdDir + copied;
+    const std::string name = files.FindFile(ctdDir + file.name);
+    if (name.empty()) {
+      result.detail = "Cant read " + ctdDir + file.name;
       return result;
     }
-    const auto source = files.Digest(dataDir + copied, true);
+    if (!file.sha256.empty()) {
+      entries.push_back({name, file.sha256});
+      continue;
+    }
+    const auto copy = files.Digest(ctdDir + name, true);
+    if (!copy) {
+      result.detail = "Cant read " + ctdDir + file.name;
+      return result;
+    }
+    const auto source = files.Digest(dataDir + file.name, true);
     if (!source) {
-      result.detail = "Cant read " + dataDir + copied;
+      result.detail = "Cant read " + dataDir + file.name;
       return result;
     }
     if (source->sha256 != copy->sha256) {
-      result.detail = ctdDir + name + " differs from " + dataDir + copied;
+      result.detail = ctdDir + name + " differs from " + dataDir + file.name;
       return result;
     }
     entries.push_back({name, copy->sha256});

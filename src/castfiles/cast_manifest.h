@@ -56,4 +56,17 @@ TargetResult WriteCastManifest(FileSystem& files, const std::string& dataDir,
                                const std::string& ctdDir, const std::string& baseName,
                                const std::vector<std::string>& copiedNames);
 
+// A copy the backup made into the CTD\ directory, with the SHA-256 of the bytes it copied,
+// taken in the copy's own read of the source (empty when not taken).
+struct CopiedFile {
+  std::string name;  // as named in the source directory: 1711001.hex
+  std::string sha256;
+};
+
+// The same, where a copy's SHA-256 is known from the copy itself: neither it nor its source is
+// read again. A copy without one is read as above.
+TargetResult WriteCastManifest(FileSystem& files, const std::string& dataDir,
+                               const std::string& ctdDir, const std::string& baseName,
+                               const std::vector<CopiedFile>& copied);
+
 }  // namespace tv

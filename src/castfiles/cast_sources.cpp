@@ -15,8 +15,7 @@ CastSources CastSources::Match(const FileSystem& files, const std::vector<std::s
     for (auto& name : files.MatchFiles(pattern)) sources.names.push_back(std::move(name));
   }
   std::sort(sources.names.begin(), sources.names.end());
-  sources.names.erase(std::unique(sources.names.begin(), sources.names.end()),
-                      sources.names.end());
+  sources.names.erase(std::unique(sources.names.begin(), sources.names.end()), sources.names.end());
   return sources;
 }
 
@@ -26,10 +25,20 @@ std::string CastSources::PatternText() const {
   return text;
 }
 
-void CastSources::Digest(FileSystem& files) {
+void CastSources::Digest(FileSystem& files,
+                         const std::map<std::string, FileDigest>& knownByHostPath) {
   if (digests.size() == names.size()) return;
   digests.clear();
-  for (const auto& name : names) digests.push_back(files.Digest(directory + name));
+  for (const auto& name : names) {
+    const auto known = knownByHostPath.empty()
+                           ? knownByHostPath.end()
+                           : knownByHostPath.find(files.HostPath(directory + name));
+    if (known != knownByHostPath.end()) {
+      digests.push_back(known->second);
+    } else {
+      digests.push_back(files.Digest(directory + name));
+    }
+  }
 }
 
 }  // namespace tv

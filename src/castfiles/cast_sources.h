@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ struct CastSources {
   static CastSources Match(const FileSystem& files, const std::vector<std::string>& patterns);
   // The patterns one after another, as a command line shows them.
   std::string PatternText() const;
-  // Reads each file once for its size and CRC-32 (again only when not yet done).
-  void Digest(FileSystem& files);
+  // Reads each file once for its size and CRC-32 (again only when not yet done). A file whose
+  // digest is already known, by its host path, from a copy made of it, is not read again.
+  void Digest(FileSystem& files, const std::map<std::string, FileDigest>& knownByHostPath = {});
 };
 
 }  // namespace tv

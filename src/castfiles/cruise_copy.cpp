@@ -69,7 +69,7 @@ TargetResult WritePrintFile(Host& host, const std::string& printFile, const std:
 }
 
 TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::string& mrkDir,
-                         const std::string& base) {
+                         const std::string& base, std::map<std::string, FileDigest>& digests) {
   TargetResult result{"Cruise MRK\\ copies", mrkDir, false, ""};
   if (!host.files.IsDirectory(mrkDir)) {
     result.detail = "Cant Find " + mrkDir + ", cast files not copied to it";
@@ -81,7 +81,9 @@ TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::strin
   for (const char* extension : kMrkCopyExtensions) {
     if (!host.files.Exists(source + extension)) continue;  // not every cast has every file
     const std::string destination = mrkDir + base + extension;
-    if (host.files.CopyFile(source + extension, destination)) {
+    FileDigest digest;
+    if (host.files.CopyFile(source + extension, destination, &digest)) {
+      digests[source + extension] = digest;
       ++copied;
       continue;
     }
@@ -121,7 +123,7 @@ CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,
   }
 
   if (CruisePathPresent(host.files, settings.CruiseDataPath)) {
-    copy.copies = CopyIntoMrk(host, source, mrkDir, base);
+    copy.copies = CopyIntoMrk(host, source, mrkDir, base, copy.sourceDigests);
   } else {
     copy.copies = {"Cruise MRK\\ copies", mrkDir, false,
                    "Cant Find " + settings.CruiseDataPath + ", cast files not copied to " + mrkDir};

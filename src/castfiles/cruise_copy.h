@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "platform/host.h"
@@ -20,6 +21,8 @@ inline constexpr std::array<const char*, 6> kMrkCopyExtensions{".mrk", ".bl",   
 struct CruiseCopy {
   TargetResult copies;     // "Cruise MRK\ copies": CruiseDataPath + "MRK\"
   TargetResult printFile;  // "Print file": DataDir + cast + ".prn"
+  // Size and CRC-32 of each source copied, taken in the copy's own read (source path as given).
+  std::map<std::string, FileDigest> sourceDigests;
 };
 
 // Copies the cast's ".mrk", ".bl", ".hdr", ".nav", ".xmlcon" and ".hex" files (those that

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/file_digest.h"
+
 #ifdef __linux__
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,15 +69,18 @@ KernelCopy CopyInKernel(const std::string& source, const std::string& target) {
 
 }  // namespace
 
-bool CopyBytes(const std::string& source, const std::string& target) {
+bool CopyBytes(const std::string& source, const std::string& target, DigestBuilder* digest) {
 #ifdef __linux__
-  switch (CopyInKernel(source, target)) {
-    case KernelCopy::Copied:
-      return true;
-    case KernelCopy::Failed:
-      return false;
-    case KernelCopy::Unsupported:
-      break;  // copied below, through the program
+  // The kernel's copy never shows the bytes to the program; a digest needs them.
+  if (!digest) {
+    switch (CopyInKernel(source, target)) {
+      case KernelCopy::Copied:
+        return true;
+      case KernelCopy::Failed:
+        return false;
+      case KernelCopy::Unsupported:
+        break;  // copied below, through the program
+    }
   }
 #endif
   std::FILE* in = std::fopen(source.c_str(), "rb");
@@ -89,6 +94,7 @@ bool CopyBytes(const std::string& source, const std::string& target) {
   bool ok = true;
   while (true) {
     size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+    if (digest && n > 0) digest->Update(buffer.data(), n);
     if (n > 0 && std::fwrite(buffer.data(), 1, n, out) != n) {
       ok = false;
       break;

@@ -78,8 +78,10 @@ class FileSystem {
 
   // Copy, replacing an existing target. False when the source is missing or anything fails;
   // a failed copy leaves no partial target under the target's name. The copy is flushed with
-  // its directory before it takes the target's name.
-  bool CopyFile(const std::string& from, const std::string& to);
+  // its directory before it takes the target's name. With `digest`, the size and CRC-32 (and
+  // SHA-256 when asked) of the bytes copied, taken in the copy's own read of the source.
+  bool CopyFile(const std::string& from, const std::string& to, FileDigest* digest = nullptr,
+                bool withSha256 = false);
   // Rename that never replaces an existing target: false when the target exists.
   bool RenameFile(const std::string& from, const std::string& to);
   // Move a completed file over its final name in one step (the old one is replaced).

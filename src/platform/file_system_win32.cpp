@@ -7,6 +7,7 @@
 
 #include "platform/copy_bytes.h"
 #include "platform/fault_plan.h"
+#include "platform/file_digest.h"
 #include "platform/file_system.h"
 #include "platform/host_files.h"
 #include "platform/partial_name.h"
@@ -207,7 +208,8 @@ std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) cons
   return names;
 }
 
-bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
+bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDigest* digest,
+                          bool withSha256) {
   if (!Allow("copy", from + " -> " + to)) return false;
   std::string source = HostPath(from);
   std::string target = HostPath(to);
@@ -215,7 +217,14 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
   // Copy beside the target and move it into place, so that a failed copy never leaves a
   // truncated file under the target's name.
   std::string partial = PartialName(target);
-  bool ok = CopyBytes(source, partial);
+  std::optional<DigestBuilder> copied;
+  if (digest) copied.emplace(withSha256);
+  bool ok = CopyBytes(source, partial, copied ? &*copied : nullptr);
+  if (ok && copied) {
+    auto made = copied->Finish();
+    ok = made.has_value();
+    if (ok) *digest = *made;
+  }
   if (ok && durable_) ok = SyncHostPath(partial, false);
   if (ok) {
     ok = MoveFileExA(partial.c_str(), target.c_str(),

@@ -279,5 +279,34 @@ TEST(DigestTest, GivesTheSizeAndCrc32OfAFile) {
   EXPECT_FALSE(files.Digest("D:\\missing.txt"));
 }
 
+// A copy that takes the digest of what it copies gives the digest a read of the copy gives,
+// for an empty file, a small one and one of several blocks; a failed copy leaves no copy.
+TEST(DigestTest, ACopyTakesTheDigestOfTheBytesItCopied) {
+  TempDir dir;
+  std::string large(3 << 20 | 5, '\0');
+  for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 13 + i / 7);
+  dir.Write("d/empty.txt", "");
+  dir.Write("d/abc.txt", "abc");
+  dir.Write("d/large.bin", large);
+  dir.MakeDir("q");
+  FileSystem files(dir.Drives());
+
+  for (const char* name : {"empty.txt", "abc.txt", "large.bin"}) {
+    SCOPED_TRACE(name);
+    FileDigest copied;
+    ASSERT_TRUE(
+        files.CopyFile(std::string("D:\\") + name, std::string("Q:\\") + name, &copied, true));
+    const auto read = files.Digest(std::string("Q:\\") + name, true);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(copied.size, read->size);
+    EXPECT_EQ(copied.crc32, read->crc32);
+    EXPECT_EQ(copied.sha256, read->sha256);
+    EXPECT_EQ(dir.Read(std::string("q/") + name), dir.Read(std::string("d/") + name));
+  }
+  FileDigest none;
+  EXPECT_FALSE(files.CopyFile("D:\\missing.txt", "Q:\\missing.txt", &none, true));
+  EXPECT_FALSE(dir.Exists("q/missing.txt"));
+}
+
 }  // namespace
 }  // namespace tv
