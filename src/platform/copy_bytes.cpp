@@ -67,22 +67,9 @@ KernelCopy CopyInKernel(const std::string& source, const std::string& target) {
 
 #endif
 
-}  // namespace
-
-bool CopyBytes(const std::string& source, const std::string& target, DigestBuilder* digest) {
-#ifdef __linux__
-  // The kernel's copy never shows the bytes to the program; a digest needs them.
-  if (!digest) {
-    switch (CopyInKernel(source, target)) {
-      case KernelCopy::Copied:
-        return true;
-      case KernelCopy::Failed:
-        return false;
-      case KernelCopy::Unsupported:
-        break;  // copied below, through the program
-    }
-  }
-#endif
+// The copy through the program, where the bytes can be seen.
+bool CopyThroughBuffer(const std::string& source, const std::string& target,
+                       DigestBuilder* digest) {
   std::FILE* in = std::fopen(source.c_str(), "rb");
   if (!in) return false;
   std::FILE* out = std::fopen(target.c_str(), "wb");
@@ -107,6 +94,31 @@ bool CopyBytes(const std::string& source, const std::string& target, DigestBuild
   std::fclose(in);
   if (std::fclose(out) != 0) ok = false;
   return ok;
+}
+
+}  // namespace
+
+bool CopyBytes(const std::string& source, const std::string& target, FileDigest* digest,
+               bool withSha256) {
+  if (digest) {
+    DigestBuilder builder(withSha256);
+    if (!CopyThroughBuffer(source, target, &builder)) return false;
+    const auto made = builder.Finish();
+    if (made) *digest = *made;
+    return made.has_value();
+  }
+#ifdef __linux__
+  // The kernel's copy never shows the bytes to the program: only without a digest.
+  switch (CopyInKernel(source, target)) {
+    case KernelCopy::Copied:
+      return true;
+    case KernelCopy::Failed:
+      return false;
+    case KernelCopy::Unsupported:
+      break;  // copied below, through the program
+  }
+#endif
+  return CopyThroughBuffer(source, target, nullptr);
 }
 
 }  // namespace tv

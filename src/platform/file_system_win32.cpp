@@ -7,7 +7,6 @@
 
 #include "platform/copy_bytes.h"
 #include "platform/fault_plan.h"
-#include "platform/file_digest.h"
 #include "platform/file_system.h"
 #include "platform/host_files.h"
 #include "platform/partial_name.h"
@@ -217,14 +216,7 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDi
   // Copy beside the target and move it into place, so that a failed copy never leaves a
   // truncated file under the target's name.
   std::string partial = PartialName(target);
-  std::optional<DigestBuilder> copied;
-  if (digest) copied.emplace(withSha256);
-  bool ok = CopyBytes(source, partial, copied ? &*copied : nullptr);
-  if (ok && copied) {
-    auto made = copied->Finish();
-    ok = made.has_value();
-    if (ok) *digest = *made;
-  }
+  bool ok = CopyBytes(source, partial, digest, withSha256);
   if (ok && durable_) ok = SyncHostPath(partial, false);
   if (ok) {
     ok = MoveFileExA(partial.c_str(), target.c_str(),
