@@ -210,7 +210,6 @@ void Program::BatchBackup() {
   }
   // The program is ending: the casts in flight are still seen through and reported.
   finishAll();
-  if (!failed.empty()) incomplete_ = true;
 }
 
 void Program::Progress(const std::string& line) {
