@@ -3,9 +3,10 @@
 #
 #   bench/run_benchmarks.sh --bin BUILD/bin --work DIR [--smoke] [--runs N] [--raw-mb S]
 #                           [--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--only LIST]
-#                           [--strict]
+#                           [--check-casts N] [--check-raw-mb S] [--strict]
 #
-# LIST names the parts to run, comma-separated: automatic, batch, samplelog, memory (default all).
+# LIST names the parts to run, comma-separated: automatic, batch, check, samplelog, memory
+# (default all).
 # --smoke runs each benchmark once at tiny sizes and checks that it still does what it measures
 # (exit statuses, the files and verified archives each run leaves); it says nothing about speed.
 # --strict fails when a target is missed. Absolute times are noise on a shared machine: only the
@@ -27,7 +28,9 @@ memory_batch_few=2
 memory_batch_big_raw_mb=5
 header_lines=100000
 log_casts=50
-only="automatic,batch,samplelog,memory"
+check_casts=100
+check_raw_mb=1
+only="automatic,batch,check,samplelog,memory"
 while [ $# -gt 0 ]; do
   case "$1" in
     --bin) bin="$2"; shift 2 ;;
@@ -47,17 +50,21 @@ while [ $# -gt 0 ]; do
     --batch-casts) batch_casts="$2"; shift 2 ;;
     --batch-raw-mb) batch_raw_mb="$2"; shift 2 ;;
     --log-casts) log_casts="$2"; shift 2 ;;
+    --check-casts) check_casts="$2"; shift 2 ;;
+    --check-raw-mb) check_raw_mb="$2"; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
 if [ -z "$bin" ] || [ -z "$work" ]; then
   echo "usage: $0 --bin BUILD/bin --work DIR [--smoke] [--runs N] [--raw-mb S]" \
-    "[--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--only LIST] [--strict]" >&2
+    "[--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--check-casts N] [--check-raw-mb S]" \
+    "[--only LIST] [--strict]" >&2
   exit 2
 fi
 if [ "$smoke" = 1 ]; then
   runs=1 batch_runs=1 raw_mb=0.2 small_raw_mb=0.05 batch_casts=3 batch_raw_mb=0.02
   memory_batch_casts=3 memory_batch_few=1 memory_batch_big_raw_mb=0.2 header_lines=2000 log_casts=3
+  check_casts=3 check_raw_mb=0.02
 fi
 
 bin="$(cd "$bin" && pwd)"
@@ -370,6 +377,58 @@ if wanted batch; then
   speedup=$(ratio "$fixed" "$t")
   row "batch backup against the fixed 20 s a cast" "$(secs "$t") s" "20 s x $batch_casts casts" "$fixed s" \
     "${speedup}x faster" ">= 10x faster" "$(at_least "$speedup" 10)"
+fi
+
+# --- 2b. Check Cruise over a whole cruise ------------------------------------------------------
+
+# The floor of Check Cruise's work ($1 = the cruise): sha256sum of every cruise copy (CTD\ and
+# MRK\) and 7za t of every archive, each list spread over all cores by xargs, both at once.
+# What it leaves out is what the check adds: the sources hashed to compare the copies with,
+# the CRC-32s, the listing of every archive, the manifests, print files and logs looked at.
+check_floor='cd "$1" || exit 1
+q=q/CODES/2017/1711
+cores=$(nproc)
+find "$q/CTD" "$q/MRK" -type f -name "1711*" ! -name "*.zip" ! -name "*.sha256" -print0 |
+  xargs -0 -n 8 -P "$cores" sha256sum >/dev/null & h=$!
+find c/TEMP k/1711SR "$q/CTD" -type f -name "1711*.zip" -print0 |
+  xargs -0 -n 1 -P "$cores" 7za t >/dev/null & t=$!
+wait $h && wait $t'
+
+if wanted check; then
+  echo "== Check Cruise: $check_casts casts of ${check_raw_mb} MB raw, each backed up by an automatic run" >&2
+  cruise check --casts "$check_casts" --raw-mb "$check_raw_mb"
+  export TIDEVAULT_DRIVES
+  TIDEVAULT_DRIVES="$(drives_of check)"
+  # The cruise backed up by the program itself, one automatic run a cast, as at sea.
+  for ((n = 1; n <= check_casts; n++)); do
+    "$term" </dev/null >"$work/check.backup.out" 2>&1 ||
+      fail "check: the automatic run of cast $n ended with status $? (see $work/check.backup.out)"
+  done
+  sync
+  # One run of each side first, not counted.
+  "$term" --check-cruise </dev/null >/dev/null 2>&1 || true
+  sh -c "$check_floor" sh "$work/check" >/dev/null 2>&1 || true
+  for ((i = 1; i <= runs; i++)); do
+    sides=$( ((i % 2)) && echo "tidevault floor" || echo "floor tidevault")
+    for side in $sides; do
+      if [ "$side" = tidevault ]; then
+        # Status 0: every cast complete in every place; anything else is a gap or a fault.
+        timed check.tidevault "$term" --check-cruise </dev/null >"$work/check.out" 2>&1 ||
+          fail "check: tidevault-term --check-cruise ended with status $? (see $work/check.out)"
+      else
+        timed check.floor sh -c "$check_floor" sh "$work/check" || fail "check: the floor"
+      fi
+    done
+  done
+  grep -q "$(printf '1711%03d' "$check_casts")" "$work/check.out" ||
+    fail "check: the report does not name the last cast (see $work/check.out)"
+  t=$(median check.tidevault 1)
+  f=$(median check.floor 1)
+  r=$(ratio "$t" "$f")
+  row "Check Cruise, $check_casts casts of ${check_raw_mb} MB raw, three .zip a cast (real 7za)" \
+    "$(secs "$t") s" "sha256sum of the copies + 7za t of the archives, on all cores" \
+    "$(secs "$f") s" "$r (pairs $(pair_ratio check.tidevault check.floor))" "<= 1.3" \
+    "$(at_most "$r" 1.3)" "$(cpu_ratio check.tidevault check.floor)"
 fi
 
 # --- 3. sample log and header -------------------------------------------------------------------

@@ -14,9 +14,17 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(200);
 
 }  // namespace
 
-BackupRun::BackupRun(Host& host) : host_(host) {}
+BackupRun::BackupRun(Host& host) : BackupRun(host, std::make_shared<ArchivesInUse>()) {}
 
-BackupRun::~BackupRun() = default;
+BackupRun::BackupRun(Host& host, std::shared_ptr<ArchivesInUse> inUse)
+    : host_(host), inUse_(std::move(inUse)) {}
+
+BackupRun::~BackupRun() {
+  // The archives still running are ended (and their temporary files removed) before their
+  // files are given up.
+  archives_.clear();
+  ReleaseAll();
+}
 
 void BackupRun::StartArchive(const std::string& label, const std::string& program,
                              const std::string& archive, const std::vector<std::string>& patterns) {
@@ -26,25 +34,54 @@ void BackupRun::StartArchive(const std::string& label, const std::string& progra
   if (!sources) sources = std::make_shared<CastSources>(CastSources::Match(host_.files, patterns));
   archives_.push_back(std::make_unique<VerifiedArchive>(
       host_, ArchiveRequestFor(label, program, archive, sources)));
-  hostFiles_.push_back(host_.files.HostPath(archives_.back()->Request().archive));
+  // Names are matched without regard to case throughout: paths that differ only in case are
+  // one file.
+  hostFiles_.push_back(Upper(host_.files.HostPath(archives_.back()->Request().archive)));
+  holding_.push_back(false);
   StartWaitingArchives();
 }
 
 void BackupRun::StartWaitingArchives() {
+  // In launch order: an archive that has just ended gives its file to the next one waiting.
   for (std::size_t i = 0; i < archives_.size(); ++i) {
-    if (archives_[i]->CurrentStage() != VerifiedArchive::Stage::NotStarted) continue;
-    bool earlierRunning = false;
-    // Names are matched without regard to case throughout: paths that differ only in case are
-    // one file.
-    for (std::size_t j = 0; j < i; ++j)
-      earlierRunning = earlierRunning ||
-                       (Upper(hostFiles_[j]) == Upper(hostFiles_[i]) && !archives_[j]->Ended());
-    if (!earlierRunning) archives_[i]->Start();
+    VerifiedArchive& archive = *archives_[i];
+    if (archive.CurrentStage() == VerifiedArchive::Stage::NotStarted) {
+      if (inUse_->count(hostFiles_[i]) != 0) continue;
+      archive.Start();
+    }
+    if (!archive.Ended() && !holding_[i]) {
+      inUse_->insert(hostFiles_[i]);
+      holding_[i] = true;
+    } else if (archive.Ended() && holding_[i]) {
+      inUse_->erase(hostFiles_[i]);
+      holding_[i] = false;
+    }
   }
 }
 
 void BackupRun::KnowDigest(const std::string& path, const FileDigest& digest) {
   knownDigests_[host_.files.HostPath(path)] = digest;
+}
+
+void BackupRun::ReleaseAll() {
+  for (std::size_t i = 0; i < holding_.size(); ++i) {
+    if (holding_[i]) inUse_->erase(hostFiles_[i]);
+    holding_[i] = false;
+  }
+}
+
+bool BackupRun::Poll() {
+  StartWaitingArchives();
+  bool ended = true;
+  for (auto& archive : archives_) ended = archive->Poll() && ended;
+  StartWaitingArchives();
+  return ended;
+}
+
+void BackupRun::Abandon() {
+  // One that never started (its file was in use) fails all the same.
+  for (auto& archive : archives_) archive->Abandon();
+  StartWaitingArchives();
 }
 
 void BackupRun::DigestSources() {
@@ -55,8 +92,8 @@ void BackupRun::Add(TargetResult result) {
   others_.push_back(std::move(result));
 }
 
-void BackupRun::Wait(const std::string& title) {
-  if (archives_.empty()) return;
+bool BackupRun::Wait(const std::string& title, const std::function<void()>& meanwhile) {
+  if (archives_.empty()) return true;
   const auto start = std::chrono::steady_clock::now();
   auto shown = start - kProgressEvery;
   WaitProgress progress;
@@ -85,14 +122,15 @@ void BackupRun::Wait(const std::string& title) {
       running = running || !archive.Ended();
       if (wasRunning && archive.Ended()) show(static_cast<int>(i));
     }
+    StartWaitingArchives();
+    if (meanwhile) meanwhile();
     if (!running) break;
     if (std::chrono::steady_clock::now() - shown >= kProgressEvery) show(-1);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  if (abandoned) {
-    for (auto& archive : archives_) archive->Abandon();
-  }
+  if (abandoned) Abandon();
   host_.dialogs.EndProgress();
+  return !abandoned;
 }
 
 std::vector<std::string> BackupRun::ArchiveNames() const {

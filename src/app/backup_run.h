@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@
 
 namespace tv {
 
+// The host files that archives are being written to (upper-cased: paths that differ only in
+// case are one file). Runs that share one never write the same file at once.
+using ArchivesInUse = std::set<std::string>;
+
 // The targets of one cast's backup and what became of each. Archives are launched at once and
 // run beside the program while it makes the copies, the print file and the sample log; Wait()
 // then waits for them with the progress shown. The result of every target, archive or not, is
@@ -18,6 +24,9 @@ namespace tv {
 class BackupRun {
  public:
   explicit BackupRun(Host& host);
+  // A run beside others (a batch keeps several casts in flight): an archive waits while another
+  // run writes the same file.
+  BackupRun(Host& host, std::shared_ptr<ArchivesInUse> inUse);
   ~BackupRun();
   BackupRun(const BackupRun&) = delete;
   BackupRun& operator=(const BackupRun&) = delete;
@@ -36,9 +45,15 @@ class BackupRun {
   void Add(TargetResult result);
 
   // Waits for every archive, however long they take, showing `title` and each archive's state
-  // through the dialogs. The operator may abandon the wait: the archives still running then
-  // fail. After it every archive has its result.
-  void Wait(const std::string& title);
+  // through the dialogs; an archive that had ended before the wait is shown as ended at its
+  // start. `meanwhile` is called between polls (other runs moved on). The operator may abandon
+  // the wait: the archives still running then fail, and it returns false. After it every
+  // archive has its result.
+  bool Wait(const std::string& title, const std::function<void()>& meanwhile = nullptr);
+  // Moves the archives on without waiting or showing anything; true once every one has ended.
+  bool Poll();
+  // Every archive that has not ended fails as abandoned.
+  void Abandon();
 
   bool HasArchives() const { return !archives_.empty(); }
   // The archive's final name as made (".7z" added where 7za adds it), by launch order.
@@ -51,8 +66,10 @@ class BackupRun {
  private:
   TargetResult ArchiveResult(const VerifiedArchive& archive) const;
 
-  // Starts the archives that waited for an earlier one of the same file to end.
+  // Starts the archives that waited for an earlier one of the same file to end, and gives up
+  // the files of the archives that have ended.
   void StartWaitingArchives();
+  void ReleaseAll();
 
   Host& host_;
   std::map<std::string, std::shared_ptr<CastSources>> sources_;
@@ -61,6 +78,8 @@ class BackupRun {
   // The host file of each archive: two targets can name one file (K:\1711SR\ and k:\1711sr\),
   // and the second then waits for the first instead of writing the same temporary file.
   std::vector<std::string> hostFiles_;
+  std::vector<bool> holding_;  // the archive's file is in inUse_
+  std::shared_ptr<ArchivesInUse> inUse_;
   std::vector<TargetResult> others_;
 };
 

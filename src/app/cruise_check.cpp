@@ -8,10 +8,12 @@
 #include <optional>
 #include <thread>
 
+#include "app/cruise_check_digests.h"
 #include "castfiles/archive_check.h"
 #include "castfiles/archiver.h"
 #include "castfiles/cast_manifest.h"
 #include "castfiles/cruise_copy.h"
+#include "platform/fault_plan.h"
 #include "platform/wildcard.h"
 
 namespace tv {
@@ -83,6 +85,7 @@ class CruiseChecker {
   CruiseChecker(Host& host, const Settings& settings, unsigned parallel)
       : host_(host), s_(settings), parallel_(parallel) {
     if (parallel_ == 0) parallel_ = std::max(1u, std::thread::hardware_concurrency());
+    pool_ = std::make_unique<DigestPool>(parallel_);
   }
 
   CruiseCheckReport Run() {
@@ -110,6 +113,9 @@ class CruiseChecker {
     start_ = std::chrono::steady_clock::now();
     progress_.title = Title();
     for (std::size_t i = 0; i < bases.size() && !stopped_; ++i) {
+      // The files of the next casts are read while this one's are compared.
+      for (; readAhead_ < bases.size() && readAhead_ <= i + parallel_; ++readAhead_)
+        ReadAhead(bases[readAhead_]);
       auto cast = std::make_shared<CastWork>();
       cast->row = i;
       cast->base = bases[i];
@@ -155,18 +161,59 @@ class CruiseChecker {
     return names;
   }
 
+  // The cast's files in the data directory: BaseName*.* and BaseName.*.
+  std::vector<std::string> SourceNames(const std::string& base) const {
+    std::vector<std::string> names = Matching(base, base + "*.*");
+    for (auto& name : Matching(base, base + ".*"))
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    return names;
+  }
+
+  // Queues the reads of a cast's sources and of its copies in CTD\ and MRK\ (those that
+  // Copies() compares), each file to be read once by Digest().
+  void ReadAhead(const std::string& base) {
+    const std::vector<std::string> names = SourceNames(base);
+    for (const auto& name : names) Ahead(s_.DataDir + name);
+    if (!cruisePresent_) return;
+    auto copies = [&](const std::string& dir, const auto& extensions) {
+      for (const char* extension : extensions) {
+        const std::string wanted = Lowered(base + extension);
+        if (std::none_of(names.begin(), names.end(),
+                         [&](const std::string& name) { return Lowered(name) == wanted; }))
+          continue;
+        const std::string name = host_.files.FindFile(dir + base + extension);
+        if (!name.empty()) Ahead(dir + name);
+      }
+    };
+    copies(s_.CruiseDataPath + "CTD\\", kCtdCopyExtensions);
+    copies(s_.CruiseDataPath + "MRK\\", kMrkCopyExtensions);
+  }
+
+  void Ahead(const std::string& path) {
+    if (ahead_.count(path) != 0) return;
+    FaultPlan* faults = host_.files.Faults();
+    ahead_[path] = faults && !faults->Allow("read", path)
+                       ? DigestPool::Unreadable()
+                       : pool_->Queue(host_.files.HostPath(path));
+  }
+
+  // A file's digest: read ahead, or read now. The archive checks move on meanwhile.
   std::optional<FileDigest> Digest(const std::string& path) {
-    auto digest = host_.files.Digest(path, true);
-    Pump(false);
-    return digest;
+    const auto ahead = ahead_.find(path);
+    if (ahead == ahead_.end()) {
+      auto digest = host_.files.Digest(path, true);
+      Pump(false);
+      return digest;
+    }
+    const DigestPool::Result result = ahead->second;
+    ahead_.erase(ahead);
+    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) Pump(true);
+    return result.get();
   }
 
   void CheckFiles(CastWork& cast) {
     const std::string& base = cast.base;
-    std::vector<std::string> names = Matching(base, base + "*.*");
-    for (auto& name : Matching(base, base + ".*"))
-      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    for (const auto& name : names) {
+    for (const auto& name : SourceNames(base)) {
       if (stopped_) return;
       cast.sources.push_back({name, Digest(s_.DataDir + name)});
     }
@@ -474,6 +521,9 @@ class CruiseChecker {
   bool stopped_ = false;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point shownAt_;
+  std::unique_ptr<DigestPool> pool_;
+  std::map<std::string, DigestPool::Result> ahead_;  // by the operator's path
+  std::size_t readAhead_ = 0;                        // casts whose reads are queued
 };
 
 }  // namespace

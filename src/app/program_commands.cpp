@@ -1,4 +1,8 @@
 // The main window's commands: write the settings, back up one cast, back up every cast.
+#include <algorithm>
+#include <deque>
+#include <thread>
+
 #include "app/program.h"
 #include "castfiles/cruise_copy.h"
 #include "header/numbers.h"
@@ -113,39 +117,72 @@ void Program::StartTickedArchives(BackupRun& run, const std::string& base,
     run.StartArchive("Flash drive zip", kTargetArchiver, s.FlashDrivePath + base, patterns);
 }
 
+// Several casts are archived at once, as many as the machine has cores (at least two), so that
+// one cast's archives are written while another's are tested. Everything the operator reads
+// still comes cast by cast: a cast is announced once the casts before it have their results,
+// its wait shows its own archives, and no question is asked while a cast is in flight.
 void Program::BatchBackup() {
   ReadCommandValues();
   Settings& s = state_.settings;
   int done = 0;
   std::vector<std::string> failed;
+  struct InFlight {
+    std::string base;
+    std::unique_ptr<BackupRun> run;
+  };
+  std::deque<InFlight> inFlight;
+  const auto inUse = std::make_shared<ArchivesInUse>();
+  const std::size_t most = std::max(2u, std::thread::hardware_concurrency());
+
+  auto announce = [&](const std::string& base) {
+    Progress("Batch Backup: archiving cast " + base + ", " + std::to_string(done) +
+             (done == 1 ? " cast" : " casts") + " done");
+  };
+  // Waits for the oldest cast in flight while the later ones move on, and says what became of
+  // it. An abandoned wait fails every cast in flight; each is then reported in its turn.
+  auto finishOldest = [&] {
+    InFlight oldest = std::move(inFlight.front());
+    inFlight.pop_front();
+    const bool waited = oldest.run->Wait("Batch Backup: verifying cast " + oldest.base, [&] {
+      for (auto& later : inFlight) later.run->Poll();
+    });
+    if (!waited)
+      for (auto& later : inFlight) later.run->Abandon();
+    ++done;
+    std::string result = "verified";
+    for (const auto& target : oldest.run->Results()) {
+      if (target.ok) continue;
+      result = "FAILED: " + TargetLine(target);
+      failed.push_back(oldest.base);
+      break;
+    }
+    Progress("Batch Backup: cast " + oldest.base + " " + result);
+    if (!inFlight.empty()) announce(inFlight.front().base);
+  };
+  auto finishAll = [&] {
+    while (!inFlight.empty()) finishOldest();
+  };
+
   while (!ended_) {
     const std::string base = s.CruiseDesignation + s.CastNumber;
     const std::string basePath = s.DataDir + base;
     // The ".hex" first: it is what the deck unit writes, and proving a ".dat" absent means
     // reading the whole directory for a name of another case, cast after cast.
     if (host_.files.Exists(basePath + ".hex") || host_.files.Exists(basePath + ".dat")) {
-      Progress("Batch Backup: archiving cast " + base + ", " + std::to_string(done) +
-               (done == 1 ? " cast" : " casts") + " done");
-      BackupRun run(host_);
-      StartTickedArchives(run, base);
-      run.DigestSources();
+      if (inFlight.empty()) announce(base);
+      auto run = std::make_unique<BackupRun>(host_, inUse);
+      StartTickedArchives(*run, base);
+      run->DigestSources();
+      inFlight.push_back({base, std::move(run)});
       s.CastNumber = NextNumber(backup_.Text1[3]);
       backup_.Text1[3] = s.CastNumber;
       Changed();
       host_.dialogs.ProcessEvents();
-      run.Wait("Batch Backup: verifying cast " + base);
-      ++done;
-      std::string result = "verified";
-      for (const auto& target : run.Results()) {
-        if (target.ok) continue;
-        result = "FAILED: " + TargetLine(target);
-        failed.push_back(base);
-        break;
-      }
-      Progress("Batch Backup: cast " + base + " " + result);
       PadText(s.CastNumber, 3, "L", "0");
+      if (inFlight.size() >= most) finishOldest();
       continue;
     }
+    finishAll();
     if (host_.dialogs.AskYesNo("Cast " + s.CastNumber + ".dat or .hex not found. Y to try next #",
                                "Cast missing or skipped")) {
       s.CastNumber = NextNumber(s.CastNumber);
@@ -171,6 +208,8 @@ void Program::BatchBackup() {
     Progress(summary);
     return;
   }
+  // The program is ending: the casts in flight are still seen through and reported.
+  finishAll();
 }
 
 void Program::Progress(const std::string& line) {

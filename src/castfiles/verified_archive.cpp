@@ -174,6 +174,12 @@ bool VerifiedArchive::Poll() {
 
 void VerifiedArchive::Abandon() {
   if (Ended()) return;
+  if (stage_ == Stage::NotStarted) {
+    // The temporary name may be another archive's of the same file, still being written.
+    failure_ = "abandoned before it was verified";
+    stage_ = Stage::Failed;
+    return;
+  }
   if (process_) process_->Kill();
   Fail("abandoned before it was verified");
 }
