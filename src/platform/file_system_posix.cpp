@@ -113,14 +113,17 @@ std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory
   if (!stamp) return {};
   if (std::optional<std::string> found = known.Find(directory, *stamp, name)) return *found;
 
+  // A directory that has just changed (the logs directory the program writes into) is listed
+  // for each lookup, so its names are only gathered when they will be kept.
+  const bool keep = Settled(*stamp, Nanoseconds(now));
   std::vector<std::string> names;
   std::string first;
   ForEachEntry(directory, [&](std::string_view entry, unsigned char) {
-    names.emplace_back(entry);
+    if (keep) names.emplace_back(entry);
     if (SameIgnoringCase(entry, name) && (first.empty() || entry < first)) first = entry;
     return true;
   });
-  if (Settled(*stamp, Nanoseconds(now))) known.Learn(directory, *stamp, names);
+  if (keep) known.Learn(directory, *stamp, names);
   return first;
 }
 
