@@ -2,8 +2,8 @@
 # Runs every benchmark side by side with its baseline and prints one table of medians and ratios.
 #
 #   bench/run_benchmarks.sh --bin BUILD/bin --work DIR [--smoke] [--runs N] [--raw-mb S]
-#                           [--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--only LIST]
-#                           [--check-casts N] [--check-raw-mb S] [--strict]
+#                           [--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--log-casts-big N]
+#                           [--check-casts N] [--check-raw-mb S] [--only LIST] [--strict]
 #
 # LIST names the parts to run, comma-separated: automatic, batch, check, samplelog, memory
 # (default all).
@@ -28,6 +28,7 @@ memory_batch_few=2
 memory_batch_big_raw_mb=5
 header_lines=100000
 log_casts=50
+log_casts_big=500
 check_casts=100
 check_raw_mb=1
 only="automatic,batch,check,samplelog,memory"
@@ -50,6 +51,7 @@ while [ $# -gt 0 ]; do
     --batch-casts) batch_casts="$2"; shift 2 ;;
     --batch-raw-mb) batch_raw_mb="$2"; shift 2 ;;
     --log-casts) log_casts="$2"; shift 2 ;;
+    --log-casts-big) log_casts_big="$2"; shift 2 ;;
     --check-casts) check_casts="$2"; shift 2 ;;
     --check-raw-mb) check_raw_mb="$2"; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
@@ -57,14 +59,14 @@ while [ $# -gt 0 ]; do
 done
 if [ -z "$bin" ] || [ -z "$work" ]; then
   echo "usage: $0 --bin BUILD/bin --work DIR [--smoke] [--runs N] [--raw-mb S]" \
-    "[--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--check-casts N] [--check-raw-mb S]" \
-    "[--only LIST] [--strict]" >&2
+    "[--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--log-casts-big N]" \
+    "[--check-casts N] [--check-raw-mb S] [--only LIST] [--strict]" >&2
   exit 2
 fi
 if [ "$smoke" = 1 ]; then
   runs=1 batch_runs=1 raw_mb=0.2 small_raw_mb=0.05 batch_casts=3 batch_raw_mb=0.02
   memory_batch_casts=3 memory_batch_few=1 memory_batch_big_raw_mb=0.2 header_lines=2000 log_casts=3
-  check_casts=3 check_raw_mb=0.02
+  check_casts=3 check_raw_mb=0.02 log_casts_big=6
 fi
 
 bin="$(cd "$bin" && pwd)"
@@ -463,6 +465,11 @@ reading() {
     reset_outputs "$name"
     timed "$name.tidevault" "$driver" "$mode" 1711001 "$count" >"$work/$name.out" 2>&1 ||
       fail "$name: the driver ended with status $? (see $work/$name.out)"
+    if [ "$i" = 1 ] && { [ "$mode" = marker ] || [ "$mode" = bottle ]; }; then
+      local logs
+      logs=$(find "$work/$name/q/CODES/2017/1711/LOGS" -iname '1711*.log' | wc -l)
+      [ "$logs" = "$count" ] || fail "$name: $logs sample logs written for $count casts"
+    fi
     reset_outputs "$name"
     timed "$name.baseline" "$@" >/dev/null || fail "$name: baseline"
   done
@@ -470,9 +477,9 @@ reading() {
 
 if wanted samplelog; then
   echo "== sample log from the marker file and from the bottle summary, header loading" >&2
-  # One cast alone (what the operator waits for), and every cast of a cruise of log_casts casts,
-  # whose data directory then holds seven files a cast.
-  for count in 1 "$log_casts"; do
+  # One cast alone (what the operator waits for), and every cast of a cruise of log_casts and of
+  # log_casts_big casts, whose data directory then holds seven files a cast.
+  for count in 1 "$log_casts" "$log_casts_big"; do
     cruise "marker$count" --casts "$count" --raw-mb 0.01
     mapfile -t files < <(cast_files "marker$count" "$count" mrk hdr nav)
     reading "marker$count" marker "$count" cat "${files[@]}"
@@ -494,15 +501,32 @@ if wanted samplelog; then
     "bottle1|sample log of 1 cast from .btl, 24 bottles|cat of its .btl" \
     "marker$log_casts|sample logs of all $log_casts casts of a cruise, from .mrk|cat of their .mrk .hdr .nav" \
     "bottle$log_casts|sample logs of all $log_casts casts of a cruise, from .btl|cat of their .btl" \
+    "marker$log_casts_big|sample logs of all $log_casts_big casts of a cruise, from .mrk|cat of their .mrk .hdr .nav" \
+    "bottle$log_casts_big|sample logs of all $log_casts_big casts of a cruise, from .btl|cat of their .btl" \
     "header|header load at start-up, $header_lines-line .hdr|cat of the .hdr" \
     "printfile|cruise copy + print file, $header_lines-line .hdr|cp + cat of the same files + sync"; do
     IFS='|' read -r name label base <<<"$row"
     t=$(median "$name.tidevault" 1)
     c=$(median "$name.baseline" 1)
     r=$(ratio "$t" "$c")
-    row "$label" "$(secs "$t") s" "$base" "$(secs "$c") s" "$r" "<= 2" "$(at_most "$r" 2)" \
+    row "$label" "$(secs "$t") s" "$base" "$(secs "$c") s" \
+      "$r (pairs $(pair_ratio "$name.tidevault" "$name.baseline"))" "<= 2" "$(at_most "$r" 2)" \
       "$(cpu_ratio "$name.tidevault" "$name.baseline")"
   done
+  # The cost of a cast must not grow with the cruise: the time a cast in a cruise of
+  # log_casts_big casts against that in one of log_casts casts (a quarter of slack for noise).
+  per_cast() { awk -v t="$(median "$1" 1)" -v n="$2" 'BEGIN {printf "%.3f", t * 1000 / n}'; }
+  for mode in marker bottle; do
+    small=$(per_cast "$mode$log_casts.tidevault" "$log_casts")
+    big=$(per_cast "$mode$log_casts_big.tidevault" "$log_casts_big")
+    growth=$(ratio "$big" "$small")
+    row "sample log cost per cast, $mode, cruise of $log_casts / $log_casts_big casts" \
+      "$small / $big ms" "cat, per cast" \
+      "$(per_cast "$mode$log_casts.baseline" "$log_casts") / $(per_cast "$mode$log_casts_big.baseline" "$log_casts_big") ms" \
+      "$growth (growth)" "flat (<= 1.25)" "$(at_most "$growth" 1.25)"
+  done
+  memory_row "sample logs, cruise of $log_casts / $log_casts_big casts" \
+    "marker$log_casts.tidevault" "marker$log_casts_big.tidevault"
 fi
 
 # --- 4. peak memory -----------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 // Builds the sample logs of consecutive casts, reads their headers as start-up and the sample
 // log do, or copies them to the cruise directory with their print files, all in one process, so
 // that the work itself is measured rather than the start of a process:
-//   tidevault-bench-samplelog marker|bottle|header|printfile FIRST_CAST_NAME COUNT
+//   tidevault-bench-samplelog marker|bottle|header|printfile FIRST_CAST_NAME COUNT [--no-flush]
 // Each cast is a cast of its own, as on a cruise: every log and print file is a new file.
+// --no-flush writes without flushing to stable storage, only to measure what the flushes cost;
+// the program itself always flushes.
 // The drive map comes from TIDEVAULT_DRIVES and the settings from C:\tidevault\tidevault.cfg.
 // Any report the program shows is printed and makes the run fail: a benchmark of a run that
 // went wrong measures nothing.
@@ -75,9 +77,10 @@ void LoadHeader(tv::RunState& state, tv::Host& host, const std::string& castName
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
+  const bool noFlush = argc == 5 && std::string(argv[4]) == "--no-flush";
+  if (argc != 4 && !noFlush) {
     std::cerr << "usage: tidevault-bench-samplelog marker|bottle|header|printfile FIRST_CAST_NAME "
-                 "COUNT\n";
+                 "COUNT [--no-flush]\n";
     return 2;
   }
   const std::string mode = argv[1];
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
   const int count = std::atoi(argv[3]);
 
   tv::FileSystem files(tv::DriveMap::FromEnvironment());
+  files.SetDurable(!noFlush);
   tv::ProcessLauncher launcher(files);
   tv::SystemClock clock;
   RecordingDialogs dialogs;

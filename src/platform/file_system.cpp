@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/directory_names.h"
 #include "platform/fault_plan.h"
 #include "platform/file_digest.h"
 #include "platform/host_files.h"
@@ -11,7 +12,7 @@ namespace tv {
 // The host-specific operations live in file_system_posix.cpp and file_system_win32.cpp.
 
 FileSystem::FileSystem(DriveMap drives, FaultPlan* faults)
-    : drives_(std::move(drives)), faults_(faults) {}
+    : drives_(std::move(drives)), faults_(faults), names_(std::make_shared<DirectoryNames>()) {}
 
 bool FileSystem::Allow(const char* kind, const std::string& what) const {
   return !faults_ || faults_->Allow(kind, what);
@@ -36,14 +37,18 @@ std::FILE* OpenForWriting(const std::string& host, const char* mode) {
 
 std::unique_ptr<TextWriter> FileSystem::OpenForOutput(const std::string& path) {
   if (!Allow("open", path)) return nullptr;
-  std::FILE* file = OpenForWriting(HostPath(path), "wb");
+  const std::string host = HostPath(path);
+  std::FILE* file = OpenForWriting(host, "wb");
+  Changed(host);
   if (!file) return nullptr;
   return std::make_unique<TextWriter>(file, path, faults_, durable_);
 }
 
 std::unique_ptr<TextWriter> FileSystem::OpenForAppend(const std::string& path) {
   if (!Allow("open", path)) return nullptr;
-  std::FILE* file = OpenForWriting(HostPath(path), "ab");
+  const std::string host = HostPath(path);
+  std::FILE* file = OpenForWriting(host, "ab");
+  Changed(host);
   if (!file) return nullptr;
   return std::make_unique<TextWriter>(file, path, faults_, durable_);
 }

@@ -11,6 +11,7 @@
 
 namespace tv {
 
+class DirectoryNames;
 class FaultPlan;
 
 // A file's size and CRC-32, as an archive's listing records them, and its SHA-256 as a
@@ -29,8 +30,9 @@ class FileSystem {
   explicit FileSystem(DriveMap drives, FaultPlan* faults = nullptr);
 
   // The host path for an operator's path: drive mapped, "\" turned into "/", each existing
-  // component matched without regard to case (exact match first). Components that do not
-  // exist keep the case they were given.
+  // component matched without regard to case (exact match first, else the first match in name
+  // order). Components that do not exist keep the case they were given. A directory's names are
+  // learnt once and kept while the directory is unchanged (see DirectoryNames).
   std::string HostPath(const std::string& path) const;
 
   // The directory query: for a path that names a file, its name if it is a normal file; for a
@@ -92,10 +94,14 @@ class FileSystem {
 
  private:
   bool Allow(const char* kind, const std::string& what) const;
+  // The program changed (or may have changed) the entries of the directory holding hostPath.
+  void Changed(const std::string& hostPath) const;
 
   DriveMap drives_;
   FaultPlan* faults_;
   bool durable_ = true;
+  // Shared by copies, so that a change made through one is seen by all.
+  std::shared_ptr<DirectoryNames> names_;
 };
 
 }  // namespace tv

@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/copy_bytes.h"
+#include "platform/directory_names.h"
 #include "platform/fault_plan.h"
 #include "platform/file_system.h"
 #include "platform/host_files.h"
@@ -55,10 +59,9 @@ bool IsDir(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Calls visit(name, d_type) for each entry of the directory but "." and "..". Reads the
-// directory itself rather than through std::filesystem: a cruise's data directory holds
-// hundreds of files and is listed for every name that is not there in the case given, so a
-// listing must not cost an allocation per entry.
+// Calls visit(name, d_type) for each entry of the directory but "." and "..", until visit
+// returns false. Reads the directory itself rather than through std::filesystem, which would
+// cost an allocation per entry of a data directory of thousands of files.
 template <typename Visit>
 void ForEachEntry(const std::string& directory, Visit visit) {
   DIR* dir = ::opendir(directory.empty() ? "/" : directory.c_str());
@@ -66,18 +69,61 @@ void ForEachEntry(const std::string& directory, Visit visit) {
   while (const dirent* entry = ::readdir(dir)) {
     const char* name = entry->d_name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
-    visit(std::string_view(name), entry->d_type);
+    if (!visit(std::string_view(name), entry->d_type)) break;
   }
   ::closedir(dir);
 }
 
+std::int64_t Nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+std::optional<DirectoryStamp> StampOf(const std::string& directory) {
+  struct stat info;
+  if (::stat(directory.empty() ? "/" : directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return std::nullopt;
+  return DirectoryStamp{info.st_dev,
+                        info.st_ino,
+                        static_cast<std::uint64_t>(info.st_size),
+                        info.st_nlink,
+                        Nanoseconds(info.st_mtim),
+                        Nanoseconds(info.st_ctim)};
+}
+
+// A listing is kept only when the directory's last change lies clearly before the listing
+// began. A change in the same tick of the file system's clock as an earlier one can leave the
+// times as they were, so a listing taken within that tick could miss a name without its stamp
+// ever showing it. File systems that keep whole seconds (FAT keeps two) get two seconds; the
+// others tick at most every few milliseconds.
+bool Settled(const DirectoryStamp& stamp, std::int64_t listedNs) {
+  constexpr std::int64_t kSecond = 1000000000;
+  const bool wholeSeconds = stamp.modifiedNs % kSecond == 0 && stamp.changedNs % kSecond == 0;
+  const std::int64_t margin = wholeSeconds ? 2 * kSecond : kSecond / 10;
+  return std::max(stamp.modifiedNs, stamp.changedNs) < listedNs - margin;
+}
+
 // The entry of directory whose name equals name ignoring case; the first in name order, so the
-// choice does not depend on the order the file system lists them in.
-std::string FindIgnoringCase(const std::string& directory, const std::string& name) {
+// choice does not depend on the order the file system lists them in. A directory unchanged
+// since it was last listed is answered from its learnt names.
+std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory,
+                             const std::string& name) {
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);  // before the stamp: see Settled
+  const std::optional<DirectoryStamp> stamp = StampOf(directory);
+  if (!stamp) return {};
+  if (std::optional<std::string> found = known.Find(directory, *stamp, name)) return *found;
+
+  // A directory that has just changed (the logs directory the program writes into) is listed
+  // for each lookup, so its names are only gathered when they will be kept.
+  const bool keep = Settled(*stamp, Nanoseconds(now));
+  std::vector<std::string> names;
   std::string first;
   ForEachEntry(directory, [&](std::string_view entry, unsigned char) {
+    if (keep) names.emplace_back(entry);
     if (SameIgnoringCase(entry, name) && (first.empty() || entry < first)) first = entry;
+    return true;
   });
+  if (keep) known.Learn(directory, *stamp, names);
   return first;
 }
 
@@ -92,13 +138,13 @@ bool HoldsFileBelow(const std::string& directory, int depth) {
   bool found = false;
   std::vector<std::string> subdirectories;
   ForEachEntry(directory, [&](std::string_view entry, unsigned char type) {
-    if (found) return;
     const std::string path = Join(directory, std::string(entry));
     if (type == DT_REG || ((type == DT_LNK || type == DT_UNKNOWN) && IsRegularFile(path))) {
       found = true;
     } else if (type == DT_DIR || ((type == DT_LNK || type == DT_UNKNOWN) && IsDir(path))) {
       subdirectories.push_back(path);
     }
+    return !found;
   });
   if (found || depth <= 0) return found;
   for (const auto& subdirectory : subdirectories)
@@ -138,7 +184,32 @@ std::string HostDirectoryOf(const std::string& hostPath) {
   return cut == std::string::npos ? "." : hostPath.substr(0, cut + 1);
 }
 
+// The components below root, each existing one matched without regard to case (exact match
+// first); those that do not exist keep the case they were given.
+std::string MatchComponents(DirectoryNames& names, const std::string& root,
+                            const std::vector<std::string>& components) {
+  std::string current = root;
+  bool resolving = true;  // once a component is missing, nothing below it can exist
+  for (const std::string& component : components) {
+    std::string exact = Join(current, component);
+    if (resolving && component != ".." && !PathExists(exact)) {
+      std::string match = FindIgnoringCase(names, current, component);
+      if (!match.empty()) {
+        current = Join(current, match);
+        continue;
+      }
+      resolving = false;
+    }
+    current = exact;
+  }
+  return current;
+}
+
 }  // namespace
+
+void FileSystem::Changed(const std::string& hostPath) const {
+  names_->Forget(HostDirectoryOf(hostPath));
+}
 
 std::string FileSystem::HostPath(const std::string& path) const {
   std::string root;
@@ -155,20 +226,11 @@ std::string FileSystem::HostPath(const std::string& path) const {
   }
   bool trailing = !rest.empty() && IsSeparator(rest.back());
 
+  const std::vector<std::string> components = PathComponents(rest, root != ".");
   std::string current = root;
-  bool resolving = true;  // once a component is missing, nothing below it can exist
-  for (const std::string& component : PathComponents(rest, root != ".")) {
-    std::string exact = Join(current, component);
-    if (resolving && component != ".." && !PathExists(exact)) {
-      std::string match = FindIgnoringCase(current, component);
-      if (!match.empty()) {
-        current = Join(current, match);
-        continue;
-      }
-      resolving = false;
-    }
-    current = exact;
-  }
+  for (const std::string& component : components) current = Join(current, component);
+  // When the path exists as given, so does each of its components: nothing to match.
+  if (!PathExists(current)) current = MatchComponents(*names_, root, components);
   if (trailing && current.back() != '/') current += '/';
   return current;
 }
@@ -180,11 +242,12 @@ std::string FileSystem::FindFile(const std::string& path) const {
   if (IsSeparator(path.back())) {
     std::string first;
     ForEachEntry(host, [&](std::string_view entry, unsigned char type) {
-      if (!first.empty() && entry >= first) return;
+      if (!first.empty() && entry >= first) return true;
       // A link or an entry of unknown type counts by what it leads to, as a listing shows it.
       const bool regular = type == DT_REG || ((type == DT_LNK || type == DT_UNKNOWN) &&
                                               IsRegularFile(Join(host, std::string(entry))));
       if (regular) first = entry;
+      return true;
     });
     return first;
   }
@@ -205,10 +268,11 @@ std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) cons
   const std::string& wildcard = parts.wildcard;
   const std::string host = directory.empty() ? "." : HostPath(directory);
   ForEachEntry(host, [&](std::string_view entry, unsigned char type) {
-    if (!WildcardMatch(wildcard, entry)) return;
+    if (!WildcardMatch(wildcard, entry)) return true;
     const bool regular = type == DT_REG || ((type == DT_LNK || type == DT_UNKNOWN) &&
                                             IsRegularFile(Join(host, std::string(entry))));
     if (regular) names.emplace_back(entry);
+    return true;
   });
   std::sort(names.begin(), names.end());
   return names;
@@ -233,6 +297,7 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDi
   if (ok && durable_) ok = SyncHostPath(partial, false);
   if (ok && std::rename(partial.c_str(), target.c_str()) != 0) ok = false;
   if (!ok) std::remove(partial.c_str());
+  Changed(target);
   if (ok && durable_) ok = SyncHostPath(HostDirectoryOf(target), true);
   return ok;
 }
@@ -250,6 +315,8 @@ bool FileSystem::RenameFile(const std::string& from, const std::string& to) {
   } else if (errno != EEXIST) {
     moved = std::rename(source.c_str(), target.c_str()) == 0;  // file systems without hard links
   }
+  Changed(source);
+  Changed(target);
   if (moved && durable_) {
     SyncHostPath(HostDirectoryOf(target), true);
     if (HostDirectoryOf(source) != HostDirectoryOf(target))
@@ -260,14 +327,21 @@ bool FileSystem::RenameFile(const std::string& from, const std::string& to) {
 
 bool FileSystem::ReplaceFile(const std::string& completed, const std::string& target) {
   if (!Allow("rename", completed + " -> " + target)) return false;
+  const std::string from = HostPath(completed);
   const std::string into = HostPath(target);
-  if (std::rename(HostPath(completed).c_str(), into.c_str()) != 0) return false;
+  const bool moved = std::rename(from.c_str(), into.c_str()) == 0;
+  Changed(from);
+  Changed(into);
+  if (!moved) return false;
   return !durable_ || SyncHostPath(HostDirectoryOf(into), true);
 }
 
 bool FileSystem::RemoveFile(const std::string& path) {
   if (!Allow("remove", path)) return false;
-  return std::remove(HostPath(path).c_str()) == 0;
+  const std::string host = HostPath(path);
+  const bool removed = std::remove(host.c_str()) == 0;
+  Changed(host);
+  return removed;
 }
 
 }  // namespace tv

@@ -143,6 +143,9 @@ bool IsHostDirectory(const std::string& hostPath) {
   return IsDir(hostPath);
 }
 
+// Windows matches names without regard to case by itself, so no directory's names are kept.
+void FileSystem::Changed(const std::string&) const {}
+
 std::string FileSystem::HostPath(const std::string& path) const {
   std::string host = path;
   // A letter given a directory (tests, or a copy of the drives elsewhere) goes there; all

@@ -17,14 +17,20 @@ namespace {
 
 constexpr int kLastSampleRow = 24;
 
+// dataDir + name as the directory query found it (1711001.mrk for 1711001.MRK), so that opening
+// it does not search the data directory for the name's other case a second time; empty when
+// there is no such file.
+std::string Found(Host& host, const std::string& dataDir, const std::string& name) {
+  const std::string found = host.files.FindFile(dataDir + name);
+  return found.empty() ? "" : dataDir + found;
+}
+
 // The first of the cast's file names that exists: castName + suffix, else castName + "B" + suffix.
-// It is named as the directory query found it (1711001.mrk for .MRK), so that opening it does not
-// search the data directory for the name's other case a second time.
 std::string CastFile(Host& host, const std::string& dataDir, const std::string& castName,
                      const std::string& suffix) {
   for (const std::string& name : {castName + suffix, castName + "B" + suffix}) {
-    const std::string found = host.files.FindFile(dataDir + name);
-    if (!found.empty()) return dataDir + found;
+    const std::string found = Found(host, dataDir, name);
+    if (!found.empty()) return found;
   }
   return "";
 }
@@ -55,13 +61,15 @@ void AddRow(std::vector<std::string>& lines, const SampleRow& row) {
 bool BuildSampleLog(RunState& state, Host& host, const std::string& castName,
                     bool deepBottleFirst) {
   const Settings& settings = state.settings;
-  const std::string castPath = settings.DataDir + castName;
   state.SourceKind.clear();
   state.LogDir = settings.CruiseDataPath + "LOGS\\";
 
   const std::string markerFile = CastFile(host, settings.DataDir, castName, ".MRK");
   if (!markerFile.empty()) state.SourceKind = "MRK";
-  if (host.files.Exists(castPath + ".BTL") && state.SourceKind != "MRK") state.SourceKind = "BTL";
+  // The bottle summary is only looked for when there is no marker file, which comes first.
+  const std::string bottleFile =
+      markerFile.empty() ? Found(host, settings.DataDir, castName + ".BTL") : "";
+  if (!bottleFile.empty()) state.SourceKind = "BTL";
   const std::string headerFile = CastFile(host, settings.DataDir, castName, ".HDR");
   if (headerFile.empty()) {
     host.dialogs.Report("Unable to find file " + castName + ".HDR");
@@ -73,7 +81,7 @@ bool BuildSampleLog(RunState& state, Host& host, const std::string& castName,
   if (Contains(state.SourceKind, "MRK")) {
     if (!ReadLines(host, markerFile, markerLines, {.skipBlank = true})) return false;
   } else if (Contains(state.SourceKind, "BTL")) {
-    return BuildLogFromBottleFile(state, host, castPath + ".BTL", castName);
+    return BuildLogFromBottleFile(state, host, bottleFile, castName);
   }
   std::vector<std::string> headerLines;
   if (!ReadHeaderLines(host.files, headerFile, headerLines)) {

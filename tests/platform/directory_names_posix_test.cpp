@@ -1,0 +1,141 @@
+// Names matched without regard to case while a directory's names are kept between lookups: every
+// lookup must give what a fresh listing of the directory would give.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include "platform/directory_names.h"
+#include "platform/file_system.h"
+#include "support/temp_dir.h"
+
+namespace tv {
+namespace {
+
+using test::TempDir;
+
+// Long enough for a directory's last change to count as settled, so that its names are kept.
+void LetTheDirectorySettle() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void Rename(const TempDir& dir, const std::string& from, const std::string& to) {
+  ASSERT_EQ(std::rename((dir / from).c_str(), (dir / to).c_str()), 0) << from;
+}
+
+// Each case looks a name up (so the directory's names are learnt), changes the directory behind
+// the program's back, as the deck unit or another program does, and looks up again.
+TEST(DirectoryNamesTest, ChangesMadeByOthersAfterALookupAreSeen) {
+  struct Case {
+    const char* what;
+    bool settle;  // false: the change follows a change in the same moment
+    std::string before;
+    std::function<void(const TempDir&)> change;
+    std::string after, expected;  // expected below d/
+  } cases[] = {
+      {"a new file", true, "D:\\1711SR\\1711001.MRK",
+       [](const TempDir& d) { d.Write("d/1711SR/1711002.mrk", "m"); }, "D:\\1711SR\\1711002.MRK",
+       "1711SR/1711002.mrk"},
+      {"a new file right after another", false, "D:\\1711SR\\1711001.MRK",
+       [](const TempDir& d) { d.Write("d/1711SR/1711002.mrk", "m"); }, "D:\\1711SR\\1711002.MRK",
+       "1711SR/1711002.mrk"},
+      {"a removed file", true, "D:\\1711SR\\1711001.MRK",
+       [](const TempDir& d) { ::unlink((d / "d/1711SR/1711001.mrk").c_str()); },
+       "D:\\1711SR\\1711001.MRK", "1711SR/1711001.MRK"},
+      {"a file renamed in another case", true, "D:\\1711SR\\1711001.MRK",
+       [](const TempDir& d) { Rename(d, "d/1711SR/1711001.mrk", "d/1711SR/1711001.Mrk"); },
+       "D:\\1711SR\\1711001.MRK", "1711SR/1711001.Mrk"},
+      {"a new name first in name order", true, "D:\\1711SR\\1711001.MRK",
+       [](const TempDir& d) { d.Write("d/1711SR/1711001.MRk", "m"); }, "D:\\1711SR\\1711001.MRK",
+       "1711SR/1711001.MRk"},
+      {"a directory renamed in another case", true, "D:\\1711sr\\1711001.MRK",
+       [](const TempDir& d) { Rename(d, "d/1711SR", "d/1711Sr"); }, "D:\\1711sr\\1711001.MRK",
+       "1711Sr/1711001.mrk"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    FileSystem files(dir.Drives());
+    dir.Write("d/1711SR/readme.txt", "");
+    dir.Write("d/1711SR/1711001.mrk", "m");
+    if (c.settle) LetTheDirectorySettle();
+    files.HostPath(c.before);
+    files.HostPath(c.before);  // answered from the kept names, if they were kept
+    c.change(dir);
+    EXPECT_EQ(files.HostPath(c.after), dir / ("d/" + c.expected)) << c.what;
+  }
+}
+
+// The program's own changes, through the same FileSystem and through another one.
+TEST(DirectoryNamesTest, ChangesMadeByTheProgramAreSeen) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  FileSystem other(dir.Drives());
+  dir.Write("q/LOGS/readme.txt", "");
+  dir.Write("d/1711001.hdr", "header");
+  LetTheDirectorySettle();
+  ASSERT_FALSE(files.Exists("Q:\\LOGS\\1711001.LOG"));
+  ASSERT_FALSE(other.Exists("Q:\\LOGS\\1711001.LOG"));
+
+  auto writer = files.OpenForOutput("Q:\\LOGS\\1711001.log.tmp");
+  ASSERT_TRUE(writer && writer->WriteLine("row") && writer->Close());
+  ASSERT_TRUE(files.ReplaceFile("Q:\\LOGS\\1711001.log.tmp", "Q:\\LOGS\\1711001.log"));
+  EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711001.LOG"), "1711001.log");
+  EXPECT_EQ(other.FindFile("Q:\\LOGS\\1711001.LOG"), "1711001.log");
+  EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711001.LOG.TMP"), "");
+
+  LetTheDirectorySettle();
+  ASSERT_TRUE(files.RenameFile("Q:\\LOGS\\1711001.LOG", "Q:\\LOGS\\1711001.Old"));
+  EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711001.LOG"), "");
+  EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711001.OLD"), "1711001.Old");
+
+  LetTheDirectorySettle();
+  ASSERT_TRUE(files.CopyFile("D:\\1711001.HDR", "Q:\\LOGS\\1711001.hdr"));
+  EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711001.HDR"), "1711001.hdr");
+  EXPECT_EQ(dir.Read("q/LOGS/1711001.hdr"), "header");
+
+  LetTheDirectorySettle();
+  ASSERT_TRUE(files.RemoveFile("Q:\\LOGS\\1711001.HDR"));
+  EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711001.HDR"), "");
+  EXPECT_EQ(other.FindFile("Q:\\LOGS\\1711001.HDR"), "");
+}
+
+// The rule for names is the same whether the directory is listed or its names are kept: the
+// exact name first, else the first in name order that differs only in case.
+TEST(DirectoryNamesTest, KeptNamesFollowTheSameRuleAsAListing) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  for (const char* name : {"cast.hex", "Cast.hex", "CAST.HEX", "other.txt"})
+    dir.Write(std::string("d/") + name, name);
+  LetTheDirectorySettle();
+  struct Case {
+    const char* path;
+    const char* expected;
+  } cases[] = {
+      {"D:\\cast.hex", "d/cast.hex"},   {"D:\\Cast.hex", "d/Cast.hex"},
+      {"D:\\CAST.HEX", "d/CAST.HEX"},   {"D:\\cast.HEX", "d/CAST.HEX"},
+      {"D:\\OTHER.TXT", "d/other.txt"}, {"D:\\missing.TXT", "d/missing.TXT"},
+  };
+  for (int round = 1; round <= 2; ++round)
+    for (const Case& c : cases) EXPECT_EQ(files.HostPath(c.path), dir / c.expected) << c.path;
+}
+
+TEST(DirectoryNamesTest, AnswersOnlyUnderTheStampItLearntWith) {
+  DirectoryNames names;
+  const DirectoryStamp stamp{1, 2, 4096, 2, 1000, 1000};
+  DirectoryStamp later = stamp;
+  later.modifiedNs = later.changedNs = 2000;
+  names.Learn("/data/1711SR/", stamp, {"b.TXT", "B.txt", "a.txt"});
+
+  EXPECT_EQ(names.Find("/data/1711SR", stamp, "b.txt"), "B.txt");  // first in name order
+  EXPECT_EQ(names.Find("/data/1711SR", stamp, "c.txt"), "");
+  EXPECT_EQ(names.Find("/data/1711SR", later, "b.txt"), std::nullopt);
+  EXPECT_EQ(names.Find("/data/other", stamp, "b.txt"), std::nullopt);
+  names.Forget("/data/1711SR/");
+  EXPECT_EQ(names.Find("/data/1711SR", stamp, "b.txt"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tv
