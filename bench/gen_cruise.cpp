@@ -23,7 +23,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::CruiseSpec cruise;
+  bench::CruiseRecipe cruise;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };

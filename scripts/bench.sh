@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEVAULT_BUILD_GUI=OFF \
-  -DTIDEVAULT_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --target tidevault-bench-tools
+cmake --preset bench >/dev/null
+cmake --build --preset bench
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 bash bench/run_benchmarks.sh --bin build-bench/bin --work build-bench/bench-work "$@"

@@ -3,8 +3,9 @@
 # With arguments, installs those packages instead (the Windows build names its own).
 set -euo pipefail
 
+# dpkg-dev and file: the Debian package's dependencies, read from the programs (dpkg-shlibdeps).
 packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-qpa-plugins p7zip-full
-  zlib1g-dev libssl-dev clang libclang-rt-14-dev)
+  zlib1g-dev libssl-dev clang libclang-rt-14-dev dpkg-dev file)
 [ $# -gt 0 ] && packages=("$@")
 missing=()
 for p in "${packages[@]}"; do

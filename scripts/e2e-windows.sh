@@ -23,25 +23,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A ship: C, D, K and Q with the cruise's directories, each holding a file (the program counts
-# an empty directory as missing), the sample cruise on D: and the settings in AUTO mode.
-make_ship() {
-  local c="$1" d="$2" k="$3" q="$4"
-  mkdir -p "$c/tidevault" "$c/TEMP" "$d/1711SR" "$k/1711SR" "$q/CODES/2017/1711/MRK" \
-    "$q/CODES/2017/1711/LOGS"
-  for dir in "$c/TEMP" "$k/1711SR" "$q/CODES/2017/1711/MRK" "$q/CODES/2017/1711/LOGS"; do
-    printf 'Keeps this directory from being empty.\r\n' >"$dir/readme.txt"
-  done
-  cp -p sample-cruise/1711SR/* "$d/1711SR/"
-  printf '%s\r\n' 1711 'D:\1711SR\' 001 'K:\1711SR\' 'Q:\CODES\2017\1711\' 'C:\TEMP\' DEEP AUTO \
-    >"$c/tidevault/tidevault.cfg"
-}
+# The sample ship (scripts/lib/ship.sh) twice: once on folders of a drive map, once on the
+# Wine prefix's drives.
+source scripts/lib/ship.sh
 
 linux="$work/linux"
-make_ship "$linux/c" "$linux/d" "$linux/k" "$linux/q"
+ship_make_in "$linux"
 windows="$work/windows"
 rm -rf "$drive_c/tidevault" "$drive_c/TEMP"
-make_ship "$drive_c" "$windows/d" "$windows/k" "$windows/q"
+ship_make "$drive_c" "$windows/d" "$windows/k" "$windows/q"
 cp "$sevenzip_exe" "$drive_c/tidevault/7za.exe"
 for letter in d k q; do
   ln -sfn "$windows/$letter" "$WINEPREFIX/dosdevices/$letter:"
@@ -51,7 +41,7 @@ done
 # cruise designation backwards ("y": rename).
 status=0
 for typed in '' '\n' 'y\n'; do
-  printf "$typed" | TIDEVAULT_DRIVES="C=$linux/c;D=$linux/d;K=$linux/k;Q=$linux/q" \
+  printf "$typed" | TIDEVAULT_DRIVES="$(ship_drives "$linux")" \
     "$linux_term" >>"$work/linux.out" 2>&1 || status=1
   printf "$typed" | env -u TIDEVAULT_DRIVES scripts/wine-run.sh "$windows_term" \
     >>"$work/windows.out" 2>&1 || status=1

@@ -7,9 +7,8 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-30}
 
 bash scripts/deps.sh
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTIDEVAULT_BUILD_GUI=OFF -DTIDEVAULT_FUZZ=ON >/dev/null
-cmake --build build-asan
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -14,30 +14,22 @@ use_window=no
 if [ "${1:-}" != "--term" ] && [ -n "${DISPLAY:-}" ]; then use_window=yes; fi
 
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+cmake --preset default
+cmake --build --preset default
 [ -x build/bin/tidevault ] || use_window=no
 
-# The ship: drives C, D, K and Q as folders. Every directory the program checks holds a file,
-# because it counts an empty directory as missing.
+# The ship: drives C, D, K and Q as folders, the sample cruise on D:, the settings in AUTO mode.
+source scripts/lib/ship.sh
 ship=$root/build/sample-run
 rm -rf "$ship"
-cruise=$ship/q/CODES/2017/1711
-mkdir -p "$ship/c/tidevault" "$ship/c/TEMP" "$ship/d/1711SR" "$ship/k/1711SR" \
-  "$cruise/MRK" "$cruise/LOGS"
-for dir in "$ship/c/TEMP" "$ship/k/1711SR" "$cruise/MRK" "$cruise/LOGS"; do
-  printf 'Keeps this directory from being empty.\r\n' >"$dir/readme.txt"
-done
-cp sample-cruise/1711SR/* "$ship/d/1711SR/"
-printf '%s\r\n' 1711 'D:\1711SR\' 001 'K:\1711SR\' 'Q:\CODES\2017\1711\' 'C:\TEMP\' DEEP AUTO \
-  >"$ship/c/tidevault/tidevault.cfg"
-export TIDEVAULT_DRIVES="C=$ship/c;D=$ship/d;K=$ship/k;Q=$ship/q"
+ship_make_in "$ship"
+cruise=$ship/q/$ship_cruise_path
+TIDEVAULT_DRIVES="$(ship_drives "$ship")"
+export TIDEVAULT_DRIVES
 
 echo
 echo "Sample ship in $ship"
 echo "TIDEVAULT_DRIVES=$TIDEVAULT_DRIVES"
-
-next_cast() { sed -n 3p "$ship/c/tidevault/tidevault.cfg" | tr -d '\r '; }
 
 # One start of the program, as by Ctrl+Alt+B after a cast.
 back_up_cast() {
@@ -55,7 +47,7 @@ back_up_cast() {
 failed=0
 for run in 1 2 3; do
   echo
-  echo "######## Automatic backup of cast $(next_cast)"
+  echo "######## Automatic backup of cast $(ship_next_cast "$ship")"
   back_up_cast || { echo "tidevault ended with status $?"; failed=1; }
 done
 
@@ -85,5 +77,5 @@ echo
 echo "######## Cruise directory"
 (cd "$ship/q" && find . -type f | sort)
 echo
-echo "Next cast in the settings: $(next_cast)"
+echo "Next cast in the settings: $(ship_next_cast "$ship")"
 exit "$failed"

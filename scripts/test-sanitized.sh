@@ -7,14 +7,13 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 
 bash scripts/deps.sh
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTIDEVAULT_BUILD_GUI=OFF -DTIDEVAULT_BUILD_BENCH=OFF -DTIDEVAULT_FUZZ=ON >/dev/null
-cmake --build build-asan
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The crash walk stops at every operation in the plain build; here a bounded sample of them.
 export TIDEVAULT_CRASH_WALK_STRIDE=${TIDEVAULT_CRASH_WALK_STRIDE:-7}
-ctest --test-dir build-asan --output-on-failure -j 2 -LE "bench|gui"
+ctest --preset sanitize
 # What the reliability tests counted: the fault walk's failed operations and runs that held.
 grep -hE '^(fault walk|crash walk|kill stress|batch of|fuzz regressions)' \
   build-asan/Testing/Temporary/LastTest.log || true

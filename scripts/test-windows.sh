@@ -30,10 +30,8 @@ if ! echo "$sevenzip_sha256  $sevenzip_exe" | sha256sum -c --status 2>/dev/null;
     { echo "7za.exe of 7zip-bin@$sevenzip_version is not the one recorded here" >&2; exit 1; }
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTIDEVAULT_BUILD_GUI=OFF \
-  -DTIDEVAULT_7ZA_EXE="$sevenzip_exe"
-cmake --build "$build" -j 2
+cmake --preset windows -DTIDEVAULT_7ZA_EXE="$sevenzip_exe"
+cmake --build --preset windows
 
 # A fresh prefix for every run, its wineserver kept for the whole suite. The tests find `7za`
 # (listing archives, and the archiver of the operator's path when it is not there) on PATH.
@@ -58,15 +56,14 @@ export WINEPATH='C:\7zip'
 export TIDEVAULT_FAULT_WALK_STRIDE=${TIDEVAULT_FAULT_WALK_STRIDE:-9}
 
 status=0
-ctest --test-dir "$build" --output-on-failure -j 2 -LE bench --timeout 1500 "$@" || status=1
+ctest --preset windows "$@" || status=1
 
 # The Linux program to compare with: the one of build/ when there is one (scripts/test.sh made
 # it just now), otherwise a terminal-only build of its own.
 linux_build=build
 if [ ! -f build/build.ninja ]; then
   linux_build=$build/linux
-  cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTIDEVAULT_BUILD_GUI=OFF -DTIDEVAULT_BUILD_TESTS=OFF
+  cmake --preset default -B "$linux_build" -DTIDEVAULT_BUILD_GUI=OFF -DTIDEVAULT_BUILD_TESTS=OFF
 fi
 cmake --build "$linux_build" -j 2 --target tidevault-term
 bash scripts/e2e-windows.sh "$build/bin/tidevault-term.exe" "$linux_build/bin/tidevault-term" \

@@ -8,17 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-windows}"
 
-packages=(xvfb imagemagick fonts-wine)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash scripts/deps.sh xvfb imagemagick fonts-wine
 convert=convert
 [ -x /usr/bin/convert ] && convert=/usr/bin/convert
 

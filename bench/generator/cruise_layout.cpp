@@ -31,7 +31,7 @@ bool WriteText(const std::string& path, const std::string& text) {
   return std::fclose(file) == 0 && ok;
 }
 
-bool WriteSettings(const CruiseSpec& cruise, const std::string& path) {
+bool WriteSettings(const CruiseRecipe& cruise, const std::string& path) {
   LineFile out(path);
   out.Line("1711");
   out.Line("D:\\1711SR\\");
@@ -44,7 +44,7 @@ bool WriteSettings(const CruiseSpec& cruise, const std::string& path) {
   return out.Close();
 }
 
-bool WriteCast(const CruiseSpec& cruise, int index, const std::string& dataDir) {
+bool WriteCast(const CruiseRecipe& cruise, int index, const std::string& dataDir) {
   CastRecipe cast;
   cast.index = index;
   cast.castNumber = Format("%03d", cruise.firstCast + index);
@@ -68,7 +68,7 @@ std::string DriveMapOf(const std::string& root) {
   return "C=" + root + "/c;D=" + root + "/d;K=" + root + "/k;Q=" + root + "/q";
 }
 
-bool WriteCruise(const CruiseSpec& cruise) {
+bool WriteCruise(const CruiseRecipe& cruise) {
   std::error_code error;
   for (const char* directory : kDirectories) {
     const std::string path = cruise.root + "/" + directory;

@@ -5,7 +5,9 @@
 
 namespace bench {
 
-struct CruiseSpec {
+// What one synthetic cruise looks like, as the generator's arguments give it: its casts are
+// written from CastRecipe, each derived from this and the cast's index.
+struct CruiseRecipe {
   std::string root;  // host directory that receives the drives
   int casts = 1;
   int firstCast = 1;
@@ -25,6 +27,6 @@ std::string DriveMapOf(const std::string& root);
 // so that the program runs the real 7za from the PATH. Every directory the program checks
 // holds a readme.txt, so it counts as present. False, with a message on standard error, when
 // anything cannot be written.
-bool WriteCruise(const CruiseSpec& cruise);
+bool WriteCruise(const CruiseRecipe& cruise);
 
 }  // namespace bench
