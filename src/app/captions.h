@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // The texts of the two windows, shared by every front end so that each shows exactly the same.
 namespace tv::captions {
@@ -63,6 +64,15 @@ inline constexpr std::array<const char*, 4> kCommand1ToolTips{
 inline constexpr const char* kCheckCruiseCaption = "Check Cruise";
 inline constexpr const char* kCheckCruiseToolTip =
     "Checks that every cast of the data directory is backed up in every place, intact";
+
+// Command1(index)'s caption and tool tip: the first four stand in the arrays above, Check Cruise
+// came later.
+inline constexpr const char* Command1Caption(int index) {
+  return index == 4 ? kCheckCruiseCaption : kCommand1Captions[static_cast<std::size_t>(index)];
+}
+inline constexpr const char* Command1ToolTip(int index) {
+  return index == 4 ? kCheckCruiseToolTip : kCommand1ToolTips[static_cast<std::size_t>(index)];
+}
 // The Check Cruise report window.
 inline constexpr const char* kCheckCruiseTitle = "Check Cruise";
 inline constexpr const char* kCheckCruiseSave = "Save report...";

@@ -34,7 +34,7 @@ bool Program::TakeRunLock() {
 
 void Program::Command1_Click(int index) {
   if (ended_) return;
-  if (index == 1) {
+  if (index == command1::kQuit) {
     End(EndStatus());
     return;
   }
@@ -42,16 +42,16 @@ void Program::Command1_Click(int index) {
   if (busy_) return;
   Guarded([this, index] {
     switch (index) {
-      case 0:
+      case command1::kCreateOrUpdateCfg:
         CreateOrUpdateCfg();
         break;
-      case 2:
+      case command1::kZipBackup:
         ZipBackup();
         break;
-      case 3:
+      case command1::kBatchBackup:
         BatchBackup();
         break;
-      case 4:
+      case command1::kCheckCruise:
         CheckCruise();
         break;
       default:

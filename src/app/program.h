@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,8 +49,8 @@ class Program {
   // is complete, kExitCheckFoundGaps when not, kExitInternalError when the settings could not
   // be read, kExitAlreadyRunning as Load().
   void CheckCruiseAlone();
-  // The main window's buttons: 0 "Create or Update cfg", 1 "Quit", 2 "Zip Backup",
-  // 3 "Batch Backup", 4 "Check Cruise".
+  // The main window's buttons, by their command1 names: "Create or Update cfg", "Quit",
+  // "Zip Backup", "Batch Backup", "Check Cruise".
   void Command1_Click(int index);
   // Timer1's tick; the sixth ends the program.
   void Timer1_Timer();
@@ -73,10 +72,6 @@ class Program {
   // Called whenever a window is shown or hidden or its fields change while a handler runs, so
   // that a front end can bring its widgets up to date before the next message box.
   void SetChangeListener(std::function<void()> listener);
-
-  // True: every archive is waited for, and checked, by the handler that started it, so none
-  // runs on after a handler has returned.
-  bool WaitForArchivers(std::chrono::milliseconds /*limit*/) const { return true; }
 
  private:
   bool TakeRunLock();

@@ -3,10 +3,9 @@
 #include <deque>
 #include <thread>
 
+#include "app/cast_number.h"
 #include "app/program.h"
 #include "castfiles/cruise_copy.h"
-#include "header/numbers.h"
-#include "header/pad_text.h"
 #include "header/text_ops.h"
 #include "samplelog/sample_log_builder.h"
 
@@ -21,30 +20,22 @@ std::string DirectoryField(const std::string& text) {
   return directory;
 }
 
-// The number in text plus one, without blanks: "009" gives "10".
-std::string NextNumber(const std::string& text) {
-  return Trim(NumberToText(LeadingNumber(text) + 1));
-}
-
 }  // namespace
 
 // The fields become the program-wide values that the copy, the archiver and the sample log
 // read.
 void Program::ReadCommandValues() {
   Settings& s = state_.settings;
-  s.CruiseDesignation = Trim(backup_.Text1[1]);
-  s.DataDir = DirectoryField(backup_.Text1[2]);
-  s.CastNumber = Trim(backup_.Text1[3]);
-  PadText(s.CastNumber, 3, "L", "0");
-  s.LocalZipPath = DirectoryField(backup_.Text1[6]);
-  s.FlashDrivePath = DirectoryField(backup_.Text1[4]);
-  s.CruiseDataPath = DirectoryField(backup_.Text1[5]);
+  s.CruiseDesignation = Trim(backup_.Text1[text1::kCruise]);
+  s.DataDir = DirectoryField(backup_.Text1[text1::kDataPath]);
+  s.CastNumber = WidenedCastNumber(Trim(backup_.Text1[text1::kCastNumber]));
+  s.LocalZipPath = DirectoryField(backup_.Text1[text1::kLocalZipPath]);
+  s.FlashDrivePath = DirectoryField(backup_.Text1[text1::kFlashDrivePath]);
+  s.CruiseDataPath = DirectoryField(backup_.Text1[text1::kCruiseDataPath]);
 }
 
 void Program::CreateOrUpdateCfg() {
-  std::string cast = backup_.Text1[3];
-  if (cast.size() <= 2) cast = "0" + cast;
-  state_.settings.CastNumber = cast;
+  state_.settings.CastNumber = CastNumberForCfg(backup_.Text1[text1::kCastNumber]);
   if (Save()) host_.dialogs.Report("CFG file created/updated...");
 }
 
@@ -82,18 +73,19 @@ void Program::ZipBackup() {
   std::array<std::string, 4> fields{"", "", run_->Find("Sample log")->path,
                                     copy.printFile.ok ? copy.printFile.path : ""};
   std::size_t next = 0;
-  if (backup_.Check1[0] == 1 && next < archives.size()) fields[0] = archives[next++];
-  if (backup_.Check1[1] == 1 && next < archives.size()) fields[1] = archives[next++];
+  if (backup_.Check1[check1::kLocalZip] == 1 && next < archives.size())
+    fields[postit_text1::kBackup] = archives[next++];
+  if (backup_.Check1[check1::kFlashZip] == 1 && next < archives.size())
+    fields[postit_text1::kFlashDrive] = archives[next++];
   if (!run_->Complete()) {
     ShowNotice(fields, false);
     Changed();
     return;
   }
 
-  std::string nextCast = NextNumber(backup_.Text1[3]);
-  if (nextCast.size() == 1) nextCast = "0" + nextCast;
+  const std::string nextCast = CastNumberAfterZipBackup(backup_.Text1[text1::kCastNumber]);
   s.CastNumber = nextCast;
-  backup_.Text1[3] = nextCast;
+  backup_.Text1[text1::kCastNumber] = nextCast;
   // Saved before anything says so: a next cast number that did not reach the settings file is
   // part of the notice, and no "saved" is shown.
   const bool saved = Save();
@@ -111,9 +103,9 @@ void Program::StartTickedArchives(BackupRun& run, const std::string& base,
   const Settings& s = state_.settings;
   std::vector<std::string> patterns{s.DataDir + base + "*.*"};
   if (!alsoPattern.empty()) patterns.push_back(alsoPattern);
-  if (backup_.Check1[0] == 1)
+  if (backup_.Check1[check1::kLocalZip] == 1)
     run.StartArchive("Local zip", kTargetArchiver, s.LocalZipPath + base, patterns);
-  if (backup_.Check1[1] == 1)
+  if (backup_.Check1[check1::kFlashZip] == 1)
     run.StartArchive("Flash drive zip", kTargetArchiver, s.FlashDrivePath + base, patterns);
 }
 
@@ -174,20 +166,20 @@ void Program::BatchBackup() {
       StartTickedArchives(*run, base);
       run->DigestSources();
       inFlight.push_back({base, std::move(run)});
-      s.CastNumber = NextNumber(backup_.Text1[3]);
-      backup_.Text1[3] = s.CastNumber;
+      s.CastNumber = CastNumberAfterBatchStep(backup_.Text1[text1::kCastNumber]);
+      backup_.Text1[text1::kCastNumber] = s.CastNumber;
       Changed();
       host_.dialogs.ProcessEvents();
-      PadText(s.CastNumber, 3, "L", "0");
+      s.CastNumber = WidenedCastNumber(s.CastNumber);
       if (inFlight.size() >= most) finishOldest();
       continue;
     }
     finishAll();
     if (host_.dialogs.AskYesNo("Cast " + s.CastNumber + ".dat or .hex not found. Y to try next #",
                                "Cast missing or skipped")) {
-      s.CastNumber = NextNumber(s.CastNumber);
-      backup_.Text1[3] = s.CastNumber;
-      PadText(s.CastNumber, 3, "L", "0");
+      s.CastNumber = CastNumberAfterBatchStep(s.CastNumber);
+      backup_.Text1[text1::kCastNumber] = s.CastNumber;
+      s.CastNumber = WidenedCastNumber(s.CastNumber);
       Changed();
       continue;
     }

@@ -2,6 +2,7 @@
 // check, and in automatic mode the whole backup of the cast.
 #include <filesystem>
 
+#include "app/cast_number.h"
 #include "app/program.h"
 #include "app/report_recorder.h"
 #include "castfiles/cast_lookup.h"
@@ -11,8 +12,6 @@
 #include "castfiles/select_cast_file.h"
 #include "header/header_lines.h"
 #include "header/header_reader.h"
-#include "header/numbers.h"
-#include "header/pad_text.h"
 #include "header/text_ops.h"
 #include "samplelog/sample_log_builder.h"
 
@@ -62,7 +61,7 @@ void Program::StartUp() {
   }
 
   while (!ended_) {
-    if (s.CastNumber.size() <= 2) PadText(s.CastNumber, 3, "L", "0");
+    s.CastNumber = WidenedCastNumber(s.CastNumber);
     state_.BaseName = BaseName(s);
     if (!HeaderMatches()) return;
     const CastLookup found = LookUpCastFiles(s, host_.files);
@@ -280,7 +279,7 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
 TargetResult Program::SampleLog(const std::string& castName) {
   ReportRecorder recorder(host_.dialogs);
   Host host{host_.files, host_.launcher, host_.clock, recorder};
-  const bool written = BuildSampleLog(state_, host, castName, backup_.Option1 == 0);
+  const bool written = BuildSampleLog(state_, host, castName, backup_.Option1 == option1::kDeep);
   // Named as it stands in the directory (a bottle-summary log is "1711002.log"), so that the
   // notice names the very file.
   std::string logPath = state_.LogDir + castName + ".Log";
@@ -313,11 +312,7 @@ void Program::Finish(bool showArchiveNames) {
   ctdCopied_.clear();
   const std::string castBefore = s.CastNumber;
   if (complete) {
-    // 001 gives " 2" and then "02"; from 10 on the leading blank stays (" 10") until the next
-    // start-up trims and widens it.
-    const double next = LeadingNumber(s.CastNumber) + 1;
-    s.CastNumber = NumberToText(next);
-    if (next < 10) s.CastNumber = "0" + Trim(s.CastNumber);
+    s.CastNumber = CastNumberAfterAutomaticRun(s.CastNumber);
     if (Save()) {
       run_->Add({"Settings", settingsPath_, true, "next cast " + Trim(s.CastNumber)});
     } else {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "app/cast_number.h"
 #include "header/numbers.h"
-#include "header/pad_text.h"
 #include "header/text_ops.h"
 
 namespace tv {
@@ -58,24 +58,24 @@ SettingsLoad LoadSettingsFile(const std::string& path, FileSystem& files, Settin
   settings.CruiseDesignation = Trim(line[1]);
   // A designation written with its ship code (1711SR) is the cruise 1711.
   if (settings.CruiseDesignation.size() == 6) settings.CruiseDesignation.resize(4);
-  window.Text1[1] = settings.CruiseDesignation;
+  window.Text1[text1::kCruise] = settings.CruiseDesignation;
 
   settings.DataDir = WithBackslash(Trim(line[2]));
-  window.Text1[2] = settings.DataDir;
+  window.Text1[text1::kDataPath] = settings.DataDir;
 
   settings.CastNumber = Trim(line[3]);
-  window.Text1[3] = settings.CastNumber;
+  window.Text1[text1::kCastNumber] = settings.CastNumber;
 
   // The zip and cruise directories keep the line as written, blanks included.
   settings.FlashDrivePath = WithBackslash(line[4]);
-  window.Text1[4] = Trim(settings.FlashDrivePath);
+  window.Text1[text1::kFlashDrivePath] = Trim(settings.FlashDrivePath);
   settings.CruiseDataPath = WithBackslash(line[5]);
-  window.Text1[5] = Trim(settings.CruiseDataPath);
+  window.Text1[text1::kCruiseDataPath] = Trim(settings.CruiseDataPath);
   settings.LocalZipPath = WithBackslash(line[6]);
-  window.Text1[6] = Trim(settings.LocalZipPath);
+  window.Text1[text1::kLocalZipPath] = Trim(settings.LocalZipPath);
 
   bool deep = LeadingNumber(line[7]) == 1 || Contains(Upper(line[7]), "DEEP");
-  window.Option1 = deep ? 0 : 1;
+  window.Option1 = deep ? option1::kDeep : option1::kShallow;
 
   if (Contains(Upper(line[8]), "AUTO")) {
     window.chkAuto = 1;
@@ -93,15 +93,15 @@ bool LoadSettings(const std::string& path, FileSystem& files, Settings& settings
 
 bool SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, Settings& settings,
                   const BackupWindow& window) {
-  if (Trim(settings.CastNumber).size() < 3) PadText(settings.CastNumber, 3, "L", "0");
+  settings.CastNumber = WidenedCastNumber(settings.CastNumber);
 
-  const std::array<std::string, 8> lines{window.Text1[1],
-                                         window.Text1[2],
+  const std::array<std::string, 8> lines{window.Text1[text1::kCruise],
+                                         window.Text1[text1::kDataPath],
                                          settings.CastNumber,
-                                         window.Text1[4],
-                                         window.Text1[5],
-                                         window.Text1[6],
-                                         window.Option1 == 1 ? "SHALLOW" : "DEEP",
+                                         window.Text1[text1::kFlashDrivePath],
+                                         window.Text1[text1::kCruiseDataPath],
+                                         window.Text1[text1::kLocalZipPath],
+                                         window.Option1 == option1::kShallow ? "SHALLOW" : "DEEP",
                                          window.chkAuto == 1 ? "AUTO" : "MANUAL"};
 
   // The new file is written beside the old one and takes its place only when complete, so a

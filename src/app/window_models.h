@@ -9,16 +9,62 @@
 
 namespace tv {
 
+// The main window's control arrays by name, each beside its design name: Text1[text1::kCastNumber]
+// is Text1(3), Command1_Click(command1::kZipBackup) is Command1_Click(2).
+namespace text1 {
+inline constexpr int kCruise = 1;          // "Cruise YYMM:"
+inline constexpr int kDataPath = 2;        // "CTD DataPath:"
+inline constexpr int kCastNumber = 3;      // "Cast Number:"
+inline constexpr int kFlashDrivePath = 4;  // "Flash Drive Path:"
+inline constexpr int kCruiseDataPath = 5;  // "Cruise Data Path:"
+inline constexpr int kLocalZipPath = 6;    // "Local Zip Data Path:"
+inline constexpr int kFirst = kCruise;
+inline constexpr int kLast = kLocalZipPath;
+}  // namespace text1
+
+// Each box switches the zip archive in the directory of the field it stands beside.
+namespace check1 {
+inline constexpr int kLocalZip = 0;  // beside Text1(6)
+inline constexpr int kFlashZip = 1;  // beside Text1(4)
+inline constexpr int kUnused = 2;    // beside Text1(5); read by nothing
+inline constexpr int kCount = 3;
+}  // namespace check1
+
+// The bottle-order pair: which bottle the first sample row is.
+namespace option1 {
+inline constexpr int kDeep = 0;     // "Samp#1 is btl #1", saved as DEEP
+inline constexpr int kShallow = 1;  // "Samp#1 is btl#20", saved as SHALLOW
+inline constexpr int kCount = 2;
+}  // namespace option1
+
+// The main window's commands, the argument of Program::Command1_Click.
+namespace command1 {
+inline constexpr int kCreateOrUpdateCfg = 0;
+inline constexpr int kQuit = 1;
+inline constexpr int kZipBackup = 2;
+inline constexpr int kBatchBackup = 3;
+inline constexpr int kCheckCruise = 4;
+inline constexpr int kCount = 5;
+}  // namespace command1
+
+// The completion notice's fields.
+namespace postit_text1 {
+inline constexpr int kBackup = 0;      // "Backup:", the local zip archive
+inline constexpr int kFlashDrive = 1;  // "FlashDrive:", the flash drive's zip archive
+inline constexpr int kPaxlLog = 2;     // "PAXL Log:", the sample log
+inline constexpr int kPrintFile = 3;   // "Print file:"
+inline constexpr int kCount = 4;
+}  // namespace postit_text1
+
 // The main window frmBackup as data: what both front ends show and what the operator edits.
 // Control arrays keep their indices (Text1(1) is Text1[1]).
 struct BackupWindow {
-  // Items 1 to 6 are the settings fields; item 0 is not used.
-  std::array<std::string, 7> Text1{
+  // Items text1::kFirst to text1::kLast are the settings fields; item 0 is not used.
+  std::array<std::string, text1::kLast + 1> Text1{
       "", "1711", "D:\\1711SR\\", "001", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\"};
-  // 0: zip archive in the Text1(6) directory, 1: in the Text1(4) directory, 2: read by nothing.
-  std::array<int, 3> Check1{1, 1, 1};
-  // The selected bottle-order button: 0 "Samp#1 is btl #1" (DEEP), 1 "Samp#1 is btl#20" (SHALLOW).
-  int Option1 = 0;
+  std::array<int, check1::kCount> Check1{1, 1, 1};
+  // The selected bottle-order button, option1::kDeep or option1::kShallow.
+  int Option1 = option1::kDeep;
   int chkAuto = 0;
   // Timer1's interval in milliseconds; 0: the timer does not tick.
   int TimerInterval = 0;
@@ -29,8 +75,8 @@ struct BackupWindow {
 
 // The completion notice frmPostIt.
 struct PostItWindow {
-  // 0 "Backup:", 1 "FlashDrive:", 2 "PAXL Log:", 3 "Print file:"
-  std::array<std::string, 4> Text1;
+  // Indexed by postit_text1.
+  std::array<std::string, postit_text1::kCount> Text1;
   bool Loaded = false;
   bool Visible = false;
   // Every target of the backup succeeded. Only then is the notice titled "CTD Data Backed Up

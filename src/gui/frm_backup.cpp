@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include "app/captions.h"
-#include "app/program.h"
 #include "gui/frm_check_cruise.h"
 #include "gui/frm_postit.h"
 #include "gui/qt_text.h"
@@ -40,54 +39,30 @@ QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
   return label;
 }
 
-// "1711 check cruise.csv": the cruise designation as typed, only its letters and digits.
-QString SuggestedReportName(const std::string& cruise) {
-  QString name;
-  for (QChar c : ToQt(cruise)) {
-    if (c.isLetterOrNumber()) name += c;
-  }
-  return (name.isEmpty() ? QString() : name + " ") + "check cruise.csv";
+// The grid row of the field Text1(index).
+int Row(int index) {
+  return index - text1::kFirst;
 }
 
 }  // namespace
 
 FrmBackup::FrmBackup(Program& program, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent),
-      program_(program),
-      dialogs_(dialogs),
-      postIt_(new FrmPostIt),
-      checkCruise_(new FrmCheckCruise(dialogs)) {
+    : QWidget(parent), postIt_(new FrmPostIt), checkCruise_(new FrmCheckCruise(dialogs)) {
   setObjectName("frmBackup");
   setWindowTitle(Caption(captions::kBackupTitle));
   BuildControls();
+  presenter_ = std::make_unique<BackupWindowPresenter>(program, dialogs,
+                                                       static_cast<BackupWindowView&>(*this));
   ConnectEdits();
 
   connect(postIt_.get(), &FrmPostIt::exitRequested, this,
-          [this] { RunEnding([this] { program_.PostItExit(); }); });
-  connect(checkCruise_.get(), &FrmCheckCruise::closeRequested, this, &FrmBackup::CloseCheckCruise);
-  // The ticks count from the end of the handler that set the timer going (the automatic run),
-  // so that the notice stays up its full time however long the operator took to answer.
-  connect(timer1_, &QTimer::timeout, this, [this] {
-    if (!runner_.Busy()) Run([this] { program_.Timer1_Timer(); });
-  });
-
-  // While a handler runs the Program reports its changes, so that the window is up to date
-  // before each message box and during the batch backup.
-  program_.SetChangeListener([this] {
-    ShowFields();
-    ShowWindows();
-  });
-  program_.SetProgressListener([this](const std::string&) {
-    ShowFields();
-    dialogs_.ProcessEvents();
-  });
-  ShowFields();
+          [this] { presenter_->NoticeExitClicked(); });
+  connect(checkCruise_.get(), &FrmCheckCruise::closeRequested, this,
+          [this] { presenter_->CheckReportClosed(); });
+  connect(timer1_, &QTimer::timeout, this, [this] { presenter_->TimerTicked(); });
 }
 
-FrmBackup::~FrmBackup() {
-  program_.SetChangeListener(nullptr);
-  program_.SetProgressListener(nullptr);
-}
+FrmBackup::~FrmBackup() = default;
 
 void FrmBackup::BuildControls() {
   auto* heading = PlainLabel(Caption(captions::kHeading), "lblHeading", this);
@@ -108,7 +83,7 @@ void FrmBackup::BuildControls() {
   // The settings fields, each with its label; the zip-archive switches stand beside the
   // directory they archive into.
   auto* fields = new QGridLayout;
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = text1::kFirst; i <= text1::kLast; ++i) {
     auto* field = new QLineEdit(this);
     field->setObjectName(QString("Text1_%1").arg(i));
     field->setToolTip(Caption(captions::kText1ToolTips[i]));
@@ -116,26 +91,28 @@ void FrmBackup::BuildControls() {
     QLabel* label =
         PlainLabel(Caption(captions::kText1Labels[i]), QString("lblText1_%1").arg(i), this);
     label->setBuddy(field);
-    fields->addWidget(label, i - 1, 0);
-    fields->addWidget(field, i - 1, 1);
+    fields->addWidget(label, Row(i), 0);
+    fields->addWidget(field, Row(i), 1);
     text1_[i] = field;
   }
-  fields->itemAtPosition(3, 0)->widget()->setToolTip(Caption(captions::kFlashDriveLabelToolTip));
-  for (int i = 0; i < 3; ++i) {
+  fields->itemAtPosition(Row(text1::kFlashDrivePath), 0)
+      ->widget()
+      ->setToolTip(Caption(captions::kFlashDriveLabelToolTip));
+  for (int i = 0; i < check1::kCount; ++i) {
     auto* box = new QCheckBox(Caption(captions::kCheck1Caption), this);
     box->setObjectName(QString("Check1_%1").arg(i));
     box->setToolTip(Caption(captions::kCheck1Meanings[i]));
     check1_[i] = box;
   }
-  fields->addWidget(check1_[1], 3, 2);  // Text1(4), the flash drive
-  fields->addWidget(check1_[2], 4, 2);  // Text1(5), the cruise data path
-  fields->addWidget(check1_[0], 5, 2);  // Text1(6), the local zip directory
+  fields->addWidget(check1_[check1::kFlashZip], Row(text1::kFlashDrivePath), 2);
+  fields->addWidget(check1_[check1::kUnused], Row(text1::kCruiseDataPath), 2);
+  fields->addWidget(check1_[check1::kLocalZip], Row(text1::kLocalZipPath), 2);
   fields->setColumnStretch(1, 1);
 
   auto* order = new QGroupBox(tr("Bottle order"), this);
   order->setObjectName("fraOption1");
   auto* orderLayout = new QVBoxLayout(order);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < option1::kCount; ++i) {
     auto* button = new QRadioButton(Caption(captions::kOption1Captions[i]), order);
     button->setObjectName(QString("Option1_%1").arg(i));
     button->setToolTip(Caption(captions::kOption1ToolTips[i]));
@@ -152,27 +129,12 @@ void FrmBackup::BuildControls() {
   options->addWidget(chkAuto_, 0, Qt::AlignBottom);
 
   auto* commands = new QHBoxLayout;
-  for (int i = 0; i < 5; ++i) {
-    const bool checkCruise = i == 4;
-    auto* button = new QPushButton(
-        Caption(checkCruise ? captions::kCheckCruiseCaption : captions::kCommand1Captions[i]),
-        this);
+  for (int i = 0; i < command1::kCount; ++i) {
+    auto* button = new QPushButton(Caption(captions::Command1Caption(i)), this);
     button->setObjectName(QString("Command1_%1").arg(i));
-    button->setToolTip(
-        Caption(checkCruise ? captions::kCheckCruiseToolTip : captions::kCommand1ToolTips[i]));
+    button->setToolTip(Caption(captions::Command1ToolTip(i)));
     button->setAutoDefault(false);
-    if (i == 1) {
-      connect(button, &QPushButton::clicked, this,
-              [this] { RunEnding([this] { program_.Command1_Click(1); }); });
-    } else if (checkCruise) {
-      connect(button, &QPushButton::clicked, this, [this] {
-        checkReportStale_ = true;
-        Run([this] { program_.Command1_Click(4); });
-      });
-    } else {
-      connect(button, &QPushButton::clicked, this,
-              [this, i] { Run([this, i] { program_.Command1_Click(i); }); });
-    }
+    connect(button, &QPushButton::clicked, this, [this, i] { presenter_->Command1Clicked(i); });
     commands->addWidget(button);
     command1_[i] = button;
   }
@@ -191,125 +153,113 @@ void FrmBackup::BuildControls() {
   timer1_->setObjectName("Timer1");
 }
 
-// What the operator changes goes into the model at once, so that any handler sees it.
 void FrmBackup::ConnectEdits() {
-  BackupWindow& model = program_.Backup();
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = text1::kFirst; i <= text1::kLast; ++i) {
     connect(text1_[i], &QLineEdit::textEdited, this,
-            [&model, i](const QString& text) { model.Text1[i] = FromQt(text); });
+            [this, i](const QString& text) { presenter_->Text1Edited(i, FromQt(text)); });
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < check1::kCount; ++i) {
     connect(check1_[i], &QCheckBox::toggled, this,
-            [&model, i](bool on) { model.Check1[i] = on ? 1 : 0; });
+            [this, i](bool on) { presenter_->Check1Toggled(i, on); });
   }
-  for (int i = 0; i < 2; ++i) {
-    connect(option1_[i], &QRadioButton::toggled, this, [&model, i](bool on) {
-      if (on) model.Option1 = i;
+  for (int i = 0; i < option1::kCount; ++i) {
+    connect(option1_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) presenter_->Option1Selected(i);
     });
   }
-  connect(chkAuto_, &QCheckBox::toggled, this, [&model](bool on) { model.chkAuto = on ? 1 : 0; });
+  connect(chkAuto_, &QCheckBox::toggled, this, [this](bool on) { presenter_->AutoToggled(on); });
 }
 
 void FrmBackup::Load() {
-  Run([this] { program_.Load(); });
+  presenter_->Load();
 }
 
-void FrmBackup::Run(const std::function<void()>& handler) {
-  runner_.Run(handler);
+// Showing the model is not an edit: no signal may write it back.
+void FrmBackup::ShowText1(int index, const std::string& text) {
+  QLineEdit* field = text1_[index];
+  QSignalBlocker quiet(field);
+  const QString shown = ToQt(text);
+  if (field->text() != shown) field->setText(shown);
 }
 
-void FrmBackup::RunEnding(const std::function<void()>& handler) {
-  runner_.RunEnding(handler);
+void FrmBackup::ShowCheck1(int index, bool checked) {
+  QSignalBlocker quiet(check1_[index]);
+  check1_[index]->setChecked(checked);
 }
 
-void FrmBackup::SetCommandsEnabled(bool enabled) {
-  for (int i = 0; i < 5; ++i) {
-    if (i != 1) command1_[i]->setEnabled(enabled);
-  }
+void FrmBackup::ShowOption1(int index) {
+  QSignalBlocker quietDeep(option1_[option1::kDeep]);
+  QSignalBlocker quietShallow(option1_[option1::kShallow]);
+  option1_[index]->setChecked(true);
 }
 
-void FrmBackup::ShowFields() {
-  const BackupWindow& model = program_.Backup();
-  // Showing the model is not an edit: no signal may write it back.
-  for (int i = 1; i <= 6; ++i) {
-    QSignalBlocker quiet(text1_[i]);
-    QString text = ToQt(model.Text1[i]);
-    if (text1_[i]->text() != text) text1_[i]->setText(text);
-  }
-  for (int i = 0; i < 3; ++i) {
-    QSignalBlocker quiet(check1_[i]);
-    check1_[i]->setChecked(model.Check1[i] != 0);
-  }
-  {
-    // Checking one button of the pair clears the other.
-    QSignalBlocker quietDeep(option1_[0]);
-    QSignalBlocker quietShallow(option1_[1]);
-    option1_[model.Option1 == 1 ? 1 : 0]->setChecked(true);
-  }
-  {
-    QSignalBlocker quiet(chkAuto_);
-    chkAuto_->setChecked(model.chkAuto != 0);
-  }
-  status_->setText(ToQt(model.Status));
-  status_->setVisible(!model.Status.empty());
+void FrmBackup::ShowAuto(bool checked) {
+  QSignalBlocker quiet(chkAuto_);
+  chkAuto_->setChecked(checked);
 }
 
-void FrmBackup::ShowWindows() {
-  if (program_.Ended()) return;
-  const PostItWindow& notice = program_.PostIt();
-  if (notice.Loaded) postIt_->ShowFields(notice);
-  setVisible(program_.Backup().Visible);
-  postIt_->setVisible(notice.Loaded && notice.Visible);
+void FrmBackup::ShowStatus(const std::string& text, bool visible) {
+  status_->setText(ToQt(text));
+  status_->setVisible(visible);
+}
+
+void FrmBackup::EnableCommand1(int index, bool enabled) {
+  command1_[index]->setEnabled(enabled);
+}
+
+void FrmBackup::SetMainVisible(bool visible) {
+  setVisible(visible);
+}
+
+bool FrmBackup::MainVisible() const {
+  return isVisible();
+}
+
+void FrmBackup::ShowNotice(const PostItWindow& notice) {
+  postIt_->ShowFields(notice);
+}
+
+void FrmBackup::SetNoticeVisible(bool visible) {
+  postIt_->setVisible(visible);
   if (postIt_->isVisible()) postIt_->raise();
-  ShowCheckCruise();
 }
 
-void FrmBackup::ShowCheckCruise() {
-  const CheckCruiseWindow& check = program_.CheckWindow();
-  bool fresh = checkReportStale_ && !runner_.Busy();
-  if (!runner_.Busy()) checkReportStale_ = false;
-  if (!check.Visible) {
-    checkCruise_->hide();
-    return;
-  }
-  // The report is copied into the table when the window comes up and once more when Check
-  // Cruise has returned, not at every change the Program reports while it works.
-  bool comingUp = !checkCruise_->isVisible();
-  if (!comingUp && !fresh) return;
-  checkCruise_->ShowReport(check.Report);
-  if (comingUp) {
-    checkCruise_->SetSuggestedFileName(SuggestedReportName(program_.Backup().Text1[1]));
-    checkCruise_->show();
-  }
+bool FrmBackup::NoticeVisible() const {
+  return postIt_->isVisible();
+}
+
+void FrmBackup::ShowCheckReport(const CruiseCheckReport& report) {
+  checkCruise_->ShowReport(report);
+}
+
+void FrmBackup::OpenCheckReport(const std::string& suggestedFileName) {
+  checkCruise_->SetSuggestedFileName(ToQt(suggestedFileName));
+  checkCruise_->show();
+  BringCheckReportForward();
+}
+
+void FrmBackup::BringCheckReportForward() {
   checkCruise_->raise();
   checkCruise_->activateWindow();
 }
 
-void FrmBackup::CloseCheckCruise() {
-  program_.CheckWindow().Visible = false;
+void FrmBackup::HideCheckReport() {
   checkCruise_->hide();
 }
 
-void FrmBackup::UpdateTimer() {
-  int interval = program_.Backup().TimerInterval;
-  if (interval <= 0) {
-    timer1_->stop();
-  } else if (!timer1_->isActive() || timer1_->interval() != interval) {
-    timer1_->start(interval);
-  }
+bool FrmBackup::CheckReportVisible() const {
+  return checkCruise_->isVisible();
 }
 
-void FrmBackup::EndIfDone() {
-  // A run that leaves no window up and no timer to end it would linger unseen: end it too.
-  bool lingering = !isVisible() && !postIt_->isVisible() && !timer1_->isActive();
-  if (!program_.Ended() && !lingering) return;
-  if (endReported_) return;
-  endReported_ = true;
+void FrmBackup::StartTimer(int interval) {
+  timer1_->start(interval);
+}
+
+void FrmBackup::StopTimer() {
   timer1_->stop();
-  postIt_->hide();
-  checkCruise_->hide();
-  hide();
-  int status = program_.Ended() ? program_.ExitStatus() : kExitInternalError;
+}
+
+void FrmBackup::Ended(int status) {
   emit ended(status);
   QCoreApplication::exit(status);
 }
@@ -317,7 +267,7 @@ void FrmBackup::EndIfDone() {
 void FrmBackup::closeEvent(QCloseEvent* event) {
   // Closing the main window is Quit; the Program decides whether the window goes.
   event->ignore();
-  RunEnding([this] { program_.Command1_Click(1); });
+  presenter_->MainWindowClosed();
 }
 
 }  // namespace tv::gui

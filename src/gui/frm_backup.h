@@ -2,10 +2,10 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
+#include <string>
 
-#include "app/handler_runner.h"
+#include "app/backup_window_presenter.h"
 #include "app/window_models.h"
 
 class QCheckBox;
@@ -27,9 +27,9 @@ class FrmCheckCruise;
 class FrmPostIt;
 
 // The main window: the settings as fields, the five commands, and the notice, the Check Cruise
-// report and the timer that belong to it. Every handler runs in the Program; the window passes the
-// operator's edits into the Program's models and shows the models again after each call.
-class FrmBackup : public QWidget {
+// report and the timer that belong to it, as Qt widgets. The presenter holds the rules: the
+// window forwards the operator's actions to it and shows what it is told.
+class FrmBackup : public QWidget, private BackupWindowView {
   Q_OBJECT
 
  public:
@@ -56,41 +56,40 @@ class FrmBackup : public QWidget {
   void BuildControls();
   void ConnectEdits();
 
-  // Through runner_: one handler at a time, then the window shows what it left.
-  void Run(const std::function<void()>& handler);
-  void RunEnding(const std::function<void()>& handler);
-  void SetCommandsEnabled(bool enabled);
-  void ShowFields();
-  void ShowWindows();
-  void ShowCheckCruise();
-  void CloseCheckCruise();
-  void UpdateTimer();
-  void EndIfDone();
+  // BackupWindowView
+  void ShowText1(int index, const std::string& text) override;
+  void ShowCheck1(int index, bool checked) override;
+  void ShowOption1(int index) override;
+  void ShowAuto(bool checked) override;
+  void ShowStatus(const std::string& text, bool visible) override;
+  void EnableCommand1(int index, bool enabled) override;
+  void SetMainVisible(bool visible) override;
+  bool MainVisible() const override;
+  void ShowNotice(const PostItWindow& notice) override;
+  void SetNoticeVisible(bool visible) override;
+  bool NoticeVisible() const override;
+  void ShowCheckReport(const CruiseCheckReport& report) override;
+  void OpenCheckReport(const std::string& suggestedFileName) override;
+  void BringCheckReportForward() override;
+  void HideCheckReport() override;
+  bool CheckReportVisible() const override;
+  void StartTimer(int interval) override;
+  void StopTimer() override;
+  void Ended(int status) override;
 
-  Program& program_;
-  Dialogs& dialogs_;
-  HandlerRunner runner_{program_, [this](bool on) { SetCommandsEnabled(on); },
-                        [this] {
-                          ShowFields();
-                          ShowWindows();
-                          UpdateTimer();
-                          EndIfDone();
-                        }};
-  bool endReported_ = false;
-
-  std::array<QLineEdit*, 7> text1_{};  // items 1 to 6
-  std::array<QCheckBox*, 3> check1_{};
-  std::array<QRadioButton*, 2> option1_{};
+  std::array<QLineEdit*, text1::kLast + 1> text1_{};  // items kFirst to kLast
+  std::array<QCheckBox*, check1::kCount> check1_{};
+  std::array<QRadioButton*, option1::kCount> option1_{};
   QCheckBox* chkAuto_ = nullptr;
-  std::array<QPushButton*, 5> command1_{};
+  std::array<QPushButton*, command1::kCount> command1_{};
   QPlainTextEdit* text2_ = nullptr;
   QLabel* status_ = nullptr;
   QTimer* timer1_ = nullptr;
   // A window of its own: hiding the main window leaves it up.
   std::unique_ptr<FrmPostIt> postIt_;
   std::unique_ptr<FrmCheckCruise> checkCruise_;
-  // Check Cruise has run since the report window last took the Program's report.
-  bool checkReportStale_ = false;
+  // Made once the widgets stand; goes first.
+  std::unique_ptr<BackupWindowPresenter> presenter_;
 };
 
 }  // namespace tv::gui

@@ -31,8 +31,5 @@ int main(int argc, char** argv) {
   tv::gui::FrmBackup window(program, dialogs);
   dialogs.SetParent(&window);
   QTimer::singleShot(0, &window, &tv::gui::FrmBackup::Load);
-  int status = app.exec();
-  // Archives still being written are left to finish before the program goes.
-  program.WaitForArchivers(std::chrono::seconds(20));
-  return status;
+  return app.exec();
 }

@@ -38,7 +38,7 @@ class Console {
       } else if (program_.PostIt().Visible) {
         NoticeTurn();
       } else {
-        program_.Command1_Click(1);  // no window left to work in
+        program_.Command1_Click(command1::kQuit);  // no window left to work in
       }
     }
   }
@@ -73,7 +73,7 @@ class Console {
       case LineInput::Result::Timeout:
         return;
       case LineInput::Result::End:
-        program_.Command1_Click(1);
+        program_.Command1_Click(command1::kQuit);
         return;
       case LineInput::Result::Line:
         Execute(line);
@@ -104,11 +104,12 @@ class Console {
     command = Lower(command);
     BackupWindow& window = program_.Backup();
     if (command.empty()) return;
-    if (command == "cfg") return program_.Command1_Click(0);
-    if (command == "quit") return program_.Command1_Click(1);
+    if (command == "cfg") return program_.Command1_Click(command1::kCreateOrUpdateCfg);
+    if (command == "quit") return program_.Command1_Click(command1::kQuit);
     if (command == "zip" || command == "batch") {
-      program_.Command1_Click(command == "zip" ? 2 : 3);
-      if (!program_.Ended()) out_ << "  3 Cast Number:          " << window.Text1[3] << "\n";
+      program_.Command1_Click(command == "zip" ? command1::kZipBackup : command1::kBatchBackup);
+      if (!program_.Ended())
+        out_ << "  3 Cast Number:          " << window.Text1[text1::kCastNumber] << "\n";
       return;
     }
     if (command == "show") return PrintBackupWindow(out_, window);
@@ -116,7 +117,7 @@ class Console {
     if (command == "exit" && program_.PostIt().Visible) return program_.PostItExit();
     if (command == "set") {
       int field = 0;
-      if (words >> field && field >= 1 && field <= 6) {
+      if (words >> field && field >= text1::kFirst && field <= text1::kLast) {
         std::string text;
         std::getline(words, text);
         if (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -126,7 +127,7 @@ class Console {
     }
     std::string value;
     if (command == "check" && !(words >> std::ws).good()) {
-      program_.Command1_Click(4);
+      program_.Command1_Click(command1::kCheckCruise);
       if (program_.CheckWindow().Visible) {
         PrintCheckReport(out_, program_.CheckWindow().Report);
         program_.CheckWindow().Visible = false;  // printed: the terminal's window is closed
@@ -135,13 +136,14 @@ class Console {
     }
     if (command == "check") {
       int box = -1;
-      if (words >> box >> value && box >= 0 && box <= 2 && OnOff(Lower(value), window.Check1[box]))
+      if (words >> box >> value && box >= 0 && box < check1::kCount &&
+          OnOff(Lower(value), window.Check1[box]))
         return;
     }
     if (command == "order" && words >> value) {
       value = Lower(value);
       if (value == "deep" || value == "shallow") {
-        window.Option1 = value == "deep" ? 0 : 1;
+        window.Option1 = value == "deep" ? option1::kDeep : option1::kShallow;
         return;
       }
     }

@@ -22,21 +22,26 @@ const char* Dot(bool selected) {
 void PrintBackupWindow(std::ostream& out, const BackupWindow& window) {
   using namespace captions;
   out << "== " << kBackupTitle << " ==\n" << kHeading << "\n" << kText2 << "\n\n";
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = text1::kFirst; i <= text1::kLast; ++i) {
     out << "  " << i << " " << std::left << std::setw(22) << kText1Labels[i] << window.Text1[i];
     // The check boxes stand beside the zip directories they switch.
-    if (i == 6) out << "   check 0 " << Box(window.Check1[0]) << " " << kCheck1Caption;
-    if (i == 4) out << "   check 1 " << Box(window.Check1[1]) << " " << kCheck1Caption;
+    if (i == text1::kLocalZipPath)
+      out << "   check 0 " << Box(window.Check1[check1::kLocalZip]) << " " << kCheck1Caption;
+    if (i == text1::kFlashDrivePath)
+      out << "   check 1 " << Box(window.Check1[check1::kFlashZip]) << " " << kCheck1Caption;
     out << "\n";
   }
-  out << "    check 2 " << Box(window.Check1[2]) << " " << kCheck1Caption << "\n"
-      << "    order " << Dot(window.Option1 == 0) << " deep: " << kOption1Captions[0] << "   "
-      << Dot(window.Option1 == 1) << " shallow: " << kOption1Captions[1] << "\n"
+  out << "    check 2 " << Box(window.Check1[check1::kUnused]) << " " << kCheck1Caption << "\n"
+      << "    order " << Dot(window.Option1 == option1::kDeep)
+      << " deep: " << kOption1Captions[option1::kDeep] << "   "
+      << Dot(window.Option1 == option1::kShallow)
+      << " shallow: " << kOption1Captions[option1::kShallow] << "\n"
       << "    auto " << Box(window.chkAuto) << " " << kAutoCaption << "\n";
   if (!window.Status.empty()) out << "    " << window.Status << "\n";
-  out << "Commands: cfg [" << kCommand1Captions[0] << "]  quit [" << kCommand1Captions[1]
-      << "]  zip [" << kCommand1Captions[2] << "]  batch [" << kCommand1Captions[3] << "]  check ["
-      << kCheckCruiseCaption << "]  help\n";
+  out << "Commands: cfg [" << Command1Caption(command1::kCreateOrUpdateCfg) << "]  quit ["
+      << Command1Caption(command1::kQuit) << "]  zip [" << Command1Caption(command1::kZipBackup)
+      << "]  batch [" << Command1Caption(command1::kBatchBackup) << "]  check ["
+      << Command1Caption(command1::kCheckCruise) << "]  help\n";
   out.flush();
 }
 
@@ -45,7 +50,7 @@ void PrintPostIt(std::ostream& out, const PostItWindow& notice) {
   if (notice.Complete) {
     out << "== " << kPostItTitle << " ==\n";
     for (const char* note : kPostItNotes) out << note << "\n";
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < postit_text1::kCount; ++i) {
       out << "  " << std::left << std::setw(13) << kPostItLabels[i] << notice.Text1[i] << "\n";
     }
   } else {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/captions.h"
-#include "app/program.h"
 #include "win/control_ids.h"
 #include "win/win_dialogs.h"
 #include "win/win_text.h"
@@ -23,21 +22,18 @@ std::wstring Caption(const char* text) {
   return ToWide(text);
 }
 
-// "1711 check cruise.csv": the cruise designation as typed, only its letters and digits.
-std::wstring SuggestedReportName(const std::string& cruise) {
-  std::wstring name;
-  for (wchar_t c : ToWide(cruise)) {
-    if (IsCharAlphaNumericW(c)) name += c;
+// The Check1 box that stands beside the field Text1(index), or -1.
+int BoxBeside(int index) {
+  switch (index) {
+    case text1::kFlashDrivePath:
+      return check1::kFlashZip;
+    case text1::kCruiseDataPath:
+      return check1::kUnused;
+    case text1::kLocalZipPath:
+      return check1::kLocalZip;
+    default:
+      return -1;
   }
-  return (name.empty() ? L"" : name + L" ") + L"check cruise.csv";
-}
-
-// Command1(0) to Command1(3) have their texts in arrays; Command1(4), Check Cruise, came later.
-const char* CommandCaption(int index) {
-  return index == 4 ? captions::kCheckCruiseCaption : captions::kCommand1Captions[index];
-}
-const char* CommandToolTip(int index) {
-  return index == 4 ? captions::kCheckCruiseToolTip : captions::kCommand1ToolTips[index];
 }
 
 bool Checked(HWND button) {
@@ -53,34 +49,22 @@ void SetChecked(HWND button, bool checked) {
 }  // namespace
 
 FrmBackup::FrmBackup(HINSTANCE instance, Program& program, Win32Dialogs& dialogs)
-    : program_(program), dialogs_(dialogs) {
+    : dialogs_(dialogs) {
   RegisterWindowClass(instance, kClassName, &FrmBackup::Procedure);
   window_ = CreateTopLevel(instance, kClassName, Caption(captions::kBackupTitle).c_str(), this);
   tips_ = std::make_unique<ToolTips>(window_);
   BuildControls();
   CentreOnScreen(window_);
-  postIt_ = std::make_unique<FrmPostIt>(instance,
-                                        [this] { RunEnding([this] { program_.PostItExit(); }); });
-  checkCruise_ =
-      std::make_unique<FrmCheckCruise>(instance, dialogs_, [this] { CloseCheckCruise(); });
+  postIt_ = std::make_unique<FrmPostIt>(instance, [this] { presenter_->NoticeExitClicked(); });
+  checkCruise_ = std::make_unique<FrmCheckCruise>(instance, dialogs_,
+                                                  [this] { presenter_->CheckReportClosed(); });
   dialogs_.SetOwner(window_);
-
-  // While a handler runs the Program reports its changes, so that the window is up to date
-  // before each message box and during the batch backup.
-  program_.SetChangeListener([this] {
-    ShowFields();
-    ShowWindows();
-  });
-  program_.SetProgressListener([this](const std::string&) {
-    ShowFields();
-    dialogs_.ProcessEvents();
-  });
-  ShowFields();
+  presenter_ = std::make_unique<BackupWindowPresenter>(program, dialogs_,
+                                                       static_cast<BackupWindowView&>(*this));
 }
 
 FrmBackup::~FrmBackup() {
-  program_.SetChangeListener(nullptr);
-  program_.SetProgressListener(nullptr);
+  presenter_.reset();
   dialogs_.SetOwner(nullptr);
   postIt_.reset();
   checkCruise_.reset();
@@ -96,7 +80,7 @@ void FrmBackup::BuildControls() {
   int lineHeight = TextSize(font, L"Xg").cy;
   int fieldHeight = lineHeight + 8;
   int labelWidth = 0;
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = text1::kFirst; i <= text1::kLast; ++i) {
     labelWidth = std::max<int>(labelWidth, TextSize(font, Caption(captions::kText1Labels[i])).cx);
   }
   std::wstring on = Caption(captions::kCheck1Caption);
@@ -106,12 +90,13 @@ void FrmBackup::BuildControls() {
   SIZE headingSize = TextSize(fonts_.Heading(), heading);
   SIZE text2Size = TextSize(font, text2);
   int widestCommand = 0;
-  for (int i = 0; i < 5; ++i) {
-    widestCommand = std::max<int>(widestCommand, TextSize(font, Caption(CommandCaption(i))).cx);
+  for (int i = 0; i < command1::kCount; ++i) {
+    widestCommand =
+        std::max<int>(widestCommand, TextSize(font, Caption(captions::Command1Caption(i))).cx);
   }
   int width = labelWidth + kGap + kFieldWidth + 10 + checkWidth;
-  width = std::max<int>(
-      {width, headingSize.cx, text2Size.cx + 16, 5 * (widestCommand + 24) + 4 * kGap});
+  width = std::max<int>({width, headingSize.cx, text2Size.cx + 16,
+                         command1::kCount * (widestCommand + 24) + (command1::kCount - 1) * kGap});
   int right = kMargin + width;
   int y = kMargin;
 
@@ -124,7 +109,7 @@ void FrmBackup::BuildControls() {
 
   // The settings fields, each with its label; the zip-archive switches stand beside the
   // directory they archive into.
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = text1::kFirst; i <= text1::kLast; ++i) {
     int labelTop = y + (fieldHeight - lineHeight) / 2;
     HWND label =
         AddControl(window_, WC_STATICW, Caption(captions::kText1Labels[i]),
@@ -134,9 +119,8 @@ void FrmBackup::BuildControls() {
     text1_[i] = AddControl(window_, WC_EDITW, L"", ES_AUTOHSCROLL | WS_TABSTOP, ids::kText1 + i,
                            RECT{left, y, left + kFieldWidth, y + fieldHeight}, font);
     tips_->Add(text1_[i], Caption(captions::kText1ToolTips[i]));
-    if (i == 4) tips_->Add(label, Caption(captions::kFlashDriveLabelToolTip));
-    // Text1(4) the flash drive, Text1(5) the cruise data path, Text1(6) the local zip directory.
-    int box = i == 4 ? 1 : i == 5 ? 2 : i == 6 ? 0 : -1;
+    if (i == text1::kFlashDrivePath) tips_->Add(label, Caption(captions::kFlashDriveLabelToolTip));
+    int box = BoxBeside(i);
     if (box >= 0) {
       int boxLeft = left + kFieldWidth + 10;
       check1_[box] =
@@ -158,7 +142,7 @@ void FrmBackup::BuildControls() {
   HWND frame = AddControl(window_, WC_BUTTONW, L"", BS_GROUPBOX, ids::kOptionFrame,
                           RECT{kMargin, y, kMargin + radioWidth + 20, y + frameHeight}, font);
   int radioTop = y + lineHeight / 2 + 6;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < option1::kCount; ++i) {
     DWORD style = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
     int top = radioTop + i * radioHeight;
     option1_[i] = AddControl(
@@ -178,14 +162,14 @@ void FrmBackup::BuildControls() {
   y += frameHeight + 2 * kGap;
 
   int buttonHeight = lineHeight + 14;
-  int buttonWidth = (width - 4 * kGap) / 5;
-  for (int i = 0; i < 5; ++i) {
+  int buttonWidth = (width - (command1::kCount - 1) * kGap) / command1::kCount;
+  for (int i = 0; i < command1::kCount; ++i) {
     int left = kMargin + i * (buttonWidth + kGap);
     command1_[i] =
-        AddControl(window_, WC_BUTTONW, Caption(CommandCaption(i)),
+        AddControl(window_, WC_BUTTONW, Caption(captions::Command1Caption(i)),
                    BS_PUSHBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0), ids::kCommand1 + i,
                    RECT{left, y, left + buttonWidth, y + buttonHeight}, font);
-    tips_->Add(command1_[i], Caption(CommandToolTip(i)));
+    tips_->Add(command1_[i], Caption(captions::Command1ToolTip(i)));
   }
   y += buttonHeight + kGap;
 
@@ -197,7 +181,7 @@ void FrmBackup::BuildControls() {
 }
 
 void FrmBackup::Load() {
-  Run([this] { program_.Load(); });
+  presenter_->Load();
 }
 
 LRESULT CALLBACK FrmBackup::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -207,20 +191,17 @@ LRESULT CALLBACK FrmBackup::Procedure(HWND window, UINT message, WPARAM wParam, 
 }
 
 LRESULT FrmBackup::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Until the presenter stands, the controls are being made: nothing is the operator's yet.
+  if (!presenter_) return DefWindowProcW(window_, message, wParam, lParam);
   switch (message) {
     case WM_COMMAND:
       Edited(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_TIMER:
-      // The ticks count from the end of the handler that set the timer going (the automatic
-      // run), so that the notice stays up its full time however long the operator took.
-      if (wParam == static_cast<WPARAM>(ids::kTimer1) && !runner_.Busy()) {
-        Run([this] { program_.Timer1_Timer(); });
-      }
+      if (wParam == static_cast<WPARAM>(ids::kTimer1)) presenter_->TimerTicked();
       return 0;
     case WM_CLOSE:
-      // Closing the main window is Quit; the Program decides whether the window goes.
-      RunEnding([this] { program_.Command1_Click(1); });
+      presenter_->MainWindowClosed();
       return 0;
     case kLoadMessage:
       Load();
@@ -231,128 +212,113 @@ LRESULT FrmBackup::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-// What the operator changes goes into the model at once, so that any handler sees it.
 void FrmBackup::Edited(int id, int code) {
-  BackupWindow& model = program_.Backup();
-  if (id > ids::kText1 && id <= ids::kText1 + 6) {
+  if (id >= ids::kText1 + text1::kFirst && id <= ids::kText1 + text1::kLast) {
     if (code == EN_CHANGE && !showing_) {
-      int i = id - ids::kText1;
-      model.Text1[i] = FromWide(WindowText(text1_[i]));
+      const int index = id - ids::kText1;
+      presenter_->Text1Edited(index, FromWide(WindowText(text1_[index])));
     }
     return;
   }
   if (code != BN_CLICKED) return;
-  if (id >= ids::kCheck1 && id < ids::kCheck1 + 3) {
-    model.Check1[id - ids::kCheck1] = Checked(check1_[id - ids::kCheck1]) ? 1 : 0;
-  } else if (id >= ids::kOption1 && id < ids::kOption1 + 2) {
-    if (Checked(option1_[id - ids::kOption1])) model.Option1 = id - ids::kOption1;
+  if (id >= ids::kCheck1 && id < ids::kCheck1 + check1::kCount) {
+    const int index = id - ids::kCheck1;
+    presenter_->Check1Toggled(index, Checked(check1_[index]));
+  } else if (id >= ids::kOption1 && id < ids::kOption1 + option1::kCount) {
+    const int index = id - ids::kOption1;
+    if (Checked(option1_[index])) presenter_->Option1Selected(index);
   } else if (id == ids::kChkAuto) {
-    model.chkAuto = Checked(chkAuto_) ? 1 : 0;
-  } else if (id == ids::kCommand1 + 1) {
-    RunEnding([this] { program_.Command1_Click(1); });
-  } else if (id >= ids::kCommand1 && id < ids::kCommand1 + 5) {
-    int index = id - ids::kCommand1;
-    if (index == 4) checkReportStale_ = true;
-    Run([this, index] { program_.Command1_Click(index); });
+    presenter_->AutoToggled(Checked(chkAuto_));
+  } else if (id >= ids::kCommand1 && id < ids::kCommand1 + command1::kCount) {
+    presenter_->Command1Clicked(id - ids::kCommand1);
   }
 }
 
-void FrmBackup::Run(const std::function<void()>& handler) {
-  runner_.Run(handler);
-}
-
-void FrmBackup::RunEnding(const std::function<void()>& handler) {
-  runner_.RunEnding(handler);
-}
-
-void FrmBackup::SetCommandsEnabled(bool enabled) {
-  for (int i = 0; i < 5; ++i) {
-    if (i != 1) EnableWindow(command1_[i], enabled ? TRUE : FALSE);
-  }
-}
-
-void FrmBackup::ShowFields() {
-  const BackupWindow& model = program_.Backup();
-  // Showing the model is not an edit: nothing may write it back.
+// Showing the model is not an edit: nothing may write it back.
+void FrmBackup::ShowText1(int index, const std::string& text) {
+  const std::wstring shown = ToWide(text);
+  if (WindowText(text1_[index]) == shown) return;
   showing_ = true;
-  for (int i = 1; i <= 6; ++i) {
-    std::wstring text = ToWide(model.Text1[i]);
-    if (WindowText(text1_[i]) != text) SetWindowTextW(text1_[i], text.c_str());
-  }
+  SetWindowTextW(text1_[index], shown.c_str());
   showing_ = false;
-  for (int i = 0; i < 3; ++i) SetChecked(check1_[i], model.Check1[i] != 0);
-  SetChecked(option1_[0], model.Option1 != 1);
-  SetChecked(option1_[1], model.Option1 == 1);
-  SetChecked(chkAuto_, model.chkAuto != 0);
-  std::wstring status = ToWide(model.Status);
+}
+
+void FrmBackup::ShowCheck1(int index, bool checked) {
+  SetChecked(check1_[index], checked);
+}
+
+void FrmBackup::ShowOption1(int index) {
+  SetChecked(option1_[option1::kDeep], index == option1::kDeep);
+  SetChecked(option1_[option1::kShallow], index == option1::kShallow);
+}
+
+void FrmBackup::ShowAuto(bool checked) {
+  SetChecked(chkAuto_, checked);
+}
+
+void FrmBackup::ShowStatus(const std::string& text, bool visible) {
+  const std::wstring status = ToWide(text);
   if (WindowText(status_) != status) SetWindowTextW(status_, status.c_str());
-  ShowWindow(status_, status.empty() ? SW_HIDE : SW_SHOWNA);
+  ShowWindow(status_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
-void FrmBackup::ShowWindows() {
-  if (program_.Ended()) return;
-  const PostItWindow& notice = program_.PostIt();
-  if (notice.Loaded) postIt_->ShowFields(notice);
-  bool visible = program_.Backup().Visible;
-  if (visible != (IsWindowVisible(window_) != FALSE))
-    ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
-  bool noticeShown = notice.Loaded && notice.Visible;
+void FrmBackup::EnableCommand1(int index, bool enabled) {
+  EnableWindow(command1_[index], enabled ? TRUE : FALSE);
+}
+
+void FrmBackup::SetMainVisible(bool visible) {
+  if (visible != MainVisible()) ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+}
+
+bool FrmBackup::MainVisible() const {
+  return IsWindowVisible(window_) != FALSE;
+}
+
+void FrmBackup::ShowNotice(const PostItWindow& notice) {
+  postIt_->ShowFields(notice);
+}
+
+void FrmBackup::SetNoticeVisible(bool visible) {
   // A notice over the main window would hide the fields it reports on.
-  if (noticeShown && !postIt_->IsVisible() && visible) PlaceBeside(postIt_->Handle(), window_);
-  postIt_->SetVisible(noticeShown);
-  ShowCheckCruise();
+  if (visible && !postIt_->IsVisible() && MainVisible()) PlaceBeside(postIt_->Handle(), window_);
+  postIt_->SetVisible(visible);
 }
 
-void FrmBackup::ShowCheckCruise() {
-  const CheckCruiseWindow& check = program_.CheckWindow();
-  bool fresh = checkReportStale_ && !runner_.Busy();
-  if (!runner_.Busy()) checkReportStale_ = false;
-  if (!check.Visible) {
-    checkCruise_->SetVisible(false);
-    return;
-  }
-  // The report is copied into the list when the window comes up and once more when Check
-  // Cruise has returned, not at every change the Program reports while it works.
-  bool comingUp = !checkCruise_->IsVisible();
-  if (!comingUp && !fresh) return;
-  checkCruise_->ShowReport(check.Report);
-  if (comingUp) {
-    checkCruise_->SetSuggestedFileName(SuggestedReportName(program_.Backup().Text1[1]));
-    PlaceBeside(checkCruise_->Handle(), window_);
-    checkCruise_->SetVisible(true);
-  } else {
-    SetForegroundWindow(checkCruise_->Handle());
-  }
+bool FrmBackup::NoticeVisible() const {
+  return postIt_->IsVisible();
 }
 
-void FrmBackup::CloseCheckCruise() {
-  program_.CheckWindow().Visible = false;
+void FrmBackup::ShowCheckReport(const CruiseCheckReport& report) {
+  checkCruise_->ShowReport(report);
+}
+
+void FrmBackup::OpenCheckReport(const std::string& suggestedFileName) {
+  checkCruise_->SetSuggestedFileName(ToWide(suggestedFileName));
+  PlaceBeside(checkCruise_->Handle(), window_);
+  checkCruise_->SetVisible(true);
+}
+
+void FrmBackup::BringCheckReportForward() {
+  SetForegroundWindow(checkCruise_->Handle());
+}
+
+void FrmBackup::HideCheckReport() {
   checkCruise_->SetVisible(false);
 }
 
-void FrmBackup::UpdateTimer() {
-  int interval = program_.Backup().TimerInterval;
-  if (interval <= 0) {
-    if (timerInterval_ > 0) KillTimer(window_, ids::kTimer1);
-    timerInterval_ = 0;
-  } else if (interval != timerInterval_) {
-    SetTimer(window_, ids::kTimer1, static_cast<UINT>(interval), nullptr);
-    timerInterval_ = interval;
-  }
+bool FrmBackup::CheckReportVisible() const {
+  return checkCruise_->IsVisible();
 }
 
-void FrmBackup::EndIfDone() {
-  // A run that leaves no window up and no timer to end it would linger unseen: end it too.
-  bool lingering = !IsWindowVisible(window_) && !postIt_->IsVisible() && timerInterval_ == 0;
-  if (!program_.Ended() && !lingering) return;
-  if (endReported_) return;
-  endReported_ = true;
+void FrmBackup::StartTimer(int interval) {
+  SetTimer(window_, ids::kTimer1, static_cast<UINT>(interval), nullptr);
+}
+
+void FrmBackup::StopTimer() {
   KillTimer(window_, ids::kTimer1);
-  timerInterval_ = 0;
-  postIt_->SetVisible(false);
-  checkCruise_->SetVisible(false);
-  ShowWindow(window_, SW_HIDE);
-  int status = program_.Ended() ? program_.ExitStatus() : kExitInternalError;
+}
+
+void FrmBackup::Ended(int status) {
   if (ended_) ended_(status);
 }
 

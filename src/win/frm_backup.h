@@ -3,8 +3,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
-#include "app/handler_runner.h"
+#include "app/backup_window_presenter.h"
+#include "app/window_models.h"
 #include "win/controls.h"
 #include "win/frm_check_cruise.h"
 #include "win/frm_postit.h"
@@ -19,15 +21,15 @@ namespace tv::win {
 class Win32Dialogs;
 
 // The main window: the settings as fields, the five commands, and the notice, the Check Cruise
-// report and the timer that belong to it. Every handler runs in the Program; the window passes the
-// operator's edits into the Program's models and shows the models again after each call.
-class FrmBackup {
+// report and the timer that belong to it, as Win32 controls. The presenter holds the rules: the
+// window forwards the operator's actions to it and shows what it is told.
+class FrmBackup : private BackupWindowView {
  public:
   // Posted to the window to run the load handler once the message loop is up.
   static constexpr UINT kLoadMessage = WM_APP + 1;
 
   FrmBackup(HINSTANCE instance, Program& program, Win32Dialogs& dialogs);
-  ~FrmBackup();
+  ~FrmBackup() override;
   FrmBackup(const FrmBackup&) = delete;
   FrmBackup& operator=(const FrmBackup&) = delete;
 
@@ -42,7 +44,7 @@ class FrmBackup {
   FrmPostIt& PostIt() { return *postIt_; }
   FrmCheckCruise& CheckCruise() { return *checkCruise_; }
   // Timer1's interval while it ticks, 0 while it does not.
-  int TimerInterval() const { return timerInterval_; }
+  int TimerInterval() const { return presenter_->TimerInterval(); }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -50,44 +52,44 @@ class FrmBackup {
   void BuildControls();
   void Edited(int id, int code);
 
-  // Through runner_: one handler at a time, then the window shows what it left.
-  void Run(const std::function<void()>& handler);
-  void RunEnding(const std::function<void()>& handler);
-  void SetCommandsEnabled(bool enabled);
-  void ShowFields();
-  void ShowWindows();
-  void ShowCheckCruise();
-  void CloseCheckCruise();
-  void UpdateTimer();
-  void EndIfDone();
+  // BackupWindowView
+  void ShowText1(int index, const std::string& text) override;
+  void ShowCheck1(int index, bool checked) override;
+  void ShowOption1(int index) override;
+  void ShowAuto(bool checked) override;
+  void ShowStatus(const std::string& text, bool visible) override;
+  void EnableCommand1(int index, bool enabled) override;
+  void SetMainVisible(bool visible) override;
+  bool MainVisible() const override;
+  void ShowNotice(const PostItWindow& notice) override;
+  void SetNoticeVisible(bool visible) override;
+  bool NoticeVisible() const override;
+  void ShowCheckReport(const CruiseCheckReport& report) override;
+  void OpenCheckReport(const std::string& suggestedFileName) override;
+  void BringCheckReportForward() override;
+  void HideCheckReport() override;
+  bool CheckReportVisible() const override;
+  void StartTimer(int interval) override;
+  void StopTimer() override;
+  void Ended(int status) override;
 
-  Program& program_;
   Win32Dialogs& dialogs_;
-  HandlerRunner runner_{program_, [this](bool on) { SetCommandsEnabled(on); },
-                        [this] {
-                          ShowFields();
-                          ShowWindows();
-                          UpdateTimer();
-                          EndIfDone();
-                        }};
   Fonts fonts_;
   HWND window_ = nullptr;
   std::unique_ptr<ToolTips> tips_;
   std::unique_ptr<FrmPostIt> postIt_;
   std::unique_ptr<FrmCheckCruise> checkCruise_;
-  // Check Cruise has run since the report window last took the Program's report.
-  bool checkReportStale_ = false;
   std::function<void(int)> ended_;
   bool showing_ = false;  // the window is showing the model: edits are not the operator's
-  bool endReported_ = false;
-  int timerInterval_ = 0;
 
-  std::array<HWND, 7> text1_{};  // items 1 to 6
-  std::array<HWND, 3> check1_{};
-  std::array<HWND, 2> option1_{};
+  std::array<HWND, text1::kLast + 1> text1_{};  // items kFirst to kLast
+  std::array<HWND, check1::kCount> check1_{};
+  std::array<HWND, option1::kCount> option1_{};
   HWND chkAuto_ = nullptr;
-  std::array<HWND, 5> command1_{};
+  std::array<HWND, command1::kCount> command1_{};
   HWND status_ = nullptr;
+  // Made once the controls stand.
+  std::unique_ptr<BackupWindowPresenter> presenter_;
 };
 
 }  // namespace tv::win

@@ -1,7 +1,6 @@
 // tidevault.exe: the desktop front end on the ship's Windows workstation. The main window's
 // load handler runs once the message loop is up, so that its message boxes and the completion
 // notice of an automatic run show as windows of a running program.
-#include <chrono>
 
 #include "app/captions.h"
 #include "app/program.h"
@@ -36,7 +35,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) tv::win::DispatchWindowMessage(message);
   }
-  // Archives still being written are left to finish before the program goes.
-  program.WaitForArchivers(std::chrono::seconds(20));
   return status;
 }

@@ -26,7 +26,6 @@ class Commands : public ::testing::Test {
 
   void Click(Command command) {
     program.Command1_Click(command);
-    ASSERT_TRUE(program.WaitForArchivers(30s));
   }
 
   Ship ship;

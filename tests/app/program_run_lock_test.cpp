@@ -1,7 +1,6 @@
 // One run at a time per settings file: a second start while the first still runs does nothing.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 #include "app/program.h"
@@ -10,7 +9,6 @@
 namespace tv {
 namespace {
 
-using namespace std::chrono_literals;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -26,7 +24,6 @@ TEST(RunLock, ASecondProgramOnTheSameSettingsTouchesNothing) {
   ship.PutFullCast("1711001");
   auto first = std::make_unique<Program>(ship.host);
   first->Load();
-  ASSERT_TRUE(first->WaitForArchivers(30s));
   ASSERT_TRUE(first->PostIt().Visible) << ship.dialogs.Texts()[0];
   const std::string log = ship.dir.Read("q/CODES/2017/1711/LOGS/1711001.Log");
   const std::string settings = ship.dir.Read("c/tidevault/tidevault.cfg");

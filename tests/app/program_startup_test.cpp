@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 
 #include "app/captions.h"
@@ -11,7 +10,6 @@
 namespace tv {
 namespace {
 
-using namespace std::chrono_literals;
 using test::ListArchive;
 using test::Ship;
 using Strings = std::vector<std::string>;
@@ -23,11 +21,8 @@ class StartUp : public ::testing::Test {
  protected:
   void TearDown() override { EXPECT_TRUE(ship.dialogs.Problems().empty()); }
 
-  // Runs start-up and lets the archivers it started finish.
-  void Load() {
-    program.Load();
-    ASSERT_TRUE(program.WaitForArchivers(30s));
-  }
+  // Runs start-up; the archives it made are verified before it returns.
+  void Load() { program.Load(); }
 
   Ship ship;
   Program program{ship.host};
@@ -146,7 +141,6 @@ TEST_F(StartUp, HeaderMismatchEndsTheProgramInEitherMode) {
       Program run(local.host);
 
       run.Load();
-      run.WaitForArchivers(30s);
 
       SCOPED_TRACE(std::string(c.name) + " " + mode);
       EXPECT_TRUE(local.dialogs.Problems().empty());
@@ -236,7 +230,6 @@ TEST_F(StartUp, CastNumberAdvance) {
     local.PutCast("d/1711SR", "1711" + padded, {".hex", ".hdr", ".bl"});
     Program run(local.host);
     run.Load();
-    run.WaitForArchivers(30s);
     EXPECT_EQ(local.SettingsLines()[2], c.written) << c.cast;
     EXPECT_TRUE(run.PostIt().Visible) << c.cast;
     EXPECT_TRUE(local.dialogs.Problems().empty()) << c.cast;
@@ -513,7 +506,6 @@ TEST(StartUpWaitBox, RetryAfterMovingTheFilesBacksThemUp) {
   Program program(host);
 
   program.Load();
-  ASSERT_TRUE(program.WaitForArchivers(30s));
 
   EXPECT_EQ(waits, 2);
   EXPECT_TRUE(person.Problems().empty());
@@ -584,7 +576,6 @@ TEST(StartUpFinish, FailureEndsTheProgramWithItsText) {
   Program program(host);
 
   program.Load();
-  program.WaitForArchivers(30s);
 
   EXPECT_TRUE(program.Ended());
   EXPECT_NE(program.ExitStatus(), 0);
@@ -612,7 +603,6 @@ TEST(StartUpTimer, TicksDuringAQuestionDoNotEndTheRun) {
   person.Then(Answer::Yes);
 
   program.Load();
-  program.WaitForArchivers(30s);
 
   EXPECT_FALSE(program.Ended());
   EXPECT_TRUE(program.PostIt().Visible);

@@ -137,7 +137,6 @@ void FrmBackupCommandsTest::zipBackupArchivesLogsAndShowsTheNotice() {
   WriteCast(rig.temp, "001");
   rig.window.Load();
   Click(rig, "Command1_2");
-  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   QCOMPARE(Joined(rig.dialogs.Texts()), QString("Data saved successfully..."));
   QCOMPARE(Joined(rig.dialogs.Problems()), QString());
@@ -171,7 +170,6 @@ void FrmBackupCommandsTest::zipBackupLeavesOutAnUntickedArchive() {
   Click(rig, "Check1_1");  // no archive on the flash drive
   QVERIFY(!rig.Find<QCheckBox>("Check1_1")->isChecked());
   Click(rig, "Command1_2");
-  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   QCOMPARE(ArchivesOf(rig.temp / "c/TEMP", "1711001").size(), 1);
   QCOMPARE(ArchivesOf(rig.temp / "k/1711SR", "1711001").size(), 0);
@@ -204,7 +202,6 @@ void FrmBackupCommandsTest::batchBackupArchivesEveryCastUpToAGap() {
   rig.window.Load();
   rig.dialogs.Then(Answer::No);
   Click(rig, "Command1_3");
-  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   QCOMPARE(Joined(rig.dialogs.Texts()), QString("Cast 003.dat or .hex not found. Y to try next #"));
   QCOMPARE(rig.dialogs.messages[0].title, std::string("Cast missing or skipped"));
@@ -254,7 +251,6 @@ void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
     QTest::mouseClick(rig.Find<QPushButton>("Command1_1"), Qt::LeftButton);
   };
   Click(rig, "Command1_3");
-  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   QVERIFY(statusSeen.contains("1711001"));
   QVERIFY(!zipBackupEnabled);
@@ -276,7 +272,6 @@ void FrmBackupCommandsTest::automaticRunShowsTheNoticeUntilTheSixthTick() {
   WriteCast(rig.temp, "001");
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
   rig.window.Load();
-  QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   QCOMPARE(Joined(rig.dialogs.Texts()), QString());
   QCOMPARE(Joined(rig.dialogs.Problems()), QString());

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QWidget>
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -43,9 +42,6 @@ struct WindowRig {
   Host host{files, launcher, clock, dialogs};
   Program program{host};
   FrmBackup window{program, dialogs};
-
-  // Archivers still running would write into a directory that is being removed.
-  ~WindowRig() { program.WaitForArchivers(std::chrono::seconds(20)); }
 
   template <typename T>
   T* Find(const QString& name) const {

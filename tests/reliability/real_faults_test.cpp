@@ -44,7 +44,6 @@ class RealFault : public ::testing::Test {
     before = test::FilesBelow(ship.dir / "d");
     const auto start = std::chrono::steady_clock::now();
     program.Load();
-    EXPECT_TRUE(program.WaitForArchivers(60s));
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     texts = ship.dialogs.Texts();
   }
@@ -240,7 +239,6 @@ TEST_F(RealFault, MarkerFileOfMegabytesOfGarbage) {
 
     const auto start = std::chrono::steady_clock::now();
     run.Load();
-    EXPECT_TRUE(run.WaitForArchivers(60s));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 
     EXPECT_TRUE(run.PostIt().Visible);
@@ -267,7 +265,6 @@ TEST_F(RealFault, BottleSummaryOfMegabytesOfGarbage) {
 
     const auto start = std::chrono::steady_clock::now();
     run.Load();
-    EXPECT_TRUE(run.WaitForArchivers(60s));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 
     EXPECT_TRUE(run.PostIt().Visible);

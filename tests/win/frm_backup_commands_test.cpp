@@ -77,7 +77,6 @@ TEST(FrmBackupCommands, ZipBackupArchivesLogsAndShowsTheNotice) {
   rig.window.Load();
   rig.desk.Press("Tidevault", IDOK);
   rig.Press(ids::kCommand1 + 2);
-  ASSERT_TRUE(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   EXPECT_EQ(rig.desk.Problems(), "");
   EXPECT_EQ(rig.desk.Texts(), "Data saved successfully...");
@@ -112,7 +111,6 @@ TEST(FrmBackupCommands, ZipBackupLeavesOutAnUntickedArchive) {
   EXPECT_FALSE(rig.Checked(ids::kCheck1 + 1));
   rig.desk.Press("Tidevault", IDOK);
   rig.Press(ids::kCommand1 + 2);
-  ASSERT_TRUE(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   EXPECT_EQ(rig.desk.Problems(), "");
   EXPECT_EQ(ArchivesOf(rig.temp, "c/TEMP", "1711001").size(), 1u);
@@ -156,7 +154,6 @@ TEST(FrmBackupCommands, BatchBackupArchivesEveryCastUpToAGapAndShowsItsProgress)
   });
   rig.desk.Press("Cast missing or skipped", IDNO);
   rig.Press(ids::kCommand1 + 3);
-  ASSERT_TRUE(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   EXPECT_EQ(rig.desk.Problems(), "");
   EXPECT_EQ(rig.desk.Texts(), "Cast 003.dat or .hex not found. Y to try next #");
@@ -192,7 +189,6 @@ TEST(FrmBackupCommands, QuitDuringTheBatchStopsItAndEndsTheProgram) {
     rig.Press(ids::kCommand1 + 1);
   });
   rig.Press(ids::kCommand1 + 3);
-  ASSERT_TRUE(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   EXPECT_TRUE(quitEnabled);
   EXPECT_EQ(rig.desk.Problems(), "");
@@ -209,7 +205,6 @@ TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
   WriteSettings(rig.temp, "001", "AUTO");
   WriteCast(rig.temp, "001");
   rig.window.Load();
-  ASSERT_TRUE(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   EXPECT_EQ(rig.desk.Problems(), "");
   EXPECT_TRUE(rig.desk.Seen().empty());
@@ -300,7 +295,6 @@ TEST(FrmBackupCommands, AutomaticRunWithoutCastFilesBacksUpTheFileTheOperatorPic
   rig.desk.Expect("Select CTD Data Files to Archive",
                   [](HWND dialog) { ChooseFile(dialog, "1711002.hex"); });
   rig.window.Load();
-  ASSERT_TRUE(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
   EXPECT_EQ(rig.desk.Problems(), "");
   EXPECT_TRUE(windowShownBehind);

@@ -36,8 +36,6 @@ struct WinRig {
   WinRig() {
     window.SetEndedListener([this](int status) { endedWith = status; });
   }
-  // Archivers still running would write into a directory that is being removed.
-  ~WinRig() { program.WaitForArchivers(std::chrono::seconds(20)); }
 
   HWND Control(int id) const { return GetDlgItem(window.Handle(), id); }
   HWND NoticeControl(int id) { return GetDlgItem(window.PostIt().Handle(), id); }

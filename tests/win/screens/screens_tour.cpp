@@ -122,7 +122,6 @@ int Tour(const std::string& folder) {
     Settle(500);
     save(rig.window.PostIt().Handle(), "notice");
     save(rig.window.Handle(), "main-window-after-zip-backup");
-    rig.program.WaitForArchivers(std::chrono::seconds(20));
   }
   return allSaved ? 0 : 1;
 }

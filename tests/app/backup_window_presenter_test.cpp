@@ -1,0 +1,304 @@
+// The main window's rules without a toolkit: a view that keeps what it was told to show.
+#include "app/backup_window_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "app/program.h"
+#include "app/ship.h"
+
+namespace tv {
+namespace {
+
+using test::Ship;
+
+// Keeps what the presenter showed, as a window would.
+struct ShownWindow : BackupWindowView {
+  std::array<std::string, text1::kLast + 1> text1;
+  std::array<bool, check1::kCount> check1{};
+  int option1 = -1;
+  bool autoChecked = false;
+  std::string status;
+  bool statusVisible = false;
+  std::array<bool, command1::kCount> enabled{true, true, true, true, true};
+  bool mainVisible = false;
+  std::optional<PostItWindow> notice;
+  bool noticeVisible = false;
+  int reportsShown = 0;
+  bool reportVisible = false;
+  int reportOpenings = 0;
+  int reportRaisings = 0;
+  std::string suggestedFileName;
+  int timer = 0;
+  std::vector<int> endings;
+
+  void ShowText1(int index, const std::string& text) override {
+    text1[static_cast<size_t>(index)] = text;
+  }
+  void ShowCheck1(int index, bool checked) override {
+    check1[static_cast<size_t>(index)] = checked;
+  }
+  void ShowOption1(int index) override { option1 = index; }
+  void ShowAuto(bool checked) override { autoChecked = checked; }
+  void ShowStatus(const std::string& text, bool visible) override {
+    status = text;
+    statusVisible = visible;
+  }
+  void EnableCommand1(int index, bool on) override { enabled[static_cast<size_t>(index)] = on; }
+  void SetMainVisible(bool visible) override { mainVisible = visible; }
+  bool MainVisible() const override { return mainVisible; }
+  void ShowNotice(const PostItWindow& shown) override { notice = shown; }
+  void SetNoticeVisible(bool visible) override { noticeVisible = visible; }
+  bool NoticeVisible() const override { return noticeVisible; }
+  void ShowCheckReport(const CruiseCheckReport&) override { ++reportsShown; }
+  void OpenCheckReport(const std::string& name) override {
+    suggestedFileName = name;
+    reportVisible = true;
+    ++reportOpenings;
+  }
+  void BringCheckReportForward() override { ++reportRaisings; }
+  void HideCheckReport() override { reportVisible = false; }
+  bool CheckReportVisible() const override { return reportVisible; }
+  void StartTimer(int interval) override { timer = interval; }
+  void StopTimer() override { timer = 0; }
+  void Ended(int status) override { endings.push_back(status); }
+
+  bool CommandsEnabled() const { return enabled[0] && enabled[2] && enabled[3] && enabled[4]; }
+  bool CommandsDisabled() const { return !enabled[0] && !enabled[2] && !enabled[3] && !enabled[4]; }
+};
+
+// The operator at the window: answers from the script, and may act on the window while a
+// question is up.
+class OperatorAtWindow : public Dialogs {
+ public:
+  explicit OperatorAtWindow(test::ScriptedDialogs& script) : script_(script) {}
+  std::function<void()> whileAsked;
+
+  Answer Message(const MessageRequest& request) override {
+    if (whileAsked) whileAsked();
+    return script_.Message(request);
+  }
+  std::optional<std::string> OpenFile(const FileOpenRequest& request) override {
+    return script_.OpenFile(request);
+  }
+  void ProcessEvents() override { script_.ProcessEvents(); }
+
+ private:
+  test::ScriptedDialogs& script_;
+};
+
+class Presenter : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_TRUE(ship.dialogs.Problems().empty()); }
+
+  Ship ship;
+  OperatorAtWindow person{ship.dialogs};
+  Host host{ship.files, ship.launcher, ship.clock, person};
+  Program program{host};
+  ShownWindow view;
+  BackupWindowPresenter presenter{program, person, view};
+};
+
+TEST_F(Presenter, ShowsTheModelAndPutsEditsIntoIt) {
+  const BackupWindow& model = program.Backup();
+  for (int i = text1::kFirst; i <= text1::kLast; ++i) {
+    EXPECT_EQ(view.text1[static_cast<size_t>(i)], model.Text1[static_cast<size_t>(i)]) << i;
+  }
+  EXPECT_EQ(view.option1, option1::kDeep);
+
+  presenter.Text1Edited(text1::kCastNumber, "005");
+  presenter.Check1Toggled(check1::kFlashZip, false);
+  presenter.Option1Selected(option1::kShallow);
+  presenter.AutoToggled(true);
+  EXPECT_EQ(model.Text1[text1::kCastNumber], "005");
+  EXPECT_EQ(model.Check1[check1::kFlashZip], 0);
+  EXPECT_EQ(model.Check1[check1::kLocalZip], 1);
+  EXPECT_EQ(model.Option1, option1::kShallow);
+  EXPECT_EQ(model.chkAuto, 1);
+
+  // Controls the window does not have change nothing.
+  const BackupWindow before = model;
+  presenter.Text1Edited(0, "x");
+  presenter.Text1Edited(text1::kLast + 1, "x");
+  presenter.Check1Toggled(check1::kCount, false);
+  presenter.Option1Selected(option1::kCount);
+  presenter.Command1Clicked(command1::kCount);
+  EXPECT_EQ(model.Text1, before.Text1);
+  EXPECT_EQ(model.Check1, before.Check1);
+  EXPECT_EQ(model.Option1, before.Option1);
+  EXPECT_TRUE(ship.dialogs.messages.empty());
+}
+
+TEST_F(Presenter, ManualStartShowsTheMainWindowAndAStatusOnlyWhenThereIsOne) {
+  ship.Settings("007", "MANUAL", "SHALLOW");
+  presenter.Load();
+
+  EXPECT_TRUE(view.mainVisible);
+  EXPECT_FALSE(view.noticeVisible);
+  EXPECT_EQ(view.text1[text1::kCastNumber], "007");
+  EXPECT_EQ(view.option1, option1::kShallow);
+  EXPECT_FALSE(view.autoChecked);
+  EXPECT_FALSE(view.statusVisible);
+  EXPECT_TRUE(view.CommandsEnabled());
+  EXPECT_EQ(view.timer, 0);
+  EXPECT_TRUE(view.endings.empty());
+
+  // Batch Backup of a directory without cast 007: one question, answered No, then its status.
+  ship.dialogs.Then(Answer::No);
+  presenter.Command1Clicked(command1::kBatchBackup);
+  EXPECT_TRUE(view.statusVisible);
+  EXPECT_EQ(view.status, program.Backup().Status);
+  EXPECT_NE(view.status.find("stopped at cast 1711007"), std::string::npos) << view.status;
+}
+
+TEST_F(Presenter, WhileAHandlerAsksOnlyQuitReachesTheProgram) {
+  ship.Settings("001", "MANUAL");
+  presenter.Load();
+  int asked = 0;
+  person.whileAsked = [&] {
+    ++asked;
+    EXPECT_TRUE(view.CommandsDisabled());
+    EXPECT_TRUE(view.enabled[command1::kQuit]);
+    // Clicks and ticks that come while the question is up are let pass.
+    presenter.Command1Clicked(command1::kZipBackup);
+    presenter.Command1Clicked(command1::kBatchBackup);
+    presenter.TimerTicked();
+  };
+  ship.dialogs.Then(Answer::No);
+
+  presenter.Command1Clicked(command1::kBatchBackup);
+
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(view.CommandsEnabled());
+  EXPECT_FALSE(program.Ended());
+  EXPECT_EQ(ship.dialogs.messages.size(), 1u);
+}
+
+TEST_F(Presenter, QuitDuringTheBatchEndsTheRunOnceItReturns) {
+  ship.Settings("001", "MANUAL");
+  presenter.Load();
+  person.whileAsked = [&] {
+    presenter.Command1Clicked(command1::kQuit);
+    // The handler that was running shows the end when it returns, not before.
+    EXPECT_TRUE(view.endings.empty());
+  };
+  ship.dialogs.Then(Answer::No);
+
+  presenter.Command1Clicked(command1::kBatchBackup);
+
+  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(view.endings, std::vector<int>{program.ExitStatus()});
+  EXPECT_FALSE(view.mainVisible);
+  EXPECT_FALSE(view.noticeVisible);
+  // Nothing runs after the end, and the end is reported once.
+  presenter.Command1Clicked(command1::kZipBackup);
+  presenter.MainWindowClosed();
+  EXPECT_EQ(view.endings.size(), 1u);
+}
+
+TEST_F(Presenter, ClosingTheMainWindowIsQuit) {
+  ship.Settings("001", "MANUAL");
+  presenter.Load();
+  presenter.MainWindowClosed();
+  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(view.endings, std::vector<int>{kExitNormal});
+}
+
+TEST_F(Presenter, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
+  ship.Settings("001", "AUTO");
+  ship.PutFullCast("1711001");
+  presenter.Load();
+
+  EXPECT_FALSE(view.mainVisible);
+  ASSERT_TRUE(view.notice.has_value());
+  EXPECT_TRUE(view.noticeVisible);
+  EXPECT_TRUE(view.notice->Complete);
+  EXPECT_EQ(view.notice->Text1[postit_text1::kPrintFile], "D:\\1711SR\\1711001.prn");
+  EXPECT_EQ(view.timer, 5000);
+  EXPECT_EQ(presenter.TimerInterval(), 5000);
+
+  for (int tick = 1; tick <= 5; ++tick) {
+    presenter.TimerTicked();
+    EXPECT_TRUE(view.noticeVisible) << tick;
+    EXPECT_TRUE(view.endings.empty()) << tick;
+  }
+  presenter.TimerTicked();
+  EXPECT_EQ(view.endings, std::vector<int>{kExitNormal});
+  EXPECT_FALSE(view.noticeVisible);
+  EXPECT_EQ(view.timer, 0);
+}
+
+TEST_F(Presenter, NoticeExitEndsTheRun) {
+  ship.Settings("001", "AUTO");
+  ship.PutFullCast("1711001");
+  presenter.Load();
+  ASSERT_TRUE(view.noticeVisible);
+
+  presenter.NoticeExitClicked();
+
+  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(view.endings, std::vector<int>{kExitNormal});
+}
+
+TEST_F(Presenter, CheckReportComesUpOnceAndTakesEachFreshReport) {
+  ship.Settings("002", "MANUAL");
+  ship.PutFullCast("1711001");
+  presenter.Load();
+
+  // Copied when the window comes up, and once more when Check Cruise has returned.
+  presenter.Command1Clicked(command1::kCheckCruise);
+  EXPECT_TRUE(view.reportVisible);
+  EXPECT_EQ(view.reportOpenings, 1);
+  EXPECT_EQ(view.reportsShown, 2);
+  EXPECT_EQ(view.reportRaisings, 1);
+  EXPECT_EQ(view.suggestedFileName, "1711 check cruise.csv");
+
+  // Other commands while the window is up do not copy the report again.
+  presenter.Text1Edited(text1::kCastNumber, "003");
+  presenter.Command1Clicked(command1::kCreateOrUpdateCfg);
+  EXPECT_EQ(view.reportsShown, 2);
+
+  // Run again while it is up: not opened again, the fresh report once, brought forward.
+  presenter.Command1Clicked(command1::kCheckCruise);
+  EXPECT_EQ(view.reportOpenings, 1);
+  EXPECT_EQ(view.reportsShown, 3);
+  EXPECT_EQ(view.reportRaisings, 2);
+
+  presenter.CheckReportClosed();
+  EXPECT_FALSE(view.reportVisible);
+  EXPECT_FALSE(program.CheckWindow().Visible);
+  EXPECT_TRUE(view.mainVisible);
+  EXPECT_TRUE(view.endings.empty());
+}
+
+TEST_F(Presenter, ARunLeftWithNothingOnTheScreenEnds) {
+  ship.Settings("001", "MANUAL");
+  presenter.Load();
+  ASSERT_TRUE(view.endings.empty());
+  program.Backup().Visible = false;
+
+  presenter.Command1Clicked(command1::kCreateOrUpdateCfg);
+
+  EXPECT_EQ(view.endings, std::vector<int>{kExitInternalError});
+}
+
+TEST(SuggestedReportName, KeepsTheDesignationsLettersAndDigits) {
+  struct Case {
+    std::string cruise, name;
+  };
+  for (const Case& c :
+       {Case{"1711", "1711 check cruise.csv"}, Case{"17-11 SR", "1711SR check cruise.csv"},
+        Case{"", "check cruise.csv"}, Case{"\\/:*?", "check cruise.csv"},
+        Case{"1711\xE9", "1711\xE9 check cruise.csv"},
+        Case{"17\xD7"
+             "11",
+             "1711 check cruise.csv"}}) {
+    EXPECT_EQ(SuggestedReportName(c.cruise), c.name) << c.cruise;
+  }
+}
+
+}  // namespace
+}  // namespace tv
