@@ -587,7 +587,7 @@ TEST(StartUpFinish, FailureEndsTheProgramWithItsText) {
   program.WaitForArchivers(30s);
 
   EXPECT_TRUE(program.Ended());
-  EXPECT_NE(program.ExitStatus(), 0);
+  EXPECT_EQ(program.ExitStatus(), 1);  // an internal error, not a header that does not match
   EXPECT_EQ(person.Texts().back(), "disk error reading LOGS");
 }
 

@@ -338,7 +338,7 @@ void FrmBackupCommandsTest::headerMismatchEndsTheProgramAsAProblem() {
   QCOMPARE(rig.dialogs.messages[1].title, std::string("Hdr Typo, edit & rerun!"));
   QVERIFY(rig.dialogs.messages[1].critical);
   QCOMPARE(ended.count(), 1);
-  QVERIFY(ended.at(0).at(0).toInt() != 0);
+  QCOMPARE(ended.at(0).at(0).toInt(), 2);  // a header that does not match its cast
   QVERIFY(!rig.window.isVisible());
   QVERIFY(!rig.window.PostIt().isVisible());
 }

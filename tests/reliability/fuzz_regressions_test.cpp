@@ -20,9 +20,10 @@ const std::map<std::string, std::function<void(const std::string&)>> kTargets = 
 TEST(FuzzRegressions, EveryKeptInputRunsThrough) {
   const std::filesystem::path root =
       std::filesystem::path(TIDEVAULT_FIXTURES) / ".." / ".." / "fuzz" / "regressions";
+  // A folder that is not found would replay nothing and pass.
+  ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
   int replayed = 0;
-  std::error_code error;
-  for (const auto& folder : std::filesystem::directory_iterator(root, error)) {
+  for (const auto& folder : std::filesystem::directory_iterator(root)) {
     const std::string target = folder.path().filename().string();
     auto run = kTargets.find(target);
     ASSERT_NE(run, kTargets.end()) << "no fuzz target " << target;

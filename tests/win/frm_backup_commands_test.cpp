@@ -280,7 +280,7 @@ TEST(FrmBackupCommands, HeaderMismatchEndsTheProgramAsAProblem) {
   ASSERT_EQ(rig.desk.Seen().size(), 2u);
   EXPECT_TRUE(rig.desk.Seen()[1].critical);
   ASSERT_TRUE(rig.endedWith.has_value());
-  EXPECT_NE(*rig.endedWith, kExitNormal);
+  EXPECT_EQ(*rig.endedWith, 2);  // a header that does not match its cast
   EXPECT_FALSE(rig.MainShown());
   EXPECT_FALSE(rig.NoticeShown());
 }
