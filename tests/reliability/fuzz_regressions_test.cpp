@@ -12,9 +12,13 @@ namespace tv {
 namespace {
 
 const std::map<std::string, std::function<void(const std::string&)>> kTargets = {
-    {"fuzz_settings", fuzz::RunSettings},        {"fuzz_header_reader", fuzz::RunHeaderReader},
-    {"fuzz_marker_table", fuzz::RunMarkerTable}, {"fuzz_bottle_log", fuzz::RunBottleLog},
-    {"fuzz_event_row", fuzz::RunEventRow},       {"fuzz_date_text", fuzz::RunDateText},
+    {"fuzz_settings", fuzz::RunSettings},
+    {"fuzz_header_reader", fuzz::RunHeaderReader},
+    {"fuzz_marker_table", fuzz::RunMarkerTable},
+    {"fuzz_bottle_log", fuzz::RunBottleLog},
+    {"fuzz_event_row", fuzz::RunEventRow},
+    {"fuzz_date_text", fuzz::RunDateText},
+    {"fuzz_sample_log_files", fuzz::RunSampleLogFiles},
 };
 
 TEST(FuzzRegressions, EveryKeptInputRunsThrough) {
