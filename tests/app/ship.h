@@ -14,6 +14,7 @@
 #include "platform/process.h"
 #include "support/run_program.h"
 #include "support/scripted_dialogs.h"
+#include "support/ship_drives.h"
 #include "support/temp_dir.h"
 
 namespace tv::test {
@@ -46,9 +47,7 @@ struct Ship {
   // The settings file with the sample cruise's paths.
   void Settings(const std::string& cast, const std::string& mode,
                 const std::string& order = "DEEP") const {
-    dir.Write("c/tidevault/tidevault.cfg",
-              CrLf({"1711", "D:\\1711SR\\", cast, "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\",
-                    "C:\\TEMP\\", order, mode}));
+    WriteShipSettings(dir, cast, mode, order);
   }
   std::vector<std::string> SettingsLines() const {
     std::vector<std::string> lines;

@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/process.h"
 #include "state/run_state.h"
+#include "support/deck_cast.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -38,8 +39,9 @@ struct CastDeck {
     }
   }
 
+  // A fixture cast file by its name (1711001.hex, ...).
   static std::string FixtureBytes(const std::string& name) {
-    return ReadFileBytes(std::string(TIDEVAULT_FIXTURES) + "/castfiles/" + name);
+    return DeckCastBytes(name.substr(name.find('.')));
   }
 };
 

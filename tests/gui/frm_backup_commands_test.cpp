@@ -70,7 +70,7 @@ static QLineEdit* NoticeField(WindowRig& rig, int index) {
 
 void FrmBackupCommandsTest::loadShowsTheSettings() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
+  LayOutShipDrives(rig.temp);
   rig.temp.Write("c/tidevault/tidevault.cfg",
                  tv::test::CrLf({"1803", "D:\\1711SR", "7", "K:\\1711SR\\",
                                  "Q:\\CODES\\2018\\1803\\", "C:\\TEMP\\", "SHALLOW", "MANUAL"}));
@@ -132,9 +132,9 @@ void FrmBackupCommandsTest::quitEndsTheProgram() {
 
 void FrmBackupCommandsTest::zipBackupArchivesLogsAndShowsTheNotice() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   Click(rig, "Command1_2");
   QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
@@ -164,9 +164,9 @@ void FrmBackupCommandsTest::zipBackupArchivesLogsAndShowsTheNotice() {
 
 void FrmBackupCommandsTest::zipBackupLeavesOutAnUntickedArchive() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   Click(rig, "Check1_1");  // no archive on the flash drive
   QVERIFY(!rig.Find<QCheckBox>("Check1_1")->isChecked());
@@ -180,8 +180,8 @@ void FrmBackupCommandsTest::zipBackupLeavesOutAnUntickedArchive() {
 
 void FrmBackupCommandsTest::zipBackupWithoutRawDataReports() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
   rig.window.Load();
   Retype(Field(rig, 3), "4");
   Click(rig, "Command1_2");
@@ -197,10 +197,10 @@ void FrmBackupCommandsTest::zipBackupWithoutRawDataReports() {
 
 void FrmBackupCommandsTest::batchBackupArchivesEveryCastUpToAGap() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
-  WriteCast(rig.temp, "002");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
+  WriteDeckCast(rig.temp, "002");
   rig.window.Load();
   rig.dialogs.Then(Answer::No);
   Click(rig, "Command1_3");
@@ -233,9 +233,9 @@ void FrmBackupCommandsTest::batchBackupArchivesEveryCastUpToAGap() {
 
 void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  for (const char* cast : {"001", "002", "003"}) WriteCast(rig.temp, cast);
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  for (const char* cast : {"001", "002", "003"}) WriteDeckCast(rig.temp, cast);
   rig.window.Load();
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
 
@@ -271,9 +271,9 @@ void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
 
 void FrmBackupCommandsTest::automaticRunShowsTheNoticeUntilTheSixthTick() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "001");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "001");
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
   rig.window.Load();
   QVERIFY(rig.program.WaitForArchivers(std::chrono::seconds(20)));
@@ -308,9 +308,9 @@ void FrmBackupCommandsTest::automaticRunShowsTheNoticeUntilTheSixthTick() {
 
 void FrmBackupCommandsTest::noticeExitEndsTheProgram() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "001");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "001");
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
   rig.window.Load();
   QVERIFY(rig.window.PostIt().isVisible());
@@ -324,9 +324,9 @@ void FrmBackupCommandsTest::noticeExitEndsTheProgram() {
 
 void FrmBackupCommandsTest::headerMismatchEndsTheProgramAsAProblem() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001", "1.5");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001", "1.5");
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
   rig.window.Load();
 
@@ -345,8 +345,8 @@ void FrmBackupCommandsTest::headerMismatchEndsTheProgramAsAProblem() {
 
 void FrmBackupCommandsTest::automaticRunWithoutCastFilesAsksForTheFileOverTheWindow() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "AUTO");
   rig.dialogs.Then(Answer::Yes).ThenFile(std::nullopt);
   rig.window.Load();
   QCOMPARE(Joined(rig.dialogs.Problems()), QString());
@@ -406,9 +406,9 @@ static void ExpectShowsTheProgramsReport(WindowRig& rig) {
 
 void FrmBackupCommandsTest::checkCruiseShowsTheProgramsReportUntilClosed() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "002", "MANUAL");
-  WriteCast(rig.temp, "001");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "002", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   FrmCheckCruise& report = rig.window.CheckCruise();
   QVERIFY(!report.isVisible());

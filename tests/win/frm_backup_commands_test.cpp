@@ -72,8 +72,8 @@ TEST(FrmBackupCommands, QuitAndTheCloseBoxEndTheProgram) {
 TEST(FrmBackupCommands, ZipBackupArchivesLogsAndShowsTheNotice) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   rig.desk.Press("Tidevault", IDOK);
   rig.Press(ids::kCommand1 + 2);
@@ -105,8 +105,8 @@ TEST(FrmBackupCommands, ZipBackupArchivesLogsAndShowsTheNotice) {
 TEST(FrmBackupCommands, ZipBackupLeavesOutAnUntickedArchive) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   rig.Press(ids::kCheck1 + 1);  // no archive on the flash drive
   EXPECT_FALSE(rig.Checked(ids::kCheck1 + 1));
@@ -123,7 +123,7 @@ TEST(FrmBackupCommands, ZipBackupLeavesOutAnUntickedArchive) {
 TEST(FrmBackupCommands, ZipBackupWithoutRawDataReports) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
+  WriteShipSettings(rig.temp, "001", "MANUAL");
   rig.window.Load();
   rig.Type(3, "4");
   rig.desk.Press("Tidevault", IDOK).Press("Tidevault", IDOK);
@@ -142,9 +142,9 @@ TEST(FrmBackupCommands, ZipBackupWithoutRawDataReports) {
 TEST(FrmBackupCommands, BatchBackupArchivesEveryCastUpToAGapAndShowsItsProgress) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
-  WriteCast(rig.temp, "002");
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
+  WriteDeckCast(rig.temp, "002");
   rig.window.Load();
   std::string statusSeen;
   bool zipBackupEnabled = true;
@@ -183,8 +183,8 @@ TEST(FrmBackupCommands, BatchBackupArchivesEveryCastUpToAGapAndShowsItsProgress)
 TEST(FrmBackupCommands, QuitDuringTheBatchStopsItAndEndsTheProgram) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  for (const char* cast : {"001", "002", "003"}) WriteCast(rig.temp, cast);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  for (const char* cast : {"001", "002", "003"}) WriteDeckCast(rig.temp, cast);
   rig.window.Load();
   bool quitEnabled = false;
   rig.desk.WhenEventsRun([&] {
@@ -206,8 +206,8 @@ TEST(FrmBackupCommands, QuitDuringTheBatchStopsItAndEndsTheProgram) {
 TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "001");
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   ASSERT_TRUE(rig.program.WaitForArchivers(std::chrono::seconds(20)));
 
@@ -236,8 +236,8 @@ TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
 TEST(FrmBackupCommands, TimerTicksOnItsOwnAfterTheAutomaticRun) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "001");
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   ASSERT_EQ(rig.window.TimerInterval(), 5000);
   // The real timer, made quick: the sixth tick ends the program.
@@ -251,8 +251,8 @@ TEST(FrmBackupCommands, NoticeExitAndItsCloseBoxEndTheProgram) {
     SCOPED_TRACE(closeBox ? "close box" : "Exit");
     WinRig rig;
     LayOutDrives(rig.temp);
-    WriteSettings(rig.temp, "001", "AUTO");
-    WriteCast(rig.temp, "001");
+    WriteShipSettings(rig.temp, "001", "AUTO");
+    WriteDeckCast(rig.temp, "001");
     rig.window.Load();
     ASSERT_TRUE(rig.NoticeShown());
     if (closeBox) {
@@ -268,8 +268,8 @@ TEST(FrmBackupCommands, NoticeExitAndItsCloseBoxEndTheProgram) {
 TEST(FrmBackupCommands, HeaderMismatchEndsTheProgramAsAProblem) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001", "1.5");
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001", "1.5");
   rig.desk.Press("Tidevault", IDOK).Press("Hdr Typo, edit & rerun!", IDOK);
   rig.window.Load();
 
@@ -290,8 +290,8 @@ TEST(FrmBackupCommands, HeaderMismatchEndsTheProgramAsAProblem) {
 TEST(FrmBackupCommands, AutomaticRunWithoutCastFilesBacksUpTheFileTheOperatorPicks) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "002");
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "002");
   bool windowShownBehind = false;
   rig.desk.Expect("001 hex file not found!", [&](HWND box) {
     windowShownBehind = rig.MainShown();
