@@ -1,0 +1,41 @@
+#pragma once
+
+// What the start-up tests share: a ship, the program on it, and the cast they back up.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/captions.h"
+#include "app/program.h"
+#include "app/ship.h"
+
+namespace tv::startup_test {
+
+using namespace std::chrono_literals;
+using test::ListArchive;
+using test::Ship;
+using Strings = std::vector<std::string>;
+
+inline const Strings kCast001 = {"1711001.bl",  "1711001.hdr", "1711001.hex",
+                                 "1711001.mrk", "1711001.nav", "1711001.xmlcon"};
+
+class StartUp : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_TRUE(ship.dialogs.Problems().empty()); }
+
+  // Runs start-up and lets the archivers it started finish.
+  void Load() {
+    program.Load();
+    ASSERT_TRUE(program.WaitForArchivers(30s));
+  }
+
+  Ship ship;
+  Program program{ship.host};
+};
+
+}  // namespace tv::startup_test
