@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "app/program.h"
-#include "app/ship.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

@@ -151,13 +151,6 @@ int OperationNumber(const Strings& operations, const std::string& kind, const st
   return 0;
 }
 
-// The notice line of the target with this label.
-const TargetResult* Target(const PostItWindow& notice, const std::string& label) {
-  for (const auto& target : notice.Targets)
-    if (target.label == label) return &target;
-  return nullptr;
-}
-
 TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
   Strings operations;
   {

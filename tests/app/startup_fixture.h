@@ -12,7 +12,7 @@
 
 #include "app/captions.h"
 #include "app/program.h"
-#include "app/ship.h"
+#include "support/ship.h"
 
 namespace tv::startup_test {
 
@@ -23,6 +23,13 @@ using Strings = std::vector<std::string>;
 
 inline const Strings kCast001 = {"1711001.bl",  "1711001.hdr", "1711001.hex",
                                  "1711001.mrk", "1711001.nav", "1711001.xmlcon"};
+
+// The notice line of the target with this label.
+inline const TargetResult* Target(const PostItWindow& notice, const std::string& label) {
+  for (const auto& target : notice.Targets)
+    if (target.label == label) return &target;
+  return nullptr;
+}
 
 class StartUp : public ::testing::Test {
  protected:

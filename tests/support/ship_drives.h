@@ -10,11 +10,13 @@
 namespace tv::test {
 
 // The data directory on D:, the flash drive on K:, the local zip directory on C:, the cruise
-// directory on Q: (with its CTD, MRK and LOGS folders) and C:\tidevault for the settings.
-// Empty directories hold a readme.txt, as the operators are told to keep them.
-inline void LayOutShipDrives(const TempDir& temp) {
+// directory on Q: (with its MRK and LOGS folders, and its CTD folder unless the test looks at
+// what the backup puts into a CTD folder it makes) and C:\tidevault for the settings. Empty
+// directories hold a readme.txt, as the operators are told to keep them.
+inline void LayOutShipDrives(const TempDir& temp, bool cruiseCtdFolder = true) {
   for (const char* dir : {"d/1711SR", "k/1711SR", "c/TEMP", "q/CODES/2017/1711/CTD",
                           "q/CODES/2017/1711/MRK", "q/CODES/2017/1711/LOGS"}) {
+    if (!cruiseCtdFolder && std::string(dir) == "q/CODES/2017/1711/CTD") continue;
     temp.Write(std::string(dir) + "/readme.txt", "keep\r\n");
   }
   temp.MakeDir("c/tidevault");
