@@ -152,7 +152,7 @@ inline void RunMarkerTable(const std::string& bytes) {
 
 // Numbers are written as digits, whatever their size (unless the file itself says inf).
 inline void ExpectNoInfinity(const std::string& bytes, const std::string& log) {
-  if (Lowered(bytes).find("inf") == std::string::npos && log.find("inf.inf") != std::string::npos)
+  if (log.find("inf.inf") != std::string::npos && Lowered(bytes).find("inf") == std::string::npos)
     __builtin_trap();
 }
 
