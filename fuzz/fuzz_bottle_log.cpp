@@ -1,4 +1,4 @@
-// A bottle summary through the bottle-summary log (see fuzz_inputs.h).
+// A bottle summary's bytes through the bottle-summary log lines (see fuzz_inputs.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>

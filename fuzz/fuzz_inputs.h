@@ -1,8 +1,9 @@
 #pragma once
 
 // One fuzz input through the real procedure, shared by the libFuzzer targets and the test that
-// replays the inputs kept in fuzz/regressions/. The readers of files get the input as a file in
-// a ship's drives below a temp directory.
+// replays the inputs kept in fuzz/regressions/. The marker-table and bottle-summary readers take
+// the input's bytes in memory; the other readers, and one run of the whole sample log, get it as
+// a file in a ship's drives below a temp directory.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,9 @@
 #include "platform/host.h"
 #include "platform/process.h"
 #include "samplelog/bottle_log.h"
+#include "samplelog/bottle_summary.h"
 #include "samplelog/event_row.h"
+#include "samplelog/marker_table.h"
 #include "samplelog/sample_log_builder.h"
 #include "support/temp_dir.h"
 
@@ -38,6 +41,10 @@ inline const char kGoodHeader[] =
     "** Cast: 001\r\n"
     "** Operator: JW\r\n";
 
+inline Settings FuzzSettings() {
+  return {"1711", "D:\\1711SR\\", "001", "K:\\1711SR\\", "Q:\\CODES\\", "C:\\TEMP\\"};
+}
+
 // Drives C, D and Q of a ship below one temp directory, made once per process: the fuzzers run
 // many inputs and each input rewrites only its own file.
 class FuzzShip {
@@ -45,7 +52,7 @@ class FuzzShip {
   FuzzShip() {
     for (const char* folder : {"c/tidevault", "d/1711SR", "q/CODES/LOGS", "q/CODES/MRK"})
       dir.Write(std::string(folder) + "/readme.txt", "keeps the directory\r\n");
-    state.settings = {"1711", "D:\\1711SR\\", "001", "K:\\1711SR\\", "Q:\\CODES\\", "C:\\TEMP\\"};
+    state.settings = FuzzSettings();
   }
 
   void Put(const std::string& relative, const std::string& bytes) { dir.Write(relative, bytes); }
@@ -70,11 +77,6 @@ inline FuzzShip& Ship() {
   static FuzzShip ship;
   ship.dialogs.shown = 0;
   return ship;
-}
-
-// However damaged a file, the operator is not made to click through a flood of message boxes.
-inline void ExpectFewMessages(const FuzzShip& ship) {
-  if (ship.dialogs.shown > 100) __builtin_trap();
 }
 
 // The settings file as start-up reads it, written back by the settings writer and read again.
@@ -111,31 +113,85 @@ inline void RunHeaderReader(const std::string& bytes) {
   ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable);
 }
 
-// A marker file beside a good header: the whole sample log built from it.
-inline void RunMarkerTable(const std::string& bytes) {
-  FuzzShip& ship = Ship();
-  ship.Put("d/1711SR/1711001.hdr", kGoodHeader);
-  ship.Put("d/1711SR/1711001.mrk", bytes);
-  RunState state;
-  state.settings = ship.state.settings;
-  BuildSampleLog(state, ship.host, "1711001", true);
-  ExpectFewMessages(ship);
+// What the in-memory readers need of a host: a clock and the person. No drive is mapped.
+struct MemoryDesk {
+  FileSystem files{DriveMap{}};
+  ProcessLauncher launcher{files};
+  FixedClock clock{DateTime{2017, 11, 14, 10, 40, 22}};
+  SilentDialogs dialogs;
+  Host host{files, launcher, clock, dialogs};
+};
+
+inline MemoryDesk& Desk() {
+  static MemoryDesk desk;
+  desk.dialogs.shown = 0;
+  return desk;
 }
 
-// A bottle summary: the sample log built from it.
+// However damaged a file, the operator is not made to click through a flood of message boxes.
+inline void ExpectFewMessages(const SilentDialogs& dialogs) {
+  if (dialogs.shown > 100) __builtin_trap();
+}
+
+// A marker file's bytes into the sample table, whose first row a good header has filled.
+inline void RunMarkerTable(const std::string& bytes) {
+  static const RunState afterHeader = [] {
+    RunState state;
+    state.settings = FuzzSettings();
+    std::vector<std::string> lines =
+        Lines(reinterpret_cast<const uint8_t*>(kGoodHeader), sizeof kGoodHeader - 1, 151);
+    SilentDialogs dialogs;
+    ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable);
+    return state;
+  }();
+  MemoryDesk& desk = Desk();
+  RunState state = afterHeader;
+  ReadMarkerTable(state, desk.host, bytes, state.sampleTable);
+  ExpectFewMessages(desk.dialogs);
+}
+
+// Numbers are written as digits, whatever their size (unless the file itself says inf).
+inline void ExpectNoInfinity(const std::string& bytes, const std::string& log) {
+  if (log.find("inf.inf") != std::string::npos && Lowered(bytes).find("inf") == std::string::npos)
+    __builtin_trap();
+}
+
+// A bottle summary's bytes into the lines of its sample log.
 inline void RunBottleLog(const std::string& bytes) {
+  MemoryDesk& desk = Desk();
+  RunState state;
+  state.settings = FuzzSettings();
+  state.BaseName = "1711002";
+  const BottleSummary summary = ReadBottleSummary(bytes);
+  const auto lines = BottleLogLines(state, desk.dialogs, summary, "D:\\1711SR\\1711002.btl");
+  ExpectFewMessages(desk.dialogs);
+  std::string log;
+  if (lines)
+    for (const std::string& line : *lines) log += line + "\r\n";
+  ExpectNoInfinity(bytes, log);
+}
+
+// The whole sample log through the file system, as the backup builds it. The first byte chooses
+// the file the rest becomes: odd, a marker file beside a good header; even, a bottle summary.
+inline void RunSampleLogFiles(const std::string& bytes) {
   FuzzShip& ship = Ship();
-  ship.Put("d/1711SR/1711002.btl", bytes);
-  ship.Remove("q/CODES/LOGS/1711002.log");  // only this input's log is checked
+  const bool marker = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) % 2 == 1);
+  const std::string content = bytes.empty() ? bytes : bytes.substr(1);
   RunState state;
   state.settings = ship.state.settings;
+  if (marker) {
+    ship.Put("d/1711SR/1711001.hdr", kGoodHeader);
+    ship.Put("d/1711SR/1711001.mrk", content);
+    BuildSampleLog(state, ship.host, "1711001", true);
+    ExpectFewMessages(ship.dialogs);
+    return;
+  }
+  ship.Put("d/1711SR/1711002.btl", content);
+  ship.Remove("q/CODES/LOGS/1711002.log");  // only this input's log is checked
   state.BaseName = "1711002";
   BuildLogFromBottleFile(state, ship.host, "D:\\1711SR\\1711002.btl", "1711002");
-  ExpectFewMessages(ship);
-  // Numbers are written as digits, whatever their size (unless the file itself says inf).
-  if (Lowered(bytes).find("inf") == std::string::npos &&
-      ship.dir.Read("q/CODES/LOGS/1711002.log").find("inf.inf") != std::string::npos)
-    __builtin_trap();
+  ExpectFewMessages(ship.dialogs);
+  ExpectNoInfinity(content, ship.dir.Read("q/CODES/LOGS/1711002.log"));
 }
 
 // The first byte chooses the file the rest becomes: even, the navigation file beside a header;
@@ -163,7 +219,7 @@ inline void RunEventRow(const std::string& bytes) {
   ComposeCtdAtDepthEvent(state, ship.host, row, headerLines);
   SplitTable table;
   SplitInitials(content, table, static_cast<int>(content.size() % 3), ship.dialogs);
-  ExpectFewMessages(ship);
+  ExpectFewMessages(ship.dialogs);
 }
 
 // Date texts cut from Sea-Bird file lines.

@@ -1,4 +1,4 @@
-// A marker file through the sample log builder (see fuzz_inputs.h).
+// A marker file's bytes through the marker table (see fuzz_inputs.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -24,6 +24,14 @@ for target in "${targets[@]}"; do
     fuzz_header_reader) find "$fixtures" -iname '*.hdr' -exec cp {} "$corpus" \; ;;
     fuzz_bottle_log) find "$fixtures" -iname '*.btl' -exec cp {} "$corpus" \; ;;
     fuzz_marker_table) find "$fixtures" -iname '*.mrk' -exec cp {} "$corpus" \; ;;
+    fuzz_sample_log_files)
+      # The first byte chooses the file: odd (m) a marker file, even (b) a bottle summary.
+      while IFS= read -r -d '' f; do
+        { printf m; cat "$f"; } >"$corpus/m-$(basename "$f")"
+      done < <(find "$fixtures" -iname '*.mrk' -print0)
+      while IFS= read -r -d '' f; do
+        { printf b; cat "$f"; } >"$corpus/b-$(basename "$f")"
+      done < <(find "$fixtures" -iname '*.btl' -print0) ;;
     fuzz_event_row) find "$fixtures" \( -iname '*.nav' -o -iname '*.csv' \) -exec cp {} "$corpus" \; ;;
     fuzz_settings) find "$fixtures" -iname '*.cfg' -exec cp {} "$corpus" \; ;;
     fuzz_date_text) printf 'Jul 15 2019 12:40:01' >"$corpus/seed-date" ;;

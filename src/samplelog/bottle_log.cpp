@@ -128,23 +128,31 @@ std::vector<std::string> LogLines(const RunState& state, const BottleSummary& s,
 
 }  // namespace
 
-bool BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath,
-                            const std::string& castName) {
-  BottleSummary summary;
-  if (!ReadBottleSummary(host, bottleFilePath, summary)) return false;
+std::optional<std::vector<std::string>> BottleLogLines(RunState& state, Dialogs& dialogs,
+                                                       const BottleSummary& summary,
+                                                       const std::string& bottleFilePath) {
   ApplyHeaderValues(state, summary);
   if (!summary.hasTable) {
-    host.dialogs.Report(bottleFilePath + " ends before its bottle table, sample log not written");
-    return false;
+    dialogs.Report(bottleFilePath + " ends before its bottle table, sample log not written");
+    return std::nullopt;
   }
   const NumberedBottles bottles = NumberBottles(summary);
   if (!bottles.leftOut.empty()) {
     std::string positions;
     for (const auto& position : bottles.leftOut)
       positions += (positions.empty() ? "" : ", ") + position;
-    host.dialogs.Report("Bottle positions " + positions + " of " + bottleFilePath +
-                        " cannot be numbered and are left out of the sample log");
+    dialogs.Report("Bottle positions " + positions + " of " + bottleFilePath +
+                   " cannot be numbered and are left out of the sample log");
   }
+  return LogLines(state, summary, bottles);
+}
+
+bool BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath,
+                            const std::string& castName) {
+  BottleSummary summary;
+  if (!ReadBottleSummary(host, bottleFilePath, summary)) return false;
+  const auto lines = BottleLogLines(state, host.dialogs, summary, bottleFilePath);
+  if (!lines) return false;
 
   const std::string logDirectory = state.settings.CruiseDataPath + "logs\\";
   if (!LogDirectoryPresent(host, logDirectory)) return false;
@@ -154,7 +162,7 @@ bool BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bott
                              "File already exists?  Overwrite it? Y/N", true)) {
     return true;
   }
-  return WriteNewLog(host, logPath, LogLines(state, summary, bottles));
+  return WriteNewLog(host, logPath, *lines);
 }
 
 }  // namespace tv

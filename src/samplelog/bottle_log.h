@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
+#include "samplelog/bottle_summary.h"
 #include "state/run_state.h"
 
 namespace tv {
@@ -15,5 +18,12 @@ namespace tv {
 // that carry them. True when the cast has its log.
 bool BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath,
                             const std::string& castName);
+
+// The log's lines from a summary already read (the file named by bottleFilePath in messages),
+// after its header values have gone into the state as above. Nothing (reported) when the file
+// ends before its bottle table.
+std::optional<std::vector<std::string>> BottleLogLines(RunState& state, Dialogs& dialogs,
+                                                       const BottleSummary& summary,
+                                                       const std::string& bottleFilePath);
 
 }  // namespace tv

@@ -40,6 +40,26 @@ void ReadHeaderLine(const std::string& line, BottleSummary& summary) {
   if (Contains(upper, "CAST TYPE")) summary.castType = value;
 }
 
+void SummaryFromLines(const std::vector<std::string>& lines, BottleSummary& summary) {
+  std::size_t next = 0;
+  for (; next < lines.size() && StartsWith(lines[next], "*"); ++next)
+    ReadHeaderLine(lines[next], summary);
+  // The comment lines; a summary without them goes straight on to its column names.
+  while (next < lines.size() && StartsWith(lines[next], "#")) ++next;
+  if (next == lines.size()) return;
+
+  summary.hasTable = true;
+  summary.columnNames = lines[next++];
+  if (next < lines.size()) ++next;  // the second column-header line
+  summary.tableLines.assign(lines.begin() + next, lines.end());
+  // The first bottle's second line sets the width; a table cut shorter makes do with what it has.
+  const auto& tableLines = summary.tableLines;
+  if (tableLines.size() >= 2)
+    summary.fieldCount = FieldsIn(tableLines[1]);
+  else if (!tableLines.empty())
+    summary.fieldCount = FieldsIn(tableLines[0]);
+}
+
 }  // namespace
 
 std::string BottleField(const std::string& line, int field) {
@@ -55,25 +75,14 @@ int BottleColumn(const std::string& columnNames, const std::string& name) {
 bool ReadBottleSummary(Host& host, const std::string& path, BottleSummary& summary) {
   std::vector<std::string> lines;
   if (!ReadLines(host, path, lines, {.skipBlank = true})) return false;
-
-  std::size_t next = 0;
-  for (; next < lines.size() && StartsWith(lines[next], "*"); ++next)
-    ReadHeaderLine(lines[next], summary);
-  // The comment lines; a summary without them goes straight on to its column names.
-  while (next < lines.size() && StartsWith(lines[next], "#")) ++next;
-  if (next == lines.size()) return true;
-
-  summary.hasTable = true;
-  summary.columnNames = lines[next++];
-  if (next < lines.size()) ++next;  // the second column-header line
-  summary.tableLines.assign(lines.begin() + next, lines.end());
-  // The first bottle's second line sets the width; a table cut shorter makes do with what it has.
-  const auto& tableLines = summary.tableLines;
-  if (tableLines.size() >= 2)
-    summary.fieldCount = FieldsIn(tableLines[1]);
-  else if (!tableLines.empty())
-    summary.fieldCount = FieldsIn(tableLines[0]);
+  SummaryFromLines(lines, summary);
   return true;
+}
+
+BottleSummary ReadBottleSummary(std::string_view bytes) {
+  BottleSummary summary;
+  SummaryFromLines(SplitLines(bytes, {.skipBlank = true}), summary);
+  return summary;
 }
 
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host.h"
@@ -33,6 +34,9 @@ struct BottleSummary {
 
 // Reads the file; false (reported by name) when it cannot be read.
 bool ReadBottleSummary(Host& host, const std::string& path, BottleSummary& summary);
+
+// The summary a bottle file's bytes hold.
+BottleSummary ReadBottleSummary(std::string_view bytes);
 
 // Field c (from 1) of a table line: characters 11(c-1)+1 to 11c, trimmed.
 std::string BottleField(const std::string& line, int field);

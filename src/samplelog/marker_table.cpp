@@ -6,6 +6,7 @@
 
 #include "header/day_time_stamp.h"
 #include "header/text_ops.h"
+#include "samplelog/read_lines.h"
 
 namespace tv {
 
@@ -182,6 +183,11 @@ void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>
   if (unreadable > kUnreadableReported)
     host.dialogs.Report(std::to_string(unreadable - kUnreadableReported) +
                         " more unreadable marker numbers left out of the sample log");
+}
+
+void ReadMarkerTable(RunState& state, Host& host, std::string_view bytes, SampleTable& table) {
+  const std::vector<std::string> lines = SplitLines(bytes, {.skipBlank = true});
+  ReadMarkerTable(state, host, lines, static_cast<int>(lines.size()) - 1, table);
 }
 
 }  // namespace tv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host.h"
@@ -14,5 +15,8 @@ namespace tv {
 // 2 on each "mark number" line is followed by its data line.
 void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>& lines,
                      int lastIndex, SampleTable& table);
+
+// The same from the marker file's bytes (its blank lines passed over, as the file is read).
+void ReadMarkerTable(RunState& state, Host& host, std::string_view bytes, SampleTable& table);
 
 }  // namespace tv

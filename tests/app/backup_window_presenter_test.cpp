@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/program.h"
-#include "app/ship.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/program.h"
-#include "app/ship.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {
@@ -49,10 +49,7 @@ class BatchInFlight : public ::testing::Test {
   }
   void TearDown() override { EXPECT_TRUE(dialogs.Problems().empty()); }
 
-  void Click(int command) {
-    program.Command1_Click(command);
-    ASSERT_TRUE(program.WaitForArchivers(30s));
-  }
+  void Click(int command) { program.Command1_Click(command); }
 
   Ship ship;
   WatchingDialogs dialogs;

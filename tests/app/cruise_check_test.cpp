@@ -7,7 +7,7 @@
 #include <map>
 
 #include "app/program.h"
-#include "app/ship.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

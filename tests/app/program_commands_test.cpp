@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "app/program.h"
-#include "app/ship.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {
@@ -24,9 +24,7 @@ class Commands : public ::testing::Test {
   }
   void TearDown() override { EXPECT_TRUE(ship.dialogs.Problems().empty()); }
 
-  void Click(Command command) {
-    program.Command1_Click(command);
-  }
+  void Click(Command command) { program.Command1_Click(command); }
 
   Ship ship;
   Program program{ship.host};

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/program.h"
-#include "app/ship.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

@@ -1,28 +1,20 @@
 #pragma once
 
-#include <filesystem>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "platform/host.h"
-#include "platform/process.h"
 #include "state/run_state.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
+#include "support/deck_cast.h"
+#include "support/ship.h"
 
 namespace tv::test {
 
-// A workstation in a temp directory: drives C, D, K and Q, the settings of a cruise, and the
-// real file system and process launcher behind a scripted operator.
-struct CastDeck {
-  TempDir dir;
-  FileSystem files{dir.Drives()};
-  ProcessLauncher launcher{files};
-  FixedClock clock{DateTime{2017, 11, 2, 8, 15, 40}};
-  ScriptedDialogs dialogs;
-  Host host{files, launcher, clock, dialogs};
+// A workstation whose drives C, D, K and Q start empty, with the settings of a cruise: the
+// castfiles tests lay out only the folders each needs.
+struct CastDeck : ShipConsole {
+  CastDeck() : ShipConsole(DateTime{2017, 11, 2, 8, 15, 40}) {}
+
   Settings settings{"1711",      "D:\\1711SR\\", "001", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\",
                     "C:\\TEMP\\"};
 
@@ -34,12 +26,13 @@ struct CastDeck {
       std::string lower;
       for (char c : extension)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      dir.Write(directory + "/" + newBase + extension, FixtureBytes("1711001" + lower));
+      dir.Write(directory + "/" + newBase + extension, DeckCastBytes(lower));
     }
   }
 
+  // A fixture cast file by its name (1711001.hex, ...).
   static std::string FixtureBytes(const std::string& name) {
-    return ReadFileBytes(std::string(TIDEVAULT_FIXTURES) + "/castfiles/" + name);
+    return DeckCastBytes(name.substr(name.find('.')));
   }
 };
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <thread>
 
-#include "archive_listing.h"
 #include "cast_deck.h"
 #include "castfiles/archiver.h"
+#include "support/archive_listing.h"
 
 namespace tv {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "app/ship.h"
 #include "support/run_program.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/ship.h"
 #include "support/run_program.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/ship.h"
 #include "platform/run_lock.h"
 #include "support/run_program.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

@@ -19,6 +19,8 @@ namespace tv::gui::test {
 
 // The window driven as an operator drives it: the load handler, clicks on the commands, the
 // notice and the timer, with the message boxes answered by the script and the real archiver.
+// The backup scenarios that every front end shares run in backup_scenarios_test.cpp; here, what
+// only this window shows.
 class FrmBackupCommandsTest : public QObject {
   Q_OBJECT
 
@@ -27,14 +29,10 @@ class FrmBackupCommandsTest : public QObject {
   void loadWithoutSettingsKeepsTheDesignDefaults();
   void createOrUpdateCfgWritesWhatTheOperatorEdited();
   void quitEndsTheProgram();
-  void zipBackupArchivesLogsAndShowsTheNotice();
-  void zipBackupLeavesOutAnUntickedArchive();
-  void zipBackupWithoutRawDataReports();
-  void batchBackupArchivesEveryCastUpToAGap();
+  void batchBackupShowsItsProgress();
   void quitDuringTheBatchStopsItAndEndsTheProgram();
   void automaticRunShowsTheNoticeUntilTheSixthTick();
   void noticeExitEndsTheProgram();
-  void headerMismatchEndsTheProgramAsAProblem();
   void automaticRunWithoutCastFilesAsksForTheFileOverTheWindow();
   void windowShowsTheNoticeAsTheProgramLeftIt();
   void checkCruiseShowsTheProgramsReportUntilClosed();
@@ -64,13 +62,9 @@ static void Retype(QLineEdit* field, const QString& text) {
   QTest::keyClicks(field, text);
 }
 
-static QLineEdit* NoticeField(WindowRig& rig, int index) {
-  return rig.window.PostIt().findChild<QLineEdit*>(QString("Text1_%1").arg(index));
-}
-
 void FrmBackupCommandsTest::loadShowsTheSettings() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
+  LayOutShipDrives(rig.temp);
   rig.temp.Write("c/tidevault/tidevault.cfg",
                  tv::test::CrLf({"1803", "D:\\1711SR", "7", "K:\\1711SR\\",
                                  "Q:\\CODES\\2018\\1803\\", "C:\\TEMP\\", "SHALLOW", "MANUAL"}));
@@ -130,109 +124,31 @@ void FrmBackupCommandsTest::quitEndsTheProgram() {
   QVERIFY(rig.dialogs.messages.empty());
 }
 
-void FrmBackupCommandsTest::zipBackupArchivesLogsAndShowsTheNotice() {
+// What the batch shows in this window while and after it runs (its archives: the scenarios).
+void FrmBackupCommandsTest::batchBackupShowsItsProgress() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
-  rig.window.Load();
-  Click(rig, "Command1_2");
-
-  QCOMPARE(Joined(rig.dialogs.Texts()), QString("Data saved successfully..."));
-  QCOMPARE(Joined(rig.dialogs.Problems()), QString());
-  for (const char* target : {"c/TEMP", "k/1711SR"}) {
-    QStringList archives = ArchivesOf(rig.temp / target, "1711001");
-    QCOMPARE(archives.size(), 1);
-    QVERIFY(ArchiveTestsGood(QString::fromStdString(rig.temp / target + "/") + archives[0]));
-  }
-  QVERIFY(rig.temp.Exists("d/1711SR/1711001.prn"));
-  QVERIFY(rig.temp.Exists("q/CODES/2017/1711/LOGS/1711001.Log"));
-
-  // The notice stands beside the main window, which stays for the next cast.
-  QVERIFY(rig.window.isVisible());
-  QVERIFY(rig.window.PostIt().isVisible());
-  // The archives it made, under the names 7za gave them.
-  QCOMPARE(NoticeField(rig, 0)->text(), QString("C:\\TEMP\\1711001.7z"));
-  QCOMPARE(NoticeField(rig, 1)->text(), QString("K:\\1711SR\\1711001.7z"));
-  QCOMPARE(NoticeField(rig, 2)->text(), QString("Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log"));
-  QCOMPARE(NoticeField(rig, 3)->text(), QString("D:\\1711SR\\1711001.prn"));
-  QCOMPARE(Field(rig, 3)->text(), QString("02"));
-  QVERIFY(rig.temp.Read("c/tidevault/tidevault.cfg").find("\r\n002\r\n") != std::string::npos);
-  QVERIFY(rig.Find<QPushButton>("Command1_2")->isEnabled());
-}
-
-void FrmBackupCommandsTest::zipBackupLeavesOutAnUntickedArchive() {
-  WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
-  rig.window.Load();
-  Click(rig, "Check1_1");  // no archive on the flash drive
-  QVERIFY(!rig.Find<QCheckBox>("Check1_1")->isChecked());
-  Click(rig, "Command1_2");
-
-  QCOMPARE(ArchivesOf(rig.temp / "c/TEMP", "1711001").size(), 1);
-  QCOMPARE(ArchivesOf(rig.temp / "k/1711SR", "1711001").size(), 0);
-  QVERIFY(rig.window.PostIt().isVisible());
-}
-
-void FrmBackupCommandsTest::zipBackupWithoutRawDataReports() {
-  WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  rig.window.Load();
-  Retype(Field(rig, 3), "4");
-  Click(rig, "Command1_2");
-
-  // The copy to the cruise directory comes first, whether or not the raw data is there.
-  QCOMPARE(Joined(rig.dialogs.Texts()),
-           QString("Cant Find D:\\1711SR\\1711004.hdr | "
-                   "Cast 004.dat or .hex not found. Check settings..."));
-  QVERIFY(!rig.window.PostIt().isVisible());
-  QCOMPARE(Field(rig, 3)->text(), QString("4"));
-  QVERIFY(rig.window.isVisible());
-}
-
-void FrmBackupCommandsTest::batchBackupArchivesEveryCastUpToAGap() {
-  WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
-  WriteCast(rig.temp, "002");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
+  WriteDeckCast(rig.temp, "002");
   rig.window.Load();
   rig.dialogs.Then(Answer::No);
   Click(rig, "Command1_3");
 
-  QCOMPARE(Joined(rig.dialogs.Texts()), QString("Cast 003.dat or .hex not found. Y to try next #"));
-  QCOMPARE(rig.dialogs.messages[0].title, std::string("Cast missing or skipped"));
   QCOMPARE(Joined(rig.dialogs.Problems()), QString());
   // The window kept handling its events while each cast's archivers ran.
   QVERIFY(rig.dialogs.eventsProcessed >= 2);
-  for (const char* cast : {"1711001", "1711002"}) {
-    for (const char* target : {"c/TEMP", "k/1711SR"}) {
-      QStringList archives = ArchivesOf(rig.temp / target, cast);
-      QCOMPARE(archives.size(), 1);
-      QVERIFY(ArchiveTestsGood(QString::fromStdString(rig.temp / target + "/") + archives[0]));
-    }
-  }
-  // Archives only: no copies, print files or logs.
-  QVERIFY(!rig.temp.Exists("d/1711SR/1711001.prn"));
-  QVERIFY(!rig.window.PostIt().isVisible());
-
-  QCOMPARE(Field(rig, 3)->text().trimmed().toInt(), 3);
-  QVERIFY(rig.temp.Read("c/tidevault/tidevault.cfg").find("\r\n003\r\n") != std::string::npos);
   auto* status = rig.Find<QLabel>("lblStatus");
   QVERIFY(status->isVisibleTo(&rig.window));
   QCOMPARE(status->text(), QString::fromStdString(rig.program.Backup().Status));
   QVERIFY(!status->text().isEmpty());
-  QVERIFY(rig.Find<QPushButton>("Command1_3")->isEnabled());
 }
 
 void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  for (const char* cast : {"001", "002", "003"}) WriteCast(rig.temp, cast);
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  for (const char* cast : {"001", "002", "003"}) WriteDeckCast(rig.temp, cast);
   rig.window.Load();
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
 
@@ -267,24 +183,17 @@ void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
 
 void FrmBackupCommandsTest::automaticRunShowsTheNoticeUntilTheSixthTick() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "001");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "001");
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
   rig.window.Load();
 
-  QCOMPARE(Joined(rig.dialogs.Texts()), QString());
+  // What the run made and the notice's fields: the scenarios.
   QCOMPARE(Joined(rig.dialogs.Problems()), QString());
-  QVERIFY(!rig.window.isVisible());
   FrmPostIt& notice = rig.window.PostIt();
   QVERIFY(notice.isVisible());
   QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
-  QCOMPARE(NoticeField(rig, 0)->text(), QString("C:\\TEMP\\1711001.zip"));
-  QCOMPARE(NoticeField(rig, 1)->text(), QString("K:\\1711SR\\1711001.zip"));
-  QCOMPARE(NoticeField(rig, 2)->text(), QString("Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log"));
-  QCOMPARE(NoticeField(rig, 3)->text(), QString("D:\\1711SR\\1711001.prn"));
-  QVERIFY(rig.temp.Exists("c/TEMP/1711001.zip"));
-  QVERIFY(ArchiveTestsGood(QString::fromStdString(rig.temp / "c/TEMP/1711001.zip")));
 
   QTimer& timer = rig.window.Timer1();
   QVERIFY(timer.isActive());
@@ -303,9 +212,9 @@ void FrmBackupCommandsTest::automaticRunShowsTheNoticeUntilTheSixthTick() {
 
 void FrmBackupCommandsTest::noticeExitEndsTheProgram() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "001");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "001");
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
   rig.window.Load();
   QVERIFY(rig.window.PostIt().isVisible());
@@ -317,31 +226,10 @@ void FrmBackupCommandsTest::noticeExitEndsTheProgram() {
   QVERIFY(!rig.window.PostIt().isVisible());
 }
 
-void FrmBackupCommandsTest::headerMismatchEndsTheProgramAsAProblem() {
-  WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001", "1.5");
-  QSignalSpy ended(&rig.window, &FrmBackup::ended);
-  rig.window.Load();
-
-  QCOMPARE(
-      Joined(rig.dialogs.Texts()),
-      QString("Hdr Cast = 1.5, please correct and rerun Tidevault..."
-              " | "
-              "The .hdr Cast# does not match the file Cast number. Edit the hdr and rerun..."));
-  QCOMPARE(rig.dialogs.messages[1].title, std::string("Hdr Typo, edit & rerun!"));
-  QVERIFY(rig.dialogs.messages[1].critical);
-  QCOMPARE(ended.count(), 1);
-  QVERIFY(ended.at(0).at(0).toInt() != 0);
-  QVERIFY(!rig.window.isVisible());
-  QVERIFY(!rig.window.PostIt().isVisible());
-}
-
 void FrmBackupCommandsTest::automaticRunWithoutCastFilesAsksForTheFileOverTheWindow() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "001", "AUTO");
   rig.dialogs.Then(Answer::Yes).ThenFile(std::nullopt);
   rig.window.Load();
   QCOMPARE(Joined(rig.dialogs.Problems()), QString());
@@ -401,9 +289,9 @@ static void ExpectShowsTheProgramsReport(WindowRig& rig) {
 
 void FrmBackupCommandsTest::checkCruiseShowsTheProgramsReportUntilClosed() {
   WindowRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "002", "MANUAL");
-  WriteCast(rig.temp, "001");
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "002", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   FrmCheckCruise& report = rig.window.CheckCruise();
   QVERIFY(!report.isVisible());

@@ -29,9 +29,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/ship.h"
 #include "reliability/walk_support.h"
 #include "support/run_program.h"
+#include "support/ship.h"
 
 extern char** environ;
 

@@ -28,8 +28,8 @@
 #include <ostream>
 
 #include "app/program.h"
-#include "app/ship.h"
 #include "reliability/walk_support.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

@@ -12,17 +12,22 @@ namespace tv {
 namespace {
 
 const std::map<std::string, std::function<void(const std::string&)>> kTargets = {
-    {"fuzz_settings", fuzz::RunSettings},        {"fuzz_header_reader", fuzz::RunHeaderReader},
-    {"fuzz_marker_table", fuzz::RunMarkerTable}, {"fuzz_bottle_log", fuzz::RunBottleLog},
-    {"fuzz_event_row", fuzz::RunEventRow},       {"fuzz_date_text", fuzz::RunDateText},
+    {"fuzz_settings", fuzz::RunSettings},
+    {"fuzz_header_reader", fuzz::RunHeaderReader},
+    {"fuzz_marker_table", fuzz::RunMarkerTable},
+    {"fuzz_bottle_log", fuzz::RunBottleLog},
+    {"fuzz_event_row", fuzz::RunEventRow},
+    {"fuzz_date_text", fuzz::RunDateText},
+    {"fuzz_sample_log_files", fuzz::RunSampleLogFiles},
 };
 
 TEST(FuzzRegressions, EveryKeptInputRunsThrough) {
   const std::filesystem::path root =
       std::filesystem::path(TIDEVAULT_FIXTURES) / ".." / ".." / "fuzz" / "regressions";
+  // A folder that is not found would replay nothing and pass.
+  ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
   int replayed = 0;
-  std::error_code error;
-  for (const auto& folder : std::filesystem::directory_iterator(root, error)) {
+  for (const auto& folder : std::filesystem::directory_iterator(root)) {
     const std::string target = folder.path().filename().string();
     auto run = kTargets.find(target);
     ASSERT_NE(run, kTargets.end()) << "no fuzz target " << target;

@@ -10,8 +10,8 @@
 #include <random>
 
 #include "app/program.h"
-#include "app/ship.h"
 #include "reliability/walk_support.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/program.h"
-#include "app/ship.h"
+#include "support/ship.h"
 
 namespace tv {
 namespace {

@@ -5,7 +5,8 @@
 
 // The window driven as an operator drives it: the load handler, clicks on the commands, the
 // notice and the timer, with the real message boxes and file dialog answered on the screen and
-// the real archiver.
+// the real archiver. The backup scenarios that every front end shares run in
+// backup_scenarios_test.cpp; here, what only this window shows.
 namespace tv::win::test {
 namespace {
 
@@ -69,80 +70,13 @@ TEST(FrmBackupCommands, QuitAndTheCloseBoxEndTheProgram) {
   }
 }
 
-TEST(FrmBackupCommands, ZipBackupArchivesLogsAndShowsTheNotice) {
+// What the batch shows in this window while and after it runs (its archives: the scenarios).
+TEST(FrmBackupCommands, BatchBackupShowsItsProgress) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
-  rig.window.Load();
-  rig.desk.Press("Tidevault", IDOK);
-  rig.Press(ids::kCommand1 + 2);
-
-  EXPECT_EQ(rig.desk.Problems(), "");
-  EXPECT_EQ(rig.desk.Texts(), "Data saved successfully...");
-  for (const char* target : {"c/TEMP", "k/1711SR"}) {
-    auto archives = ArchivesOf(rig.temp, target, "1711001");
-    ASSERT_EQ(archives.size(), 1u) << target;
-    EXPECT_TRUE(ArchiveTestsGood(rig.temp, archives[0])) << archives[0];
-  }
-  EXPECT_TRUE(rig.temp.Exists("d/1711SR/1711001.prn"));
-  EXPECT_TRUE(rig.temp.Exists("q/CODES/2017/1711/LOGS/1711001.Log"));
-
-  // The notice stands beside the main window, which stays for the next cast.
-  EXPECT_TRUE(rig.MainShown());
-  EXPECT_TRUE(rig.NoticeShown());
-  // The archives it made, under the names 7za gave them.
-  EXPECT_EQ(rig.NoticeField(0), "C:\\TEMP\\1711001.7z");
-  EXPECT_EQ(rig.NoticeField(1), "K:\\1711SR\\1711001.7z");
-  EXPECT_EQ(rig.NoticeField(2), "Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log");
-  EXPECT_EQ(rig.NoticeField(3), "D:\\1711SR\\1711001.prn");
-  EXPECT_EQ(rig.Field(3), "02");
-  EXPECT_NE(rig.temp.Read("c/tidevault/tidevault.cfg").find("\r\n002\r\n"), std::string::npos);
-  EXPECT_TRUE(IsWindowEnabled(rig.Control(ids::kCommand1 + 2)));
-}
-
-TEST(FrmBackupCommands, ZipBackupLeavesOutAnUntickedArchive) {
-  WinRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
-  rig.window.Load();
-  rig.Press(ids::kCheck1 + 1);  // no archive on the flash drive
-  EXPECT_FALSE(rig.Checked(ids::kCheck1 + 1));
-  rig.desk.Press("Tidevault", IDOK);
-  rig.Press(ids::kCommand1 + 2);
-
-  EXPECT_EQ(rig.desk.Problems(), "");
-  EXPECT_EQ(ArchivesOf(rig.temp, "c/TEMP", "1711001").size(), 1u);
-  EXPECT_EQ(ArchivesOf(rig.temp, "k/1711SR", "1711001").size(), 0u);
-  EXPECT_TRUE(rig.NoticeShown());
-}
-
-TEST(FrmBackupCommands, ZipBackupWithoutRawDataReports) {
-  WinRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  rig.window.Load();
-  rig.Type(3, "4");
-  rig.desk.Press("Tidevault", IDOK).Press("Tidevault", IDOK);
-  rig.Press(ids::kCommand1 + 2);
-
-  EXPECT_EQ(rig.desk.Problems(), "");
-  // The copy to the cruise directory comes first, whether or not the raw data is there.
-  EXPECT_EQ(rig.desk.Texts(),
-            "Cant Find D:\\1711SR\\1711004.hdr | "
-            "Cast 004.dat or .hex not found. Check settings...");
-  EXPECT_FALSE(rig.NoticeShown());
-  EXPECT_EQ(rig.Field(3), "4");
-  EXPECT_TRUE(rig.MainShown());
-}
-
-TEST(FrmBackupCommands, BatchBackupArchivesEveryCastUpToAGapAndShowsItsProgress) {
-  WinRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001");
-  WriteCast(rig.temp, "002");
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
+  WriteDeckCast(rig.temp, "002");
   rig.window.Load();
   std::string statusSeen;
   bool zipBackupEnabled = true;
@@ -156,32 +90,18 @@ TEST(FrmBackupCommands, BatchBackupArchivesEveryCastUpToAGapAndShowsItsProgress)
   rig.Press(ids::kCommand1 + 3);
 
   EXPECT_EQ(rig.desk.Problems(), "");
-  EXPECT_EQ(rig.desk.Texts(), "Cast 003.dat or .hex not found. Y to try next #");
   EXPECT_NE(statusSeen.find("1711001"), std::string::npos) << statusSeen;
   EXPECT_FALSE(zipBackupEnabled);
   EXPECT_FALSE(checkCruiseEnabled);
-  for (const char* cast : {"1711001", "1711002"}) {
-    for (const char* target : {"c/TEMP", "k/1711SR"}) {
-      auto archives = ArchivesOf(rig.temp, target, cast);
-      ASSERT_EQ(archives.size(), 1u) << target << " " << cast;
-      EXPECT_TRUE(ArchiveTestsGood(rig.temp, archives[0])) << archives[0];
-    }
-  }
-  // Archives only: no copies, print files or logs.
-  EXPECT_FALSE(rig.temp.Exists("d/1711SR/1711001.prn"));
-  EXPECT_FALSE(rig.NoticeShown());
-  EXPECT_EQ(std::stoi(rig.Field(3)), 3);
-  EXPECT_NE(rig.temp.Read("c/tidevault/tidevault.cfg").find("\r\n003\r\n"), std::string::npos);
   EXPECT_TRUE(IsWindowVisible(rig.Control(ids::kStatus)));
   EXPECT_EQ(rig.Text(rig.Control(ids::kStatus)), rig.program.Backup().Status);
-  EXPECT_TRUE(IsWindowEnabled(rig.Control(ids::kCommand1 + 3)));
 }
 
 TEST(FrmBackupCommands, QuitDuringTheBatchStopsItAndEndsTheProgram) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  for (const char* cast : {"001", "002", "003"}) WriteCast(rig.temp, cast);
+  WriteShipSettings(rig.temp, "001", "MANUAL");
+  for (const char* cast : {"001", "002", "003"}) WriteDeckCast(rig.temp, cast);
   rig.window.Load();
   bool quitEnabled = false;
   rig.desk.WhenEventsRun([&] {
@@ -202,19 +122,13 @@ TEST(FrmBackupCommands, QuitDuringTheBatchStopsItAndEndsTheProgram) {
 TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "001");
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
 
+  // What the run made and the notice's fields: the scenarios.
   EXPECT_EQ(rig.desk.Problems(), "");
-  EXPECT_TRUE(rig.desk.Seen().empty());
-  EXPECT_FALSE(rig.MainShown());
   ASSERT_TRUE(rig.NoticeShown());
-  EXPECT_EQ(rig.NoticeField(0), "C:\\TEMP\\1711001.zip");
-  EXPECT_EQ(rig.NoticeField(1), "K:\\1711SR\\1711001.zip");
-  EXPECT_EQ(rig.NoticeField(2), "Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log");
-  EXPECT_EQ(rig.NoticeField(3), "D:\\1711SR\\1711001.prn");
-  EXPECT_TRUE(ArchiveTestsGood(rig.temp, "c/TEMP/1711001.zip"));
 
   ASSERT_EQ(rig.window.TimerInterval(), 5000);
   for (int tick = 1; tick <= 5; ++tick) {
@@ -231,8 +145,8 @@ TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
 TEST(FrmBackupCommands, TimerTicksOnItsOwnAfterTheAutomaticRun) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "001");
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   ASSERT_EQ(rig.window.TimerInterval(), 5000);
   // The real timer, made quick: the sixth tick ends the program.
@@ -246,8 +160,8 @@ TEST(FrmBackupCommands, NoticeExitAndItsCloseBoxEndTheProgram) {
     SCOPED_TRACE(closeBox ? "close box" : "Exit");
     WinRig rig;
     LayOutDrives(rig.temp);
-    WriteSettings(rig.temp, "001", "AUTO");
-    WriteCast(rig.temp, "001");
+    WriteShipSettings(rig.temp, "001", "AUTO");
+    WriteDeckCast(rig.temp, "001");
     rig.window.Load();
     ASSERT_TRUE(rig.NoticeShown());
     if (closeBox) {
@@ -260,33 +174,13 @@ TEST(FrmBackupCommands, NoticeExitAndItsCloseBoxEndTheProgram) {
   }
 }
 
-TEST(FrmBackupCommands, HeaderMismatchEndsTheProgramAsAProblem) {
-  WinRig rig;
-  LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "MANUAL");
-  WriteCast(rig.temp, "001", "1.5");
-  rig.desk.Press("Tidevault", IDOK).Press("Hdr Typo, edit & rerun!", IDOK);
-  rig.window.Load();
-
-  EXPECT_EQ(rig.desk.Problems(), "");
-  EXPECT_EQ(rig.desk.Texts(),
-            "Hdr Cast = 1.5, please correct and rerun Tidevault... | "
-            "The .hdr Cast# does not match the file Cast number. Edit the hdr and rerun...");
-  ASSERT_EQ(rig.desk.Seen().size(), 2u);
-  EXPECT_TRUE(rig.desk.Seen()[1].critical);
-  ASSERT_TRUE(rig.endedWith.has_value());
-  EXPECT_NE(*rig.endedWith, kExitNormal);
-  EXPECT_FALSE(rig.MainShown());
-  EXPECT_FALSE(rig.NoticeShown());
-}
-
 // No files for the cast in the settings: the operator picks another cast's raw data file in the
 // file dialog, and the automatic run backs that cast up.
 TEST(FrmBackupCommands, AutomaticRunWithoutCastFilesBacksUpTheFileTheOperatorPicks) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "001", "AUTO");
-  WriteCast(rig.temp, "002");
+  WriteShipSettings(rig.temp, "001", "AUTO");
+  WriteDeckCast(rig.temp, "002");
   bool windowShownBehind = false;
   rig.desk.Expect("001 hex file not found!", [&](HWND box) {
     windowShownBehind = rig.MainShown();

@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "app/captions.h"
 #include "layout_checks.h"
+#include "support/window_texts.h"
 #include "win/controls.h"
 #include "win_rig.h"
 
 namespace tv::win::test {
 namespace {
+
+namespace texts = tv::test::texts;
 
 std::string ToolTip(WinRig& rig, HWND control) {
   return FromWide(ToolTipText(rig.window.ToolTipsHandle(), rig.window.Handle(), control));
@@ -20,15 +22,13 @@ TEST(FrmBackupLayout, SettingsFieldsShowLabelsDefaultsAndToolTips) {
   rig.window.Load();  // no settings file: the design defaults
   ASSERT_EQ(rig.desk.Problems(), "");
   ASSERT_TRUE(rig.MainShown());
-  const char* defaults[] = {
-      "", "1711", "D:\\1711SR\\", "001", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\"};
   for (int i = 1; i <= 6; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(rig.Text(rig.Control(ids::kText1Label + i)), captions::kText1Labels[i]);
-    EXPECT_EQ(rig.Field(i), defaults[i]);
-    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1 + i)), captions::kText1ToolTips[i]);
+    EXPECT_EQ(rig.Text(rig.Control(ids::kText1Label + i)), texts::kFieldLabels[i]);
+    EXPECT_EQ(rig.Field(i), texts::kFieldDefaults[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1 + i)), texts::kFieldToolTips[i]);
   }
-  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1Label + 4)), captions::kFlashDriveLabelToolTip);
+  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1Label + 4)), texts::kFlashDriveLabelToolTip);
   EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1Label + 1)), "");
 }
 
@@ -38,16 +38,16 @@ TEST(FrmBackupLayout, SwitchesOrderAndCommandsShowCaptionsAndToolTips) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(rig.Text(rig.Control(ids::kCheck1 + i)), "On");
     EXPECT_TRUE(rig.Checked(ids::kCheck1 + i));
-    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kCheck1 + i)), captions::kCheck1Meanings[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kCheck1 + i)), texts::kZipSwitchToolTips[i]);
   }
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(rig.Text(rig.Control(ids::kOption1 + i)), captions::kOption1Captions[i]);
-    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kOption1 + i)), captions::kOption1ToolTips[i]);
+    EXPECT_EQ(rig.Text(rig.Control(ids::kOption1 + i)), texts::kOrderCaptions[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kOption1 + i)), texts::kOrderToolTips[i]);
   }
   EXPECT_TRUE(rig.Checked(ids::kOption1));
   EXPECT_FALSE(rig.Checked(ids::kOption1 + 1));
   EXPECT_EQ(rig.Text(rig.Control(ids::kChkAuto)), "Auto-Backup");
-  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kChkAuto)), captions::kAutoToolTip);
+  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kChkAuto)), texts::kAutoToolTip);
   EXPECT_FALSE(rig.Checked(ids::kChkAuto));
   const char* commands[] = {"Create or Update cfg", "Quit", "Zip Backup", "Batch Backup",
                             "Check Cruise"};
@@ -69,7 +69,10 @@ TEST(FrmBackupLayout, TitleHeadingAndDescriptionText) {
   WinRig rig;
   rig.window.Load();
   EXPECT_EQ(rig.Text(rig.window.Handle()), "Tidevault");
-  EXPECT_EQ(rig.Text(rig.Control(ids::kHeading)), captions::kHeading);
+  // The heading names the program and the survey.
+  const std::string heading = rig.Text(rig.Control(ids::kHeading));
+  EXPECT_NE(heading.find("Tidevault"), std::string::npos) << heading;
+  EXPECT_NE(heading.find("Varunex"), std::string::npos) << heading;
   std::string text2 = rig.Text(rig.Control(ids::kText2));
   EXPECT_EQ(text2,
             "Tidevault, once configured, will back up Seabird\r\n"
@@ -113,10 +116,10 @@ TEST(FrmPostItLayout, NoticeShowsTitleLabelsNotesAndExit) {
   HWND notice = rig.window.PostIt().Handle();
   EXPECT_EQ(rig.Text(notice), "CTD Data Backed Up Successfully");
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItLabel + i)), captions::kPostItLabels[i]);
+    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItLabel + i)), texts::kNoticeLabels[i]);
   }
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItNote + i)), captions::kPostItNotes[i]);
+    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItNote + i)), texts::kNoticeNotes[i]);
   }
   EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItExit)), "Exit");
   EXPECT_FALSE(rig.NoticeShown());

@@ -119,8 +119,8 @@ void AgreeToReplace(HWND) {
 TEST(FrmCheckCruise, ButtonShowsTheProgramsReportUntilClosed) {
   WinRig rig;
   LayOutDrives(rig.temp);
-  WriteSettings(rig.temp, "002", "MANUAL");
-  WriteCast(rig.temp, "001");
+  WriteShipSettings(rig.temp, "002", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
   rig.window.Load();
   FrmCheckCruise& report = rig.window.CheckCruise();
   HWND list = ReportControl(rig, ids::kCheckTable);

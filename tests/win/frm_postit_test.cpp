@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/captions.h"
 #include "app/window_models.h"
 #include "layout_checks.h"
+#include "support/window_texts.h"
 #include "win/control_ids.h"
 #include "win/controls.h"
 #include "win/win_text.h"
 
 namespace tv::win::test {
 namespace {
+
+namespace texts = tv::test::texts;
 
 const std::string kFlashFailure =
     "7za: ERROR: K:\\1711SR\\~1711001.zip.tvpart: There is not enough space on the disk. The "
@@ -89,11 +91,11 @@ TEST(FrmPostItNotice, SaysCompleteOrIncompleteAndListsEveryTarget) {
     notice.SetVisible(true);
     const std::vector<std::string> shown = ShownTexts(window);
 
-    EXPECT_EQ(Text(window), c.complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle);
-    for (const char* note : captions::kPostItNotes) {
+    EXPECT_EQ(Text(window), c.complete ? texts::kNoticeTitle : texts::kIncompleteTitle);
+    for (const char* note : texts::kNoticeNotes) {
       EXPECT_EQ(Contains(shown, note), c.complete) << note;
     }
-    for (const char* note : captions::kPostItIncompleteNotes) {
+    for (const char* note : texts::kIncompleteNotes) {
       EXPECT_EQ(Contains(shown, note), !c.complete) << note;
     }
     for (int i = 0; i < 4; ++i) {
@@ -106,7 +108,7 @@ TEST(FrmPostItNotice, SaysCompleteOrIncompleteAndListsEveryTarget) {
     HWND heading = GetDlgItem(window, ids::kPostItTargetsHeading);
     HWND list = GetDlgItem(window, ids::kPostItTargets);
     EXPECT_TRUE(Shown(heading));
-    EXPECT_EQ(Text(heading), captions::kPostItTargetsHeading);
+    EXPECT_EQ(Text(heading), texts::kTargetsHeading);
     ASSERT_TRUE(Shown(list));
     std::string lines;
     for (const auto& target : model.Targets)

@@ -114,8 +114,8 @@ int Tour(const std::string& folder) {
   {
     WinRig rig;
     LayOutDrives(rig.temp);
-    WriteSettings(rig.temp, "001", "MANUAL");
-    WriteCast(rig.temp, "001");
+    WriteShipSettings(rig.temp, "001", "MANUAL");
+    WriteDeckCast(rig.temp, "001");
     rig.window.Load();
     rig.desk.Press("Tidevault", IDOK);
     rig.Press(ids::kCommand1 + 2);

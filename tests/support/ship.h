@@ -12,8 +12,10 @@
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/process.h"
+#include "support/archive_listing.h"
 #include "support/run_program.h"
 #include "support/scripted_dialogs.h"
+#include "support/ship_drives.h"
 #include "support/temp_dir.h"
 
 namespace tv::test {
@@ -23,32 +25,33 @@ inline std::string SampleCruiseFile(const std::string& name) {
   return std::string(TIDEVAULT_FIXTURES) + "/../../sample-cruise/1711SR/" + name;
 }
 
-// The CTD console of a ship in a temp directory: drives C, D, K and Q with the cruise's
-// directories (each with its readme.txt), a settings file, and the real file system and
-// process launcher behind a scripted operator.
-struct Ship {
+// The pieces of a CTD console below a temp directory: the real file system (behind a fault plan,
+// which fails nothing unless told to) and process launcher, a stopped clock and a scripted
+// operator.
+struct ShipConsole {
+  explicit ShipConsole(DateTime now) : clock(now) {}
+
   TempDir dir;
   FaultPlan faults;
   FileSystem files{dir.Drives(), &faults};
   ProcessLauncher launcher{files};
-  FixedClock clock{DateTime{2017, 11, 14, 10, 40, 22}};
+  FixedClock clock;
   ScriptedDialogs dialogs;
   Host host{files, launcher, clock, dialogs};
+};
 
-  Ship() {
-    for (const char* folder :
-         {"d/1711SR", "k/1711SR", "c/TEMP", "q/CODES/2017/1711/MRK", "q/CODES/2017/1711/LOGS"}) {
-      dir.Write(std::string(folder) + "/readme.txt", "keeps the directory\r\n");
-    }
-    dir.MakeDir("c/tidevault");
+// The CTD console of a ship: drives C, D, K and Q with the cruise's directories (each with its
+// readme.txt; the cruise's CTD folder is left for the backup to make), a settings file, and the
+// sample cruise's casts.
+struct Ship : ShipConsole {
+  Ship() : ShipConsole(DateTime{2017, 11, 14, 10, 40, 22}) {
+    LayOutShipDrives(dir, /*cruiseCtdFolder=*/false);
   }
 
   // The settings file with the sample cruise's paths.
   void Settings(const std::string& cast, const std::string& mode,
                 const std::string& order = "DEEP") const {
-    dir.Write("c/tidevault/tidevault.cfg",
-              CrLf({"1711", "D:\\1711SR\\", cast, "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\",
-                    "C:\\TEMP\\", order, mode}));
+    WriteShipSettings(dir, cast, mode, order);
   }
   std::vector<std::string> SettingsLines() const {
     std::vector<std::string> lines;
@@ -95,26 +98,5 @@ struct Ship {
     return mapping;
   }
 };
-
-// What `7za l -slt` says about an archive: exit code and the names it holds, sorted.
-struct ArchiveListing {
-  int exitCode = -1;
-  std::vector<std::string> names;
-};
-
-inline ArchiveListing ListArchive(const std::string& hostPath) {
-  ArchiveListing listing;
-  ProgramRun run = RunProgram({"7za", "l", "-slt", hostPath});
-  listing.exitCode = run.status;
-  const std::string& output = run.output;
-  std::istringstream lines(output);
-  bool entries = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (line == "----------") entries = true;
-    if (entries && line.rfind("Path = ", 0) == 0) listing.names.push_back(line.substr(7));
-  }
-  std::sort(listing.names.begin(), listing.names.end());
-  return listing;
-}
 
 }  // namespace tv::test

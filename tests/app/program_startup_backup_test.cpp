@@ -1,0 +1,209 @@
+// The automatic run: the cast backed up to every target, the next cast number, failures.
+#include "startup_fixture.h"
+
+namespace tv {
+namespace {
+
+using namespace startup_test;
+
+TEST_F(StartUp, AutomaticRunBacksUpTheCast) {
+  ship.Settings("009", "AUTO");
+  ship.PutFullCast("1711009");
+
+  Load();
+
+  EXPECT_TRUE(ship.dialogs.messages.empty()) << ship.dialogs.Texts()[0];
+  const Strings cast = {"1711009.bl",  "1711009.hdr", "1711009.hex",   "1711009.mrk",
+                        "1711009.nav", "1711009.prn", "1711009.xmlcon"};
+  for (const char* archive :
+       {"c/TEMP/1711009.zip", "k/1711SR/1711009.zip", "q/CODES/2017/1711/CTD/1711009.zip"}) {
+    auto listing = ListArchive(ship.dir / archive);
+    EXPECT_EQ(listing.exitCode, 0) << archive;
+    EXPECT_EQ(listing.names, cast) << archive;
+  }
+  Strings copied = cast;
+  copied.push_back("1711009.zip");
+  copied.push_back("1711009.sha256");
+  std::sort(copied.begin(), copied.end());
+  EXPECT_EQ(ship.Files("q/CODES/2017/1711/CTD"), copied);
+  // The manifest of the CTD\ copies, as a person checks it.
+  if (auto check = test::Sha256sumCheck(ship.dir / "q/CODES/2017/1711/CTD", "1711009.sha256")) {
+    EXPECT_EQ(check->status, 0) << check->output;
+    for (const auto& name : cast)
+      EXPECT_NE(check->output.find(name + ": OK"), std::string::npos) << check->output;
+  }
+  EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/CTD/1711009.hex"),
+            ship.dir.Read("d/1711SR/1711009.hex"));
+  EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/MRK/1711009.mrk"));
+  EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/LOGS/1711009.Log"));
+
+  EXPECT_EQ(ship.SettingsLines()[2], " 10");
+  EXPECT_FALSE(program.Backup().Visible);
+  const PostItWindow& notice = program.PostIt();
+  EXPECT_TRUE(notice.Visible);
+  EXPECT_EQ(notice.Text1[0], "C:\\TEMP\\1711009.zip");
+  EXPECT_EQ(notice.Text1[1], "K:\\1711SR\\1711009.zip");
+  EXPECT_EQ(notice.Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711009.Log");
+  EXPECT_EQ(notice.Text1[3], "D:\\1711SR\\1711009.prn");
+  EXPECT_FALSE(program.Ended());
+  ASSERT_FALSE(notice.Targets.empty());
+  const TargetResult& manifest = notice.Targets[notice.Targets.size() - 2];  // then Settings
+  EXPECT_EQ(manifest.label, "Manifest");
+  EXPECT_EQ(manifest.path, "Q:\\CODES\\2017\\1711\\CTD\\1711009.sha256");
+  EXPECT_TRUE(manifest.ok);
+  EXPECT_EQ(manifest.detail, "written (7 files)");
+
+  // The notice stays for the timer's sixth 5-second tick.
+  EXPECT_EQ(program.Backup().TimerInterval, 5000);
+  for (int tick = 1; tick <= 5; ++tick) program.Timer1_Timer();
+  EXPECT_FALSE(program.Ended());
+  program.Timer1_Timer();
+  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(program.ExitStatus(), kExitNormal);
+}
+
+TEST_F(StartUp, CastNumberAdvance) {
+  struct Case {
+    std::string cast, written;
+  };
+  for (const Case& c : {Case{"1", "002"}, Case{"004", "005"}, Case{"008", "009"},
+                        Case{"009", " 10"}, Case{"099", " 100"}, Case{"10", " 11"}}) {
+    Ship local;
+    local.Settings(c.cast, "AUTO");
+    std::string padded = std::string(3 - std::min<size_t>(3, c.cast.size()), '0') + c.cast;
+    local.PutCast("d/1711SR", "1711" + padded, {".hex", ".hdr", ".bl"});
+    Program run(local.host);
+    run.Load();
+    EXPECT_EQ(local.SettingsLines()[2], c.written) << c.cast;
+    EXPECT_TRUE(run.PostIt().Visible) << c.cast;
+    EXPECT_TRUE(local.dialogs.Problems().empty()) << c.cast;
+  }
+}
+
+TEST_F(StartUp, MissingSourceFilesAreSkippedSilently) {
+  ship.Settings("001", "AUTO");
+  ship.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
+
+  Load();
+
+  // Only the sample log's own complaint is expected: the cast has no marker or bottle file.
+  for (const auto& text : ship.dialogs.Texts()) EXPECT_EQ(text.find("Cant"), std::string::npos);
+  EXPECT_EQ(ship.Files("q/CODES/2017/1711/CTD"),
+            (Strings{"1711001.bl", "1711001.hdr", "1711001.hex", "1711001.prn", "1711001.sha256",
+                     "1711001.zip"}));
+  EXPECT_TRUE(program.PostIt().Visible);
+}
+
+// The flash drive and the local zip directory named in two letter cases: one folder, so one
+// archive file for two targets. The second waits for the first and adds to it; both verified.
+TEST_F(StartUp, TwoTargetsThatAreOneFileAreWrittenOneAfterTheOther) {
+  ship.dir.Write("c/tidevault/tidevault.cfg",
+                 test::CrLf({"1711", "D:\\1711SR\\", "001", "K:\\1711SR\\",
+                             "Q:\\CODES\\2017\\1711\\", "k:\\1711sr\\", "DEEP", "AUTO"}));
+  ship.PutFullCast("1711001");
+
+  Load();
+
+  const PostItWindow& notice = program.PostIt();
+  EXPECT_TRUE(notice.Complete) << TargetLine(notice.Targets[0]) << " | "
+                               << TargetLine(notice.Targets[1]);
+  EXPECT_EQ(ListArchive(ship.dir / "k/1711SR/1711001.zip").exitCode, 0);
+  EXPECT_EQ(ship.Files("k/1711SR"), (Strings{"1711001.zip", "readme.txt"}));
+  EXPECT_EQ(ship.SettingsLines()[2], "002");
+}
+
+TEST_F(StartUp, UnmountedCruiseDriveReceivesNothing) {
+  ship.Settings("001", "AUTO");
+  ship.PutFullCast("1711001");
+  std::filesystem::remove_all(ship.dir / "q/CODES");
+
+  Load();
+
+  Strings texts = ship.dialogs.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(),
+                      "Cant Find Q:\\CODES\\2017\\1711\\, cast not zipped or copied to "
+                      "Q:\\CODES\\2017\\1711\\CTD\\"),
+            texts.end());
+  EXPECT_FALSE(ship.dir.Exists("q/CODES"));
+  EXPECT_EQ(ListArchive(ship.dir / "c/TEMP/1711001.zip").exitCode, 0);
+  EXPECT_EQ(ListArchive(ship.dir / "k/1711SR/1711001.zip").exitCode, 0);
+  // The cruise's share of the backup is missing: the cast is backed up again next time.
+  EXPECT_TRUE(program.PostIt().Visible);
+  EXPECT_FALSE(program.PostIt().Complete);
+  EXPECT_EQ(ship.SettingsLines()[2], "001");
+  program.PostItExit();
+  EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
+}
+
+// The number of the first operation of a kind (launch, copy) whose text contains what; "\\"
+// and "/" count as the same, since launches name host paths.
+int OperationNumber(const Strings& operations, const std::string& kind, const std::string& what) {
+  auto slashes = [](std::string text) {
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+  };
+  for (size_t i = 0; i < operations.size(); ++i) {
+    if (operations[i].rfind(kind + " ", 0) == 0 &&
+        slashes(operations[i]).find(slashes(what)) != std::string::npos)
+      return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
+  Strings operations;
+  {
+    Ship dry;
+    dry.Settings("001", "AUTO");
+    dry.PutFullCast("1711001");
+    Program run(dry.host);
+    run.Load();
+    operations = dry.faults.Operations();
+  }
+  struct Case {
+    int failing;
+    std::string label;    // the notice's failed target
+    std::string message;  // a report of its own, or empty
+    const char* missing;
+  };
+  for (const Case& c :
+       {Case{OperationNumber(operations, "launch", "TEMP/~1711001.zip.tvpart"), "Local zip", "",
+             "c/TEMP/1711001.zip"},
+        Case{OperationNumber(operations, "copy", "CTD\\1711001.hex"), "Cruise CTD\\ copies",
+             "Cant copy D:\\1711SR\\1711001.hex to Q:\\CODES\\2017\\1711\\CTD\\1711001.hex",
+             "q/CODES/2017/1711/CTD/1711001.hex"},
+        // The manifest comes last: a backup without it is not complete.
+        Case{OperationNumber(operations, "open", "CTD\\~1711001.sha256.tvpart"), "Manifest", "",
+             "q/CODES/2017/1711/CTD/1711001.sha256"}}) {
+    ASSERT_GT(c.failing, 0);
+    Ship local;
+    local.Settings("001", "AUTO");
+    local.PutFullCast("1711001");
+    local.faults.FailOperation(c.failing);
+    Program run(local.host);
+
+    run.Load();
+
+    EXPECT_EQ(local.dialogs.Texts(), c.message.empty() ? Strings{} : Strings{c.message});
+    EXPECT_FALSE(local.dir.Exists(c.missing));
+    for (const char* made :
+         {"c/TEMP/1711001.zip", "k/1711SR/1711001.zip", "q/CODES/2017/1711/CTD/1711001.zip",
+          "q/CODES/2017/1711/CTD/1711001.hex", "q/CODES/2017/1711/CTD/1711001.mrk",
+          "q/CODES/2017/1711/LOGS/1711001.Log"}) {
+      if (std::string(made) != c.missing) {
+        EXPECT_TRUE(local.dir.Exists(made)) << made;
+      }
+    }
+    const PostItWindow& notice = run.PostIt();
+    EXPECT_TRUE(notice.Visible);
+    EXPECT_FALSE(notice.Complete);
+    const TargetResult* failed = Target(notice, c.label);
+    ASSERT_NE(failed, nullptr) << c.label;
+    EXPECT_FALSE(failed->ok) << c.label;
+    EXPECT_EQ(local.SettingsLines()[2], "001");
+    EXPECT_TRUE(local.dialogs.Problems().empty());
+  }
+}
+
+}  // namespace
+}  // namespace tv
