@@ -15,13 +15,13 @@
 
 #include "castfiles/cruise_copy.h"
 #include "header/header_reader.h"
-#include "header/text_ops.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "samplelog/read_lines.h"
 #include "samplelog/sample_log_builder.h"
+#include "text/text_ops.h"
 
 namespace {
 

@@ -11,10 +11,8 @@
 
 #include "app/settings_file.h"
 #include "fuzz/fuzz_support.h"
-#include "header/day_time_stamp.h"
 #include "header/header_lines.h"
 #include "header/header_reader.h"
-#include "header/numbers.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
@@ -23,6 +21,8 @@
 #include "samplelog/event_row.h"
 #include "samplelog/sample_log_builder.h"
 #include "support/temp_dir.h"
+#include "text/day_time_stamp.h"
+#include "text/numbers.h"
 
 namespace tv::fuzz {
 

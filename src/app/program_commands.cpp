@@ -1,10 +1,10 @@
 // The main window's commands: write the settings, back up one cast, back up every cast.
 #include "app/program.h"
 #include "castfiles/cruise_copy.h"
-#include "header/numbers.h"
-#include "header/pad_text.h"
-#include "header/text_ops.h"
 #include "samplelog/sample_log_builder.h"
+#include "text/numbers.h"
+#include "text/pad_text.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -11,10 +11,10 @@
 #include "castfiles/select_cast_file.h"
 #include "header/header_lines.h"
 #include "header/header_reader.h"
-#include "header/numbers.h"
-#include "header/pad_text.h"
-#include "header/text_ops.h"
 #include "samplelog/sample_log_builder.h"
+#include "text/numbers.h"
+#include "text/pad_text.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

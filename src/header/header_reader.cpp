@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "header/ship_table.h"
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

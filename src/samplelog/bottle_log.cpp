@@ -4,10 +4,10 @@
 #include <map>
 #include <vector>
 
-#include "header/numbers.h"
-#include "header/text_ops.h"
 #include "samplelog/bottle_summary.h"
 #include "samplelog/log_file.h"
+#include "text/numbers.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

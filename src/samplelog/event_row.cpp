@@ -1,10 +1,10 @@
 #include "samplelog/event_row.h"
 
 #include "header/header_reader.h"
-#include "header/numbers.h"
-#include "header/pad_text.h"
-#include "header/text_ops.h"
 #include "samplelog/read_lines.h"
+#include "text/numbers.h"
+#include "text/pad_text.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <set>
 
-#include "header/day_time_stamp.h"
-#include "header/text_ops.h"
+#include "text/day_time_stamp.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -4,12 +4,12 @@
 
 #include "header/header_lines.h"
 #include "header/header_reader.h"
-#include "header/text_ops.h"
 #include "samplelog/bottle_log.h"
 #include "samplelog/event_row.h"
 #include "samplelog/log_file.h"
 #include "samplelog/marker_table.h"
 #include "samplelog/read_lines.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
