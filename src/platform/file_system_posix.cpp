@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -267,6 +268,15 @@ bool FileSystem::ReplaceFile(const std::string& completed, const std::string& ta
 bool FileSystem::RemoveFile(const std::string& path) {
   if (!Allow("remove", path)) return false;
   return std::remove(HostPath(path).c_str()) == 0;
+}
+
+bool FileSystem::MakeDirectory(const std::string& path, std::string* reason) {
+  const std::string host = HostPath(path);
+  if (::mkdir(host.c_str(), 0777) == 0) return true;
+  const int error = errno;
+  if (error == EEXIST && IsDir(host)) return true;
+  if (reason) *reason = std::strerror(error);
+  return false;
 }
 
 }  // namespace tv
