@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_state.h"
 #include "app/settings_file.h"
 #include "fuzz/fuzz_support.h"
 #include "header/header_lines.h"
@@ -106,9 +107,9 @@ inline void RunHeaderReader(const std::string& bytes) {
   ship.Put("d/1711SR/1711001.hdr", bytes);
   std::vector<std::string> lines;
   if (!ReadHeaderLines(ship.files, "D:\\1711SR\\1711001.hdr", lines)) __builtin_trap();
-  RunState state;
   SilentDialogs dialogs;
-  ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable);
+  SampleRow header{};
+  (void)ReadHeaderFile(dialogs, lines, static_cast<int>(lines.size()) - 1, header);
 }
 
 // A marker file beside a good header: the whole sample log built from it.
@@ -116,9 +117,8 @@ inline void RunMarkerTable(const std::string& bytes) {
   FuzzShip& ship = Ship();
   ship.Put("d/1711SR/1711001.hdr", kGoodHeader);
   ship.Put("d/1711SR/1711001.mrk", bytes);
-  RunState state;
-  state.settings = ship.state.settings;
-  BuildSampleLog(state, ship.host, "1711001", true);
+  SampleLogState state;
+  BuildSampleLog(state, SampleLogSettingsOf(ship.state.settings), ship.host, "1711001", true);
   ExpectFewMessages(ship);
 }
 
@@ -127,10 +127,9 @@ inline void RunBottleLog(const std::string& bytes) {
   FuzzShip& ship = Ship();
   ship.Put("d/1711SR/1711002.btl", bytes);
   ship.Remove("q/CODES/LOGS/1711002.log");  // only this input's log is checked
-  RunState state;
-  state.settings = ship.state.settings;
-  state.BaseName = "1711002";
-  BuildLogFromBottleFile(state, ship.host, "D:\\1711SR\\1711002.btl", "1711002");
+  SampleLogState state;
+  BuildLogFromBottleFile(state, SampleLogSettingsOf(ship.state.settings), ship.host,
+                         "D:\\1711SR\\1711002.btl", "1711002");
   ExpectFewMessages(ship);
   // Numbers are written as digits, whatever their size (unless the file itself says inf).
   if (Lowered(bytes).find("inf") == std::string::npos &&
@@ -152,15 +151,14 @@ inline void RunEventRow(const std::string& bytes) {
   } else {
     ship.Put("q/CODES/events/1711CTDATDEPTH.csv", content);
   }
-  RunState state;
-  state.settings = ship.state.settings;
-  state.BaseName = "1711001";
+  SampleLogState state;
   std::vector<std::string> headerLines =
       Lines(reinterpret_cast<const uint8_t*>(kGoodHeader), sizeof kGoodHeader - 1, 151);
-  ReadHeaderFile(state, ship.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
-                 state.sampleTable);
+  (void)ReadHeaderFile(ship.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
+                       state.sampleTable[0]);
   std::string row;
-  ComposeCtdAtDepthEvent(state, ship.host, row, headerLines);
+  ComposeCtdAtDepthEvent(state, SampleLogSettingsOf(ship.state.settings), ship.host, row,
+                         headerLines);
   SplitTable table;
   SplitInitials(content, table, static_cast<int>(content.size() % 3), ship.dialogs);
   ExpectFewMessages(ship);

@@ -1,7 +1,5 @@
 // frmBackup's load handler: settings, directory checks, the cast look-up with the header
 // check, and in automatic mode the whole backup of the cast.
-#include <filesystem>
-
 #include "app/program.h"
 #include "app/report_recorder.h"
 #include "castfiles/cast_lookup.h"
@@ -21,10 +19,12 @@ namespace tv {
 namespace {
 
 // The first cast of a cruise finds no CTD\ below the cruise path yet. 7za makes its own, but
-// it runs beside the program, so the copies cannot count on it.
-void MakeCtdDirectory(const FileSystem& files, const std::string& ctdDir) {
-  std::error_code ignored;
-  std::filesystem::create_directory(files.HostPath(ctdDir), ignored);
+// it runs beside the program, so the copies cannot count on it. Empty when the directory is
+// there; otherwise why it could not be made, for the copies' details.
+std::string MakeCtdDirectory(FileSystem& files, const std::string& ctdDir) {
+  std::string reason;
+  if (files.MakeDirectory(ctdDir, &reason)) return "";
+  return "cannot make " + ctdDir + ": " + reason;
 }
 
 }  // namespace
@@ -123,15 +123,13 @@ void Program::StartUp() {
 // False when it does not match: the program has then ended.
 bool Program::HeaderMatches(bool endOnMismatch) {
   const Settings& s = state_.settings;
-  state_.HeaderCheckFailed = false;
   const std::string headerFile = s.DataDir + state_.BaseName + ".hdr";
   if (!host_.files.Exists(headerFile)) return true;
 
   std::vector<std::string> lines;
   ReadHeaderLines(host_.files, headerFile, lines);
-  auto header = std::make_unique<SampleTable>();
-  ReadHeaderFile(state_, host_.dialogs, lines, static_cast<int>(lines.size()) - 1, *header);
-  if (!state_.HeaderCheckFailed) return true;
+  SampleRow header{};
+  if (ReadHeaderFile(host_.dialogs, lines, static_cast<int>(lines.size()) - 1, header)) return true;
   if (!endOnMismatch) return false;
 
   host_.dialogs.Report(
@@ -184,12 +182,13 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
   // 7za makes any directory it lacks, so an unmounted network drive's empty mount point would
   // quietly take the cruise archive: nothing goes there unless the cruise path is there.
   bool cruiseReachable = true;
+  std::string ctdDirProblem;
   const std::string cruiseMissing =
       "Cant Find " + s.CruiseDataPath + ", cast not zipped or copied to " + names_.CtdDir;
   if (!names_.CruiseZipName.empty() || copyToCtd) {
     cruiseReachable = CruisePathPresent(host_.files, s.CruiseDataPath);
     if (cruiseReachable) {
-      MakeCtdDirectory(host_.files, names_.CtdDir);
+      ctdDirProblem = MakeCtdDirectory(host_.files, names_.CtdDir);
     } else {
       host_.dialogs.Report(cruiseMissing);
     }
@@ -230,7 +229,9 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
     run_->Add({"Cruise CTD\\ copies", names_.CtdDir, false, cruiseMissing});
     return;
   }
-  run_->Add(CopyToCtdDirectory(names_.CtdDir));
+  TargetResult copies = CopyToCtdDirectory(names_.CtdDir);
+  if (!copies.ok && !ctdDirProblem.empty()) copies.detail += " (" + ctdDirProblem + ")";
+  run_->Add(copies);
 }
 
 // The archives of the reversed-designation path: one in each ticked directory, named without
@@ -277,12 +278,15 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
 TargetResult Program::SampleLog(const std::string& castName) {
   ReportRecorder recorder(host_.dialogs);
   Host host{host_.files, host_.launcher, host_.clock, recorder};
-  const bool written = BuildSampleLog(state_, host, castName, backup_.Option1 == 0);
+  const SampleLogResult log = BuildSampleLog(state_.sampleLog, SampleLogSettingsOf(state_.settings),
+                                             host, castName, backup_.Option1 == 0);
+  if (log.castNumber) state_.settings.CastNumber = *log.castNumber;
+  const bool written = log.written;
   // Named as it stands in the directory (a bottle-summary log is "1711002.log"), so that the
   // notice names the very file.
-  std::string logPath = state_.LogDir + castName + ".Log";
+  std::string logPath = log.LogDir + castName + ".Log";
   const std::string onDisk = host_.files.FindFile(logPath);
-  if (!onDisk.empty()) logPath = state_.LogDir + onDisk;
+  if (!onDisk.empty()) logPath = log.LogDir + onDisk;
   // A source that is there but could not be read leaves a log without its rows or position.
   const std::string unread = recorder.ReportStartingWith({"Unable to read file"});
   if (written && unread.empty()) return {"Sample log", logPath, true, "written"};

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "castfiles/settings.h"
+#include "castfiles/target_result.h"
 #include "platform/host.h"
-#include "state/run_state.h"
-#include "state/target_result.h"
 
 namespace tv {
 

@@ -93,17 +93,15 @@ NumberedBottles NumberBottles(const BottleSummary& summary) {
   return bottles;
 }
 
-void ApplyHeaderValues(RunState& state, const BottleSummary& summary) {
-  if (summary.cast) state.settings.CastNumber = *summary.cast;
+void ApplyHeaderValues(SampleLogState& state, const BottleSummary& summary) {
   if (summary.latitude) state.Latitude = *summary.latitude;
   if (summary.longitude) state.Longitude = *summary.longitude;
   if (summary.operatorName) state.Operator = *summary.operatorName;
   if (summary.castType) state.CastType = *summary.castType;
 }
 
-std::vector<std::string> LogLines(const RunState& state, const BottleSummary& s,
-                                  const NumberedBottles& bottles) {
-  const std::string& cast = state.settings.CastNumber;
+std::vector<std::string> LogLines(const SampleLogState& state, const std::string& cast,
+                                  const BottleSummary& s, const NumberedBottles& bottles) {
   const std::string when = s.utcDate + " " + s.utcTime;
   const std::string where = state.Latitude + "," + state.Longitude;
   std::vector<std::string> lines;
@@ -128,14 +126,17 @@ std::vector<std::string> LogLines(const RunState& state, const BottleSummary& s,
 
 }  // namespace
 
-bool BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath,
-                            const std::string& castName) {
+SampleLogResult BuildLogFromBottleFile(SampleLogState& state, const SampleLogSettings& settings,
+                                       Host& host, const std::string& bottleFilePath,
+                                       const std::string& castName) {
+  SampleLogResult result;
   BottleSummary summary;
-  if (!ReadBottleSummary(host, bottleFilePath, summary)) return false;
+  if (!ReadBottleSummary(host, bottleFilePath, summary)) return result;
+  result.castNumber = summary.cast;
   ApplyHeaderValues(state, summary);
   if (!summary.hasTable) {
     host.dialogs.Report(bottleFilePath + " ends before its bottle table, sample log not written");
-    return false;
+    return result;
   }
   const NumberedBottles bottles = NumberBottles(summary);
   if (!bottles.leftOut.empty()) {
@@ -146,15 +147,18 @@ bool BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bott
                         " cannot be numbered and are left out of the sample log");
   }
 
-  const std::string logDirectory = state.settings.CruiseDataPath + "logs\\";
-  if (!LogDirectoryPresent(host, logDirectory)) return false;
+  const std::string logDirectory = settings.CruiseDataPath + "logs\\";
+  if (!LogDirectoryPresent(host, logDirectory)) return result;
   const std::string logPath = logDirectory + castName + ".log";
   if (host.files.Exists(logPath) &&
       !host.dialogs.AskYesNo(logPath + " exists! Overwrite? Y/N",
                              "File already exists?  Overwrite it? Y/N", true)) {
-    return true;
+    result.written = true;
+    return result;
   }
-  return WriteNewLog(host, logPath, LogLines(state, summary, bottles));
+  const std::string& cast = summary.cast ? *summary.cast : settings.CastNumber;
+  result.written = WriteNewLog(host, logPath, LogLines(state, cast, summary, bottles));
+  return result;
 }
 
 }  // namespace tv

@@ -52,44 +52,54 @@ void AddRow(std::vector<std::string>& lines, const SampleRow& row) {
 
 }  // namespace
 
-bool BuildSampleLog(RunState& state, Host& host, const std::string& castName,
-                    bool deepBottleFirst) {
-  const Settings& settings = state.settings;
+SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& settings, Host& host,
+                               const std::string& castName, bool deepBottleFirst) {
   const std::string castPath = settings.DataDir + castName;
-  state.SourceKind.clear();
-  state.LogDir = settings.CruiseDataPath + "LOGS\\";
+  std::string sourceKind;
+  const std::string logDir = settings.CruiseDataPath + "LOGS\\";
+  const auto done = [&](SampleLogResult result) {
+    result.SourceKind = sourceKind;
+    result.LogDir = logDir;
+    return result;
+  };
+  const auto written = [&](bool ok) {
+    SampleLogResult result;
+    result.written = ok;
+    return done(result);
+  };
 
   const std::string markerFile = CastFile(host, settings.DataDir, castName, ".MRK");
-  if (!markerFile.empty()) state.SourceKind = "MRK";
-  if (host.files.Exists(castPath + ".BTL") && state.SourceKind != "MRK") state.SourceKind = "BTL";
+  if (!markerFile.empty()) sourceKind = "MRK";
+  if (host.files.Exists(castPath + ".BTL") && sourceKind != "MRK") sourceKind = "BTL";
   const std::string headerFile = CastFile(host, settings.DataDir, castName, ".HDR");
   if (headerFile.empty()) {
     host.dialogs.Report("Unable to find file " + castName + ".HDR");
-    return false;
+    return written(false);
   }
-  state.SourceKind += "HDR";
+  sourceKind += "HDR";
 
   std::vector<std::string> markerLines;
-  if (Contains(state.SourceKind, "MRK")) {
-    if (!ReadLines(host, markerFile, markerLines, {.skipBlank = true})) return false;
-  } else if (Contains(state.SourceKind, "BTL")) {
-    return BuildLogFromBottleFile(state, host, castPath + ".BTL", castName);
+  if (Contains(sourceKind, "MRK")) {
+    if (!ReadLines(host, markerFile, markerLines, {.skipBlank = true})) return written(false);
+  } else if (Contains(sourceKind, "BTL")) {
+    return done(BuildLogFromBottleFile(state, settings, host, castPath + ".BTL", castName));
   }
   std::vector<std::string> headerLines;
   if (!ReadHeaderLines(host.files, headerFile, headerLines)) {
     host.dialogs.Report("Unable to read file " + headerFile);
-    return false;
+    return written(false);
   }
 
-  state.HeaderCheckFailed = false;
-  ReadHeaderFile(state, host.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
-                 state.sampleTable);
-  if (state.HeaderCheckFailed) return false;
-  ReadMarkerTable(state, host, markerLines, static_cast<int>(markerLines.size()) - 1,
-                  state.sampleTable);
+  SampleTable& table = state.sampleTable;
+  if (!ReadHeaderFile(host.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
+                      table[0]))
+    return written(false);
+  if (auto eventRow = ReadMarkerTable(host, settings.CruiseDesignation, markerLines,
+                                      static_cast<int>(markerLines.size()) - 1, table))
+    state.PendingEventRow = *eventRow;
 
-  const std::string logPath = LogPath(state.LogDir, castName);
-  if (!LogDirectoryPresent(host, state.LogDir)) return false;
+  const std::string logPath = LogPath(logDir, castName);
+  if (!LogDirectoryPresent(host, logDir)) return written(false);
   bool fromEmpty = true;
   if (host.files.Exists(logPath))
     fromEmpty = host.dialogs.AskYesNo(logPath + " exists! Overwrite? Y/N",
@@ -98,19 +108,18 @@ bool BuildSampleLog(RunState& state, Host& host, const std::string& castName,
   std::vector<std::string> lines;
   if (fromEmpty) {
     std::string eventRow = state.PendingEventRow;
-    ComposeCtdAtDepthEvent(state, host, eventRow, headerLines);
+    ComposeCtdAtDepthEvent(state, settings, host, eventRow, headerLines);
     lines.push_back(eventRow);
   }
-  const SampleTable& table = state.sampleTable;
   AddRow(lines, table[0]);
   for (int sample = 1; sample <= kLastSampleRow; ++sample)
     AddRow(lines, table[deepBottleFirst ? sample : kLastSampleRow + 1 - sample]);
 
   if (fromEmpty) {
     state.PendingEventRow.clear();
-    return WriteNewLog(host, logPath, lines);
+    return written(WriteNewLog(host, logPath, lines));
   }
-  return AppendToLog(host, logPath, lines);
+  return written(AppendToLog(host, logPath, lines));
 }
 
 }  // namespace tv

@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "castfiles/settings.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/process.h"
-#include "state/run_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
