@@ -17,13 +17,13 @@
 
 #include "castfiles/cruise_copy.h"
 #include "header/header_reader.h"
-#include "header/text_ops.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "samplelog/read_lines.h"
 #include "samplelog/sample_log_builder.h"
+#include "text/text_ops.h"
 
 namespace {
 
@@ -63,15 +63,15 @@ bool LoadCruise(tv::Host& host, tv::Settings& settings) {
 }
 
 // What start-up does with the header: its non-empty lines, at most 151, through the reader.
-void LoadHeader(tv::RunState& state, tv::Host& host, const std::string& castName) {
+// False when the header check failed.
+bool LoadHeader(const tv::Settings& settings, tv::SampleRow& header, tv::Host& host,
+                const std::string& castName) {
   std::vector<std::string> lines;
   tv::LineReading how;
   how.skipBlank = true;
   how.maxLines = 151;
-  tv::ReadLines(host, state.settings.DataDir + castName + ".hdr", lines, how);
-  state.HeaderCheckFailed = false;
-  tv::ReadHeaderFile(state, host.dialogs, lines, static_cast<int>(lines.size()) - 1,
-                     state.sampleTable);
+  tv::ReadLines(host, settings.DataDir + castName + ".hdr", lines, how);
+  return tv::ReadHeaderFile(host.dialogs, lines, static_cast<int>(lines.size()) - 1, header);
 }
 
 }  // namespace
@@ -93,37 +93,41 @@ int main(int argc, char** argv) {
   tv::SystemClock clock;
   RecordingDialogs dialogs;
   tv::Host host{files, launcher, clock, dialogs};
-  tv::RunState state;
-  if (!LoadCruise(host, state.settings)) {
+  tv::Settings settings;
+  tv::SampleLogState sampleLog;
+  tv::SampleLogResult built;
+  bool headerPassed = true;
+  if (!LoadCruise(host, settings)) {
     std::cerr << "no settings file at C:\\tidevault\\tidevault.cfg (is TIDEVAULT_DRIVES set?)\n";
     return 2;
   }
-  const std::string& designation = state.settings.CruiseDesignation;
+  const std::string& designation = settings.CruiseDesignation;
   const int firstNumber = std::atoi(firstCast.substr(designation.size()).c_str());
 
   for (int i = 0; i < count; ++i) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", firstNumber + i);
     const std::string castName = designation + number;
-    state.settings.CastNumber = number;
-    state.BaseName = castName;
+    settings.CastNumber = number;
     if (mode == "header") {
-      LoadHeader(state, host, castName);
+      headerPassed = LoadHeader(settings, sampleLog.sampleTable[0], host, castName);
     } else if (mode == "printfile") {
-      const auto& s = state.settings;
+      const auto& s = settings;
       tv::CopyCastToCruiseDir(s, host, s.LocalZipPath, s.CruiseDesignation, s.CastNumber);
     } else if (mode == "marker" || mode == "bottle") {
-      tv::BuildSampleLog(state, host, castName, true);
+      const tv::SampleLogSettings paths{settings.CruiseDesignation, settings.DataDir,
+                                        settings.CruiseDataPath, settings.CastNumber};
+      built = tv::BuildSampleLog(sampleLog, paths, host, castName, true);
     } else {
       std::cerr << "unknown mode " << mode << "\n";
       return 2;
     }
   }
   const char* expected = mode == "marker" ? "MRKHDR" : mode == "bottle" ? "BTLHDR" : "";
-  if (*expected && state.SourceKind != expected) {
-    std::cerr << "the sample log came from " << state.SourceKind << ", not " << expected << "\n";
+  if (*expected && built.SourceKind != expected) {
+    std::cerr << "the sample log came from " << built.SourceKind << ", not " << expected << "\n";
     return 1;
   }
   for (const auto& message : dialogs.messages) std::cerr << "message: " << message << "\n";
-  return dialogs.messages.empty() && !state.HeaderCheckFailed ? 0 : 1;
+  return dialogs.messages.empty() && headerPassed ? 0 : 1;
 }

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/run_state.h"
 #include "app/settings_file.h"
 #include "fuzz/fuzz_support.h"
-#include "header/day_time_stamp.h"
 #include "header/header_lines.h"
 #include "header/header_reader.h"
-#include "header/numbers.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
@@ -26,6 +25,8 @@
 #include "samplelog/marker_table.h"
 #include "samplelog/sample_log_builder.h"
 #include "support/temp_dir.h"
+#include "text/day_time_stamp.h"
+#include "text/numbers.h"
 
 namespace tv::fuzz {
 
@@ -108,9 +109,9 @@ inline void RunHeaderReader(const std::string& bytes) {
   ship.Put("d/1711SR/1711001.hdr", bytes);
   std::vector<std::string> lines;
   if (!ReadHeaderLines(ship.files, "D:\\1711SR\\1711001.hdr", lines)) __builtin_trap();
-  RunState state;
+  SampleRow header{};
   SilentDialogs dialogs;
-  ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable);
+  (void)ReadHeaderFile(dialogs, lines, static_cast<int>(lines.size()) - 1, header);
 }
 
 // What the in-memory readers need of a host: a clock and the person. No drive is mapped.
@@ -135,18 +136,17 @@ inline void ExpectFewMessages(const SilentDialogs& dialogs) {
 
 // A marker file's bytes into the sample table, whose first row a good header has filled.
 inline void RunMarkerTable(const std::string& bytes) {
-  static const RunState afterHeader = [] {
-    RunState state;
-    state.settings = FuzzSettings();
+  static const SampleLogState afterHeader = [] {
+    SampleLogState state;
     std::vector<std::string> lines =
         Lines(reinterpret_cast<const uint8_t*>(kGoodHeader), sizeof kGoodHeader - 1, 151);
     SilentDialogs dialogs;
-    ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable);
+    (void)ReadHeaderFile(dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable[0]);
     return state;
   }();
   MemoryDesk& desk = Desk();
-  RunState state = afterHeader;
-  ReadMarkerTable(state, desk.host, bytes, state.sampleTable);
+  SampleLogState state = afterHeader;
+  (void)ReadMarkerTable(desk.host, FuzzSettings().CruiseDesignation, bytes, state.sampleTable);
   ExpectFewMessages(desk.dialogs);
 }
 
@@ -159,11 +159,10 @@ inline void ExpectNoInfinity(const std::string& bytes, const std::string& log) {
 // A bottle summary's bytes into the lines of its sample log.
 inline void RunBottleLog(const std::string& bytes) {
   MemoryDesk& desk = Desk();
-  RunState state;
-  state.settings = FuzzSettings();
-  state.BaseName = "1711002";
+  SampleLogState state;
   const BottleSummary summary = ReadBottleSummary(bytes);
-  const auto lines = BottleLogLines(state, desk.dialogs, summary, "D:\\1711SR\\1711002.btl");
+  const auto lines = BottleLogLines(state, FuzzSettings().CastNumber, desk.dialogs, summary,
+                                    "D:\\1711SR\\1711002.btl");
   ExpectFewMessages(desk.dialogs);
   std::string log;
   if (lines)
@@ -177,19 +176,18 @@ inline void RunSampleLogFiles(const std::string& bytes) {
   FuzzShip& ship = Ship();
   const bool marker = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) % 2 == 1);
   const std::string content = bytes.empty() ? bytes : bytes.substr(1);
-  RunState state;
-  state.settings = ship.state.settings;
+  SampleLogState state;
   if (marker) {
     ship.Put("d/1711SR/1711001.hdr", kGoodHeader);
     ship.Put("d/1711SR/1711001.mrk", content);
-    BuildSampleLog(state, ship.host, "1711001", true);
+    BuildSampleLog(state, SampleLogSettingsOf(ship.state.settings), ship.host, "1711001", true);
     ExpectFewMessages(ship.dialogs);
     return;
   }
   ship.Put("d/1711SR/1711002.btl", content);
   ship.Remove("q/CODES/LOGS/1711002.log");  // only this input's log is checked
-  state.BaseName = "1711002";
-  BuildLogFromBottleFile(state, ship.host, "D:\\1711SR\\1711002.btl", "1711002");
+  BuildLogFromBottleFile(state, SampleLogSettingsOf(ship.state.settings), ship.host,
+                         "D:\\1711SR\\1711002.btl", "1711002");
   ExpectFewMessages(ship.dialogs);
   ExpectNoInfinity(content, ship.dir.Read("q/CODES/LOGS/1711002.log"));
 }
@@ -208,15 +206,14 @@ inline void RunEventRow(const std::string& bytes) {
   } else {
     ship.Put("q/CODES/events/1711CTDATDEPTH.csv", content);
   }
-  RunState state;
-  state.settings = ship.state.settings;
-  state.BaseName = "1711001";
+  SampleLogState state;
   std::vector<std::string> headerLines =
       Lines(reinterpret_cast<const uint8_t*>(kGoodHeader), sizeof kGoodHeader - 1, 151);
-  ReadHeaderFile(state, ship.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
-                 state.sampleTable);
+  (void)ReadHeaderFile(ship.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
+                       state.sampleTable[0]);
   std::string row;
-  ComposeCtdAtDepthEvent(state, ship.host, row, headerLines);
+  ComposeCtdAtDepthEvent(state, SampleLogSettingsOf(ship.state.settings), ship.host, row,
+                         headerLines);
   SplitTable table;
   SplitInitials(content, table, static_cast<int>(content.size() % 3), ship.dialogs);
   ExpectFewMessages(ship.dialogs);

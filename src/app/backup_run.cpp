@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

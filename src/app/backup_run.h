@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "castfiles/target_result.h"
 #include "castfiles/verified_archive.h"
 #include "platform/host.h"
-#include "state/target_result.h"
 
 namespace tv {
 

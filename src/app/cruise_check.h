@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/cruise_check_report.h"
+#include "app/run_state.h"
 #include "platform/host.h"
-#include "state/run_state.h"
 
 namespace tv {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/backup_run.h"
+#include "app/run_state.h"
 #include "app/settings_file.h"
 #include "app/window_models.h"
 #include "castfiles/archiver.h"
 #include "castfiles/cast_manifest.h"
 #include "platform/host.h"
-#include "state/run_state.h"
 
 namespace tv {
 

@@ -6,8 +6,10 @@
 #include "app/cast_number.h"
 #include "app/program.h"
 #include "castfiles/cruise_copy.h"
-#include "header/text_ops.h"
 #include "samplelog/sample_log_builder.h"
+#include "text/numbers.h"
+#include "text/pad_text.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

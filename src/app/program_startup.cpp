@@ -1,7 +1,5 @@
 // frmBackup's load handler: settings, directory checks, the cast look-up with the header
 // check, and in automatic mode the whole backup of the cast.
-#include <filesystem>
-
 #include "app/cast_number.h"
 #include "app/program.h"
 #include "app/report_recorder.h"
@@ -12,18 +10,22 @@
 #include "castfiles/select_cast_file.h"
 #include "header/header_lines.h"
 #include "header/header_reader.h"
-#include "header/text_ops.h"
 #include "samplelog/sample_log_builder.h"
+#include "text/numbers.h"
+#include "text/pad_text.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
 namespace {
 
 // The first cast of a cruise finds no CTD\ below the cruise path yet. 7za makes its own, but
-// it runs beside the program, so the copies cannot count on it.
-void MakeCtdDirectory(const FileSystem& files, const std::string& ctdDir) {
-  std::error_code ignored;
-  std::filesystem::create_directory(files.HostPath(ctdDir), ignored);
+// it runs beside the program, so the copies cannot count on it. Empty when the directory is
+// there; otherwise why it could not be made, for the copies' details.
+std::string MakeCtdDirectory(FileSystem& files, const std::string& ctdDir) {
+  std::string reason;
+  if (files.MakeDirectory(ctdDir, &reason)) return "";
+  return "cannot make " + ctdDir + ": " + reason;
 }
 
 }  // namespace
@@ -122,15 +124,13 @@ void Program::StartUp() {
 // False when it does not match: the program has then ended.
 bool Program::HeaderMatches(bool endOnMismatch) {
   const Settings& s = state_.settings;
-  state_.HeaderCheckFailed = false;
   const std::string headerFile = s.DataDir + state_.BaseName + ".hdr";
   if (!host_.files.Exists(headerFile)) return true;
 
   std::vector<std::string> lines;
   ReadHeaderLines(host_.files, headerFile, lines);
-  auto header = std::make_unique<SampleTable>();
-  ReadHeaderFile(state_, host_.dialogs, lines, static_cast<int>(lines.size()) - 1, *header);
-  if (!state_.HeaderCheckFailed) return true;
+  SampleRow header{};
+  if (ReadHeaderFile(host_.dialogs, lines, static_cast<int>(lines.size()) - 1, header)) return true;
   if (!endOnMismatch) return false;
 
   host_.dialogs.Report(
@@ -183,12 +183,13 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
   // 7za makes any directory it lacks, so an unmounted network drive's empty mount point would
   // quietly take the cruise archive: nothing goes there unless the cruise path is there.
   bool cruiseReachable = true;
+  std::string ctdDirProblem;
   const std::string cruiseMissing =
       "Cant Find " + s.CruiseDataPath + ", cast not zipped or copied to " + names_.CtdDir;
   if (!names_.CruiseZipName.empty() || copyToCtd) {
     cruiseReachable = CruisePathPresent(host_.files, s.CruiseDataPath);
     if (cruiseReachable) {
-      MakeCtdDirectory(host_.files, names_.CtdDir);
+      ctdDirProblem = MakeCtdDirectory(host_.files, names_.CtdDir);
     } else {
       host_.dialogs.Report(cruiseMissing);
     }
@@ -227,7 +228,9 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
   if (copyToCtd && !cruiseReachable) {
     run_->Add({"Cruise CTD\\ copies", names_.CtdDir, false, cruiseMissing});
   } else if (copyToCtd) {
-    run_->Add(CopyToCtdDirectory(names_.CtdDir));
+    TargetResult copies = CopyToCtdDirectory(names_.CtdDir);
+    if (!copies.ok && !ctdDirProblem.empty()) copies.detail += " (" + ctdDirProblem + ")";
+    run_->Add(copies);
   }
   // After the copies, which took the digests of what they copied: only the rest is read here.
   run_->DigestSources();
@@ -279,12 +282,15 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
 TargetResult Program::SampleLog(const std::string& castName) {
   ReportRecorder recorder(host_.dialogs);
   Host host{host_.files, host_.launcher, host_.clock, recorder};
-  const bool written = BuildSampleLog(state_, host, castName, backup_.Option1 == option1::kDeep);
+  const SampleLogResult log = BuildSampleLog(state_.sampleLog, SampleLogSettingsOf(state_.settings),
+                                             host, castName, backup_.Option1 == option1::kDeep);
+  if (log.castNumber) state_.settings.CastNumber = *log.castNumber;
+  const bool written = log.written;
   // Named as it stands in the directory (a bottle-summary log is "1711002.log"), so that the
   // notice names the very file.
-  std::string logPath = state_.LogDir + castName + ".Log";
+  std::string logPath = log.LogDir + castName + ".Log";
   const std::string onDisk = host_.files.FindFile(logPath);
-  if (!onDisk.empty()) logPath = state_.LogDir + onDisk;
+  if (!onDisk.empty()) logPath = log.LogDir + onDisk;
   // A source that is there but could not be read leaves a log without its rows or position.
   const std::string unread = recorder.ReportStartingWith({"Unable to read file"});
   if (written && unread.empty()) return {"Sample log", logPath, true, "written"};

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "app/cast_number.h"
-#include "header/numbers.h"
-#include "header/text_ops.h"
+#include "text/numbers.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/run_state.h"
 #include "app/window_models.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
-#include "state/run_state.h"
 
 namespace tv {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/cruise_check_report.h"
-#include "state/target_result.h"
+#include "castfiles/target_result.h"
 
 namespace tv {
 

@@ -1,6 +1,6 @@
 #include "castfiles/cast_lookup.h"
 
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "castfiles/settings.h"
 #include "platform/file_system.h"
-#include "state/run_state.h"
 
 namespace tv {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "castfiles/target_result.h"
 #include "platform/file_system.h"
-#include "state/target_result.h"
 
 namespace tv {
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
+#include "castfiles/settings.h"
+#include "castfiles/target_result.h"
 #include "platform/host.h"
-#include "state/run_state.h"
-#include "state/target_result.h"
 
 namespace tv {
 

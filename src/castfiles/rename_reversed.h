@@ -1,7 +1,7 @@
 #pragma once
 
+#include "castfiles/settings.h"
 #include "platform/host.h"
-#include "state/run_state.h"
 
 namespace tv {
 

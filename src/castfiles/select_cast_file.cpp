@@ -1,6 +1,6 @@
 #include "castfiles/select_cast_file.h"
 
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "castfiles/settings.h"
 #include "platform/host.h"
-#include "state/run_state.h"
 
 namespace tv {
 

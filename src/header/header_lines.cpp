@@ -1,6 +1,6 @@
 #include "header/header_lines.h"
 
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

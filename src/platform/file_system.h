@@ -89,6 +89,9 @@ class FileSystem {
   // Move a completed file over its final name in one step (the old one is replaced).
   bool ReplaceFile(const std::string& completed, const std::string& target);
   bool RemoveFile(const std::string& path);
+  // Makes one directory (its parent must be there). True when the directory is there afterwards,
+  // made now or before; otherwise false with the system's reason in reason when one is given.
+  bool MakeDirectory(const std::string& path, std::string* reason = nullptr);
 
   FaultPlan* Faults() const { return faults_; }
 

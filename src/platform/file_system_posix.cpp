@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -342,6 +343,15 @@ bool FileSystem::RemoveFile(const std::string& path) {
   const bool removed = std::remove(host.c_str()) == 0;
   Changed(host);
   return removed;
+}
+
+bool FileSystem::MakeDirectory(const std::string& path, std::string* reason) {
+  const std::string host = HostPath(path);
+  if (::mkdir(host.c_str(), 0777) == 0) return true;
+  const int error = errno;
+  if (error == EEXIST && IsDir(host)) return true;
+  if (reason) *reason = std::strerror(error);
+  return false;
 }
 
 }  // namespace tv

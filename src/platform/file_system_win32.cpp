@@ -39,6 +39,20 @@ bool IsDir(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The system's own text for an error code, without its line end.
+std::string SystemErrorText(DWORD error) {
+  char* text = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string message = length && text ? std::string(text, length) : "";
+  if (text) LocalFree(text);
+  while (!message.empty() && (message.back() == '\r' || message.back() == '\n' ||
+                              message.back() == ' ' || message.back() == '.'))
+    message.pop_back();
+  return message.empty() ? "error " + std::to_string(error) : message;
+}
+
 bool IsNormalFile(const WIN32_FIND_DATAA& found) {
   return !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
@@ -264,6 +278,15 @@ bool FileSystem::ReplaceFile(const std::string& completed, const std::string& ta
 bool FileSystem::RemoveFile(const std::string& path) {
   if (!Allow("remove", path)) return false;
   return DeleteFileA(HostPath(path).c_str()) != 0;
+}
+
+bool FileSystem::MakeDirectory(const std::string& path, std::string* reason) {
+  const std::string host = HostPath(path);
+  if (CreateDirectoryA(host.c_str(), nullptr)) return true;
+  const DWORD error = GetLastError();
+  if (error == ERROR_ALREADY_EXISTS && IsDir(host)) return true;
+  if (reason) *reason = SystemErrorText(error);
+  return false;
 }
 
 }  // namespace tv

@@ -4,10 +4,10 @@
 #include <map>
 #include <vector>
 
-#include "header/numbers.h"
-#include "header/text_ops.h"
 #include "samplelog/bottle_summary.h"
 #include "samplelog/log_file.h"
+#include "text/numbers.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
@@ -93,17 +93,15 @@ NumberedBottles NumberBottles(const BottleSummary& summary) {
   return bottles;
 }
 
-void ApplyHeaderValues(RunState& state, const BottleSummary& summary) {
-  if (summary.cast) state.settings.CastNumber = *summary.cast;
+void ApplyHeaderValues(SampleLogState& state, const BottleSummary& summary) {
   if (summary.latitude) state.Latitude = *summary.latitude;
   if (summary.longitude) state.Longitude = *summary.longitude;
   if (summary.operatorName) state.Operator = *summary.operatorName;
   if (summary.castType) state.CastType = *summary.castType;
 }
 
-std::vector<std::string> LogLines(const RunState& state, const BottleSummary& s,
-                                  const NumberedBottles& bottles) {
-  const std::string& cast = state.settings.CastNumber;
+std::vector<std::string> LogLines(const SampleLogState& state, const std::string& cast,
+                                  const BottleSummary& s, const NumberedBottles& bottles) {
   const std::string when = s.utcDate + " " + s.utcTime;
   const std::string where = state.Latitude + "," + state.Longitude;
   std::vector<std::string> lines;
@@ -128,7 +126,9 @@ std::vector<std::string> LogLines(const RunState& state, const BottleSummary& s,
 
 }  // namespace
 
-std::optional<std::vector<std::string>> BottleLogLines(RunState& state, Dialogs& dialogs,
+std::optional<std::vector<std::string>> BottleLogLines(SampleLogState& state,
+                                                       const std::string& castNumber,
+                                                       Dialogs& dialogs,
                                                        const BottleSummary& summary,
                                                        const std::string& bottleFilePath) {
   ApplyHeaderValues(state, summary);
@@ -144,25 +144,31 @@ std::optional<std::vector<std::string>> BottleLogLines(RunState& state, Dialogs&
     dialogs.Report("Bottle positions " + positions + " of " + bottleFilePath +
                    " cannot be numbered and are left out of the sample log");
   }
-  return LogLines(state, summary, bottles);
+  return LogLines(state, summary.cast ? *summary.cast : castNumber, summary, bottles);
 }
 
-bool BuildLogFromBottleFile(RunState& state, Host& host, const std::string& bottleFilePath,
-                            const std::string& castName) {
+SampleLogResult BuildLogFromBottleFile(SampleLogState& state, const SampleLogSettings& settings,
+                                       Host& host, const std::string& bottleFilePath,
+                                       const std::string& castName) {
+  SampleLogResult result;
   BottleSummary summary;
-  if (!ReadBottleSummary(host, bottleFilePath, summary)) return false;
-  const auto lines = BottleLogLines(state, host.dialogs, summary, bottleFilePath);
-  if (!lines) return false;
+  if (!ReadBottleSummary(host, bottleFilePath, summary)) return result;
+  result.castNumber = summary.cast;
+  const auto lines =
+      BottleLogLines(state, settings.CastNumber, host.dialogs, summary, bottleFilePath);
+  if (!lines) return result;
 
-  const std::string logDirectory = state.settings.CruiseDataPath + "logs\\";
-  if (!LogDirectoryPresent(host, logDirectory)) return false;
+  const std::string logDirectory = settings.CruiseDataPath + "logs\\";
+  if (!LogDirectoryPresent(host, logDirectory)) return result;
   const std::string logPath = logDirectory + castName + ".log";
   if (host.files.Exists(logPath) &&
       !host.dialogs.AskYesNo(logPath + " exists! Overwrite? Y/N",
                              "File already exists?  Overwrite it? Y/N", true)) {
-    return true;
+    result.written = true;
+    return result;
   }
-  return WriteNewLog(host, logPath, *lines);
+  result.written = WriteNewLog(host, logPath, *lines);
+  return result;
 }
 
 }  // namespace tv

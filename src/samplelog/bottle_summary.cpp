@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "header/text_ops.h"
 #include "samplelog/read_lines.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -1,10 +1,10 @@
 #include "samplelog/event_row.h"
 
 #include "header/header_reader.h"
-#include "header/numbers.h"
-#include "header/pad_text.h"
-#include "header/text_ops.h"
 #include "samplelog/read_lines.h"
+#include "text/numbers.h"
+#include "text/pad_text.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
@@ -55,11 +55,10 @@ bool NavigationLine(Host& host, const std::string& path, std::string& line) {
 
 }  // namespace
 
-void ComposeCtdAtDepthEvent(RunState& state, Host& host, std::string& row,
-                            const std::vector<std::string>& headerLines) {
-  const Settings& settings = state.settings;
-  state.EventsDir = settings.CruiseDataPath + "events\\";
-  const std::string eventFile = state.EventsDir + settings.CruiseDesignation + "CTDATDEPTH.csv";
+void ComposeCtdAtDepthEvent(SampleLogState& state, const SampleLogSettings& settings, Host& host,
+                            std::string& row, const std::vector<std::string>& headerLines) {
+  const std::string eventsDir = settings.CruiseDataPath + "events\\";
+  const std::string eventFile = eventsDir + settings.CruiseDesignation + "CTDATDEPTH.csv";
   std::string cast = settings.CastNumber;
   PadText(cast, 3, "L", "0");
   const std::string castPath = settings.DataDir + settings.CruiseDesignation + cast;
@@ -81,16 +80,14 @@ void ComposeCtdAtDepthEvent(RunState& state, Host& host, std::string& row,
   state.Longitude = FormatNumber(Coordinate(fields[2], 3, true), "####.####");
 
   // Scans no line: it only resets the header row's first field.
-  state.HeaderCheckFailed = false;
-  ReadHeaderFile(state, host.dialogs, headerLines, 0, state.sampleTable);
-  if (state.HeaderCheckFailed) return;
+  SampleRow& header = state.sampleTable[0];
+  if (!ReadHeaderFile(host.dialogs, headerLines, 0, header)) return;
 
-  const SampleRow& header = state.sampleTable[0];
-  const std::string station = ReplaceAll(Trim(header[9]), " ", ",");
+  const std::string station = ReplaceAll(Trim(header[kStation]), " ", ",");
   const DateTime now = host.clock.Now();
   row = settings.CruiseDesignation + ",," + station + "," + station + "," + FormatDate(now) + "," +
         LongTime(now) + "," + state.Latitude + "," + state.Longitude + ",CTD,CTD AT DEPTH," +
-        Trim(header[11]) + "," + DayMonthYearTime(header[5]) + ",," + Trim(header[10]);
+        Trim(header[kOperator]) + "," + DayMonthYearTime(header[kUtc]) + ",," + Trim(header[kCast]);
 }
 
 }  // namespace tv

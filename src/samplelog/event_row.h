@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "state/run_state.h"
+#include "samplelog/sample_log_state.h"
 
 namespace tv {
 
 // The "CTD AT DEPTH" row that heads a new sample log: the cruise event file's first line, else
 // one composed from the navigation and header files, else the template row. row holds the
-// pending event row on entry. headerLines are those the sample log builder read.
-void ComposeCtdAtDepthEvent(RunState& state, Host& host, std::string& row,
-                            const std::vector<std::string>& headerLines);
+// pending event row on entry. headerLines are those the sample log builder read. A row composed
+// from the navigation file sets state's latitude and longitude.
+void ComposeCtdAtDepthEvent(SampleLogState& state, const SampleLogSettings& settings, Host& host,
+                            std::string& row, const std::vector<std::string>& headerLines);
 
 // Rows of fields cut from comma-separated texts, at most 33 fields a row.
 using SplitRow = std::array<std::string, 33>;

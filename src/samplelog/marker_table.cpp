@@ -4,9 +4,9 @@
 #include <cctype>
 #include <set>
 
-#include "header/day_time_stamp.h"
-#include "header/text_ops.h"
 #include "samplelog/read_lines.h"
+#include "text/day_time_stamp.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
@@ -35,22 +35,22 @@ const std::string kSigmaAcute = "ma-\xE9";
 
 std::vector<MarkerColumn> MarkerColumns() {
   std::vector<MarkerColumn> columns = {
-      {3, 7, {{"latitude", 1}}},
-      {4, 9, {{"LONGITUDE", 2, true}}},
-      {5, 8, {{"depSM", 5}, {"Press", 0}, {"prDM", 6}}},
-      {6, 8, {{"TempP90M", 0}, {"t0", 3}}},
-      {7, 7, {{"SalnP", 0}, {"sal00", 3}}},
-      {8, 7, {{"ma-th00", 0}, {kSigmaAcute + "00", 3}}},
-      {9, 8, {{"TempS90M", 0}, {"t1", 3}}},
-      {10, 7, {{"SalnS", 0}, {"sal11", 3}}},
-      {11, 7, {{"ma-th11", 0}, {kSigmaAcute + "11", 3}}},
-      {12, 6, {{"x0ML/L", 3}}},
+      {kLatitude, 7, {{"latitude", 1}}},
+      {kLongitude, 9, {{"LONGITUDE", 2, true}}},
+      {kDepthOrPressure, 8, {{"depSM", 5}, {"Press", 0}, {"prDM", 6}}},
+      {kPrimaryTemperature, 8, {{"TempP90M", 0}, {"t0", 3}}},
+      {kPrimarySalinity, 7, {{"SalnP", 0}, {"sal00", 3}}},
+      {kPrimaryDensity, 7, {{"ma-th00", 0}, {kSigmaAcute + "00", 3}}},
+      {kSecondaryTemperature, 8, {{"TempS90M", 0}, {"t1", 3}}},
+      {kSecondarySalinity, 7, {{"SalnS", 0}, {"sal11", 3}}},
+      {kSecondaryDensity, 7, {{"ma-th11", 0}, {kSigmaAcute + "11", 3}}},
+      {kOxygen, 6, {{"x0ML/L", 3}}},
   };
-  for (int volt = 0; volt <= 6; ++volt) {
+  for (int volt = 0; volt <= kVoltage6 - kVoltage0; ++volt) {
     const std::string digit = std::to_string(volt);
-    columns.push_back({13 + volt, 6, {{"Volt#" + digit, 0}, {"v" + digit, 7}}});
+    columns.push_back({kVoltage0 + volt, 6, {{"Volt#" + digit, 0}, {"v" + digit, 7}}});
   }
-  columns.push_back({20, 7, {{"SPFluor", 0}, {"flSP", 5}}});
+  columns.push_back({kFluorescence, 7, {{"SPFluor", 0}, {"flSP", 5}}});
   return columns;
 }
 
@@ -120,36 +120,39 @@ void FillFromDataLine(SampleRow& row, const std::vector<ColumnPlace>& places,
 }
 
 // The "CTD AT DEPTH" event row for the cast, from marker 1 and the header's station.
-std::string EventRowFromMarkerOne(RunState& state, Host& host, const SampleTable& table) {
+std::string EventRowFromMarkerOne(const Clock& clock, const std::string& cruiseDesignation,
+                                  const SampleTable& table) {
   const SampleRow& marker = table[1];
+  const std::string& markTime = marker[kMarkTime];
   std::string stamp;
   std::string timeText;
-  DayTimeStamp(marker[2], stamp, timeText, host.clock);
-  state.DayTimeStampText = stamp;
+  DayTimeStamp(markTime, stamp, timeText, clock);
 
-  std::string station = ReplaceAll(table[0][9], " ", ",");
+  std::string station = ReplaceAll(table[0][kStation], " ", ",");
   if (!Contains(station, ",")) station += ",";
-  const int colon = Find(marker[2], ":");
-  const std::string date = Trim(Left(marker[2], std::max(colon - 3, 0)));
-  const std::string time = Right(marker[2], 8);
+  const int colon = Find(markTime, ":");
+  const std::string date = Trim(Left(markTime, std::max(colon - 3, 0)));
+  const std::string time = Right(markTime, 8);
 
-  return state.settings.CruiseDesignation + "," + stamp + "," + station + ",,," + date + "," +
-         time + "," + marker[3] + "," + marker[4] + ",CTD,CTD AT DEPTH,,,,";
+  return cruiseDesignation + "," + stamp + "," + station + ",,," + date + "," + time + "," +
+         marker[kLatitude] + "," + marker[kLongitude] + ",CTD,CTD AT DEPTH,,,,";
 }
 
 }  // namespace
 
-void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>& lines,
-                     int lastIndex, SampleTable& table) {
+std::optional<std::string> ReadMarkerTable(Host& host, const std::string& cruiseDesignation,
+                                           const std::vector<std::string>& lines, int lastIndex,
+                                           SampleTable& table) {
   for (int row = 1; row <= kLastTableRow; ++row) table[row] = SampleRow{};
   lastIndex = std::min(lastIndex, static_cast<int>(lines.size()) - 1);
-  if (lastIndex < 2) return;
+  if (lastIndex < 2) return std::nullopt;
   const std::vector<ColumnPlace> places = ColumnPlaces(lines[1]);
 
   // A damaged file can repeat a bad mark line thousands of times: each kind of problem is
   // reported for its first few lines and then counted, not put to the operator line by line.
   int unreadable = 0;
   std::set<int> beyondLog;
+  std::optional<std::string> eventRow;
   int index = 2;
   while (index <= lastIndex) {
     const std::string& line = lines[index];
@@ -168,10 +171,10 @@ void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>
       if (row > kLastLoggedRow) beyondLog.insert(row);
       if (row <= kLastTableRow) {
         SampleRow& cells = table[row];
-        cells[1] = numberText;
-        cells[2] = Mid(line, Find(line, "is") + 3);
+        cells[kMarkerNumber] = numberText;
+        cells[kMarkTime] = Mid(line, Find(line, "is") + 3);
         if (hasData) FillFromDataLine(cells, places, lines[index + 1]);
-        if (row == 1) state.PendingEventRow = EventRowFromMarkerOne(state, host, table);
+        if (row == 1) eventRow = EventRowFromMarkerOne(host.clock, cruiseDesignation, table);
       }
     }
     index += hasData ? 2 : 1;
@@ -183,11 +186,13 @@ void ReadMarkerTable(RunState& state, Host& host, const std::vector<std::string>
   if (unreadable > kUnreadableReported)
     host.dialogs.Report(std::to_string(unreadable - kUnreadableReported) +
                         " more unreadable marker numbers left out of the sample log");
+  return eventRow;
 }
 
-void ReadMarkerTable(RunState& state, Host& host, std::string_view bytes, SampleTable& table) {
+std::optional<std::string> ReadMarkerTable(Host& host, const std::string& cruiseDesignation,
+                                           std::string_view bytes, SampleTable& table) {
   const std::vector<std::string> lines = SplitLines(bytes, {.skipBlank = true});
-  ReadMarkerTable(state, host, lines, static_cast<int>(lines.size()) - 1, table);
+  return ReadMarkerTable(host, cruiseDesignation, lines, static_cast<int>(lines.size()) - 1, table);
 }
 
 }  // namespace tv

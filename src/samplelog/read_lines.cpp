@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

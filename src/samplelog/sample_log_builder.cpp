@@ -4,12 +4,12 @@
 
 #include "header/header_lines.h"
 #include "header/header_reader.h"
-#include "header/text_ops.h"
 #include "samplelog/bottle_log.h"
 #include "samplelog/event_row.h"
 #include "samplelog/log_file.h"
 #include "samplelog/marker_table.h"
 #include "samplelog/read_lines.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
@@ -58,46 +58,56 @@ void AddRow(std::vector<std::string>& lines, const SampleRow& row) {
 
 }  // namespace
 
-bool BuildSampleLog(RunState& state, Host& host, const std::string& castName,
-                    bool deepBottleFirst) {
-  const Settings& settings = state.settings;
-  state.SourceKind.clear();
-  state.LogDir = settings.CruiseDataPath + "LOGS\\";
+SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& settings, Host& host,
+                               const std::string& castName, bool deepBottleFirst) {
+  std::string sourceKind;
+  const std::string logDir = settings.CruiseDataPath + "LOGS\\";
+  const auto done = [&](SampleLogResult result) {
+    result.SourceKind = sourceKind;
+    result.LogDir = logDir;
+    return result;
+  };
+  const auto written = [&](bool ok) {
+    SampleLogResult result;
+    result.written = ok;
+    return done(result);
+  };
 
   const std::string markerFile = CastFile(host, settings.DataDir, castName, ".MRK");
-  if (!markerFile.empty()) state.SourceKind = "MRK";
+  if (!markerFile.empty()) sourceKind = "MRK";
   // The bottle summary is only looked for when there is no marker file, which comes first.
   const std::string bottleFile =
       markerFile.empty() ? Found(host, settings.DataDir, castName + ".BTL") : "";
-  if (!bottleFile.empty()) state.SourceKind = "BTL";
+  if (!bottleFile.empty()) sourceKind = "BTL";
   const std::string headerFile = CastFile(host, settings.DataDir, castName, ".HDR");
   if (headerFile.empty()) {
     host.dialogs.Report("Unable to find file " + castName + ".HDR");
-    return false;
+    return written(false);
   }
-  state.SourceKind += "HDR";
+  sourceKind += "HDR";
 
   std::vector<std::string> markerLines;
-  if (Contains(state.SourceKind, "MRK")) {
-    if (!ReadLines(host, markerFile, markerLines, {.skipBlank = true})) return false;
-  } else if (Contains(state.SourceKind, "BTL")) {
-    return BuildLogFromBottleFile(state, host, bottleFile, castName);
+  if (Contains(sourceKind, "MRK")) {
+    if (!ReadLines(host, markerFile, markerLines, {.skipBlank = true})) return written(false);
+  } else if (Contains(sourceKind, "BTL")) {
+    return done(BuildLogFromBottleFile(state, settings, host, bottleFile, castName));
   }
   std::vector<std::string> headerLines;
   if (!ReadHeaderLines(host.files, headerFile, headerLines)) {
     host.dialogs.Report("Unable to read file " + headerFile);
-    return false;
+    return written(false);
   }
 
-  state.HeaderCheckFailed = false;
-  ReadHeaderFile(state, host.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
-                 state.sampleTable);
-  if (state.HeaderCheckFailed) return false;
-  ReadMarkerTable(state, host, markerLines, static_cast<int>(markerLines.size()) - 1,
-                  state.sampleTable);
+  SampleTable& table = state.sampleTable;
+  if (!ReadHeaderFile(host.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
+                      table[0]))
+    return written(false);
+  if (auto eventRow = ReadMarkerTable(host, settings.CruiseDesignation, markerLines,
+                                      static_cast<int>(markerLines.size()) - 1, table))
+    state.PendingEventRow = *eventRow;
 
-  const std::string logPath = LogPath(state.LogDir, castName);
-  if (!LogDirectoryPresent(host, state.LogDir)) return false;
+  const std::string logPath = LogPath(logDir, castName);
+  if (!LogDirectoryPresent(host, logDir)) return written(false);
   bool fromEmpty = true;
   if (host.files.Exists(logPath))
     fromEmpty = host.dialogs.AskYesNo(logPath + " exists! Overwrite? Y/N",
@@ -106,19 +116,18 @@ bool BuildSampleLog(RunState& state, Host& host, const std::string& castName,
   std::vector<std::string> lines;
   if (fromEmpty) {
     std::string eventRow = state.PendingEventRow;
-    ComposeCtdAtDepthEvent(state, host, eventRow, headerLines);
+    ComposeCtdAtDepthEvent(state, settings, host, eventRow, headerLines);
     lines.push_back(eventRow);
   }
-  const SampleTable& table = state.sampleTable;
   AddRow(lines, table[0]);
   for (int sample = 1; sample <= kLastSampleRow; ++sample)
     AddRow(lines, table[deepBottleFirst ? sample : kLastSampleRow + 1 - sample]);
 
   if (fromEmpty) {
     state.PendingEventRow.clear();
-    return WriteNewLog(host, logPath, lines);
+    return written(WriteNewLog(host, logPath, lines));
   }
-  return AppendToLog(host, logPath, lines);
+  return written(AppendToLog(host, logPath, lines));
 }
 
 }  // namespace tv

@@ -1,5 +1,5 @@
-#include "header/text_ops.h"
 #include "samplelog/event_row.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -1,6 +1,6 @@
 #include "term/terminal_dialogs.h"
 
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "app/program.h"
-#include "header/text_ops.h"
 #include "platform/partial_name.h"
 #include "term/terminal_dialogs.h"
 #include "term/terminal_windows.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

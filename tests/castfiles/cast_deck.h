@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "state/run_state.h"
+#include "castfiles/settings.h"
 #include "support/deck_cast.h"
 #include "support/ship.h"
 

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <algorithm>
+#include <memory>
 
 #include "header/header_reader.h"
 #include "support/scripted_dialogs.h"
@@ -95,18 +94,15 @@ TEST(ReadHeaderLines, GivesTheReaderTheOperatorLinesOfALongHeader) {
   dir.Write("d/1711SR/1711005.hdr", WithOperatorLinesLast(Fixture("C3_v49_13.hdr")));
   Lines lines;
   ASSERT_TRUE(ReadHeaderLines(files, "D:\\1711SR\\1711005.hdr", lines));
-  RunState state;
   test::ScriptedDialogs dialogs;
-  // On the heap: clang 14 cannot brace-initialise a table of this size.
-  const auto table = std::make_unique<SampleTable>();
-  SampleTable& header = *table;
+  SampleRow header{};
 
-  ReadHeaderFile(state, dialogs, lines, static_cast<int>(lines.size()) - 1, header);
+  const bool passed = ReadHeaderFile(dialogs, lines, static_cast<int>(lines.size()) - 1, header);
 
-  EXPECT_EQ(header[0][8], "Year 2013: week 49");
-  EXPECT_EQ(header[0][9], "C3");
+  EXPECT_EQ(header[kCruise], "Year 2013: week 49");
+  EXPECT_EQ(header[kStation], "C3");
   // "C3" is too short for a station: the check that a cut header skipped now runs.
-  EXPECT_TRUE(state.HeaderCheckFailed);
+  EXPECT_FALSE(passed);
   EXPECT_EQ(dialogs.Texts(), Lines{"HDR Station = C3, please correct and rerun Tidevault..."});
 }
 

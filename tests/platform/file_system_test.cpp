@@ -100,6 +100,31 @@ TEST(HoldsAnyFileTest, TellsAFileBelowFromEmptyFolders) {
   EXPECT_TRUE(files.HoldsAnyFile("D:\\"));
 }
 
+TEST(MakeDirectoryTest, MakesOneDirectoryOrSaysWhyNot) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.MakeDir("k/1711SR");
+  dir.Write("k/1711SR/MRK", "a file where a directory should be");
+  std::string reason;
+
+  EXPECT_TRUE(files.MakeDirectory("K:\\1711sr\\CTD\\", &reason)) << reason;
+  EXPECT_TRUE(files.IsDirectory("K:\\1711SR\\CTD\\"));  // made below the parent as it is named
+  EXPECT_TRUE(files.MakeDirectory("K:\\1711SR\\ctd", &reason)) << "already there";
+  EXPECT_TRUE(reason.empty());
+
+  struct Case {
+    std::string path;
+    std::string why;
+  };
+  for (const Case& c : {Case{"K:\\1711SR\\MRK\\", "a file has the name"},
+                        Case{"K:\\gone\\CTD\\", "the parent is missing"}}) {
+    reason.clear();
+    EXPECT_FALSE(files.MakeDirectory(c.path, &reason)) << c.why;
+    EXPECT_FALSE(reason.empty()) << c.why;  // the system's own words
+  }
+  EXPECT_FALSE(files.MakeDirectory("K:\\gone\\CTD\\"));  // the reason is optional
+}
+
 TEST(TextFileTest, ReadsEveryLineEndAndKeepsBytes) {
   TempDir dir;
   FileSystem files(dir.Drives());

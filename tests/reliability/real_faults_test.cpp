@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -93,6 +95,23 @@ TEST_F(RealFault, NetworkDriveMissing) {
   EXPECT_FALSE(std::filesystem::exists(ship.dir / "q"));
   EXPECT_EQ(test::ListArchive(ship.dir / "c/TEMP/1711001.zip").exitCode, 0);
   EXPECT_EQ(test::ListArchive(ship.dir / "k/1711SR/1711001.zip").exitCode, 0);
+  ExpectEndedInOrder();
+}
+
+// A file stands where the cruise CTD directory is to be made: the copies fail, and their line in
+// the notice says in the system's own words why the directory is not there.
+TEST_F(RealFault, CtdDirectoryThatCannotBeMade) {
+  ship.dir.Write("q/CODES/2017/1711/CTD", "a file, not a directory");
+
+  RunAutomatically();
+
+  const std::string line = TargetLineOf("Cruise CTD\\ copies");
+  EXPECT_NE(line.find("FAILED"), std::string::npos) << line;
+  EXPECT_NE(line.find("(cannot make Q:\\CODES\\2017\\1711\\CTD\\: " +
+                      std::string(std::strerror(EEXIST)) + ")"),
+            std::string::npos)
+      << line;
+  EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/CTD"), "a file, not a directory");
   ExpectEndedInOrder();
 }
 

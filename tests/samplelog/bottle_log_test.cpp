@@ -83,7 +83,7 @@ struct BottleRun : SampleLogRun {
     const std::string log = Cruise("logs/1711005.log");
     if (built_) std::filesystem::remove(temp / log);
     const std::string before = temp.Exists(log) ? temp.Read(log) : "";
-    BuildLogFromBottleFile(state, host, "D:\\1711SR\\" + name, "1711005");
+    Keep(BuildLogFromBottleFile(state, settings, host, "D:\\1711SR\\" + name, "1711005"));
     built_ = temp.Exists(log) && temp.Read(log) != before;
     return Lines(log);
   }
@@ -112,7 +112,7 @@ TEST(BuildLogFromBottleFile, WritesCastLineStartRowAndBottleRows) {
                      " 2, Jul 15 2019 12:19:58,32 50.12 N,117 15.34 W,-1.3 ,10.001 ,05.5000 ,"
                      "00.0000 ,,,,0.000 ,,,,,,,,,,,*,"}));
   // Values that later steps read.
-  EXPECT_EQ(run.state.settings.CastNumber, "007");
+  EXPECT_EQ(run.settings.CastNumber, "007");
   EXPECT_EQ(run.state.Latitude, "32 50.12 N");
   EXPECT_EQ(run.state.Longitude, "117 15.34 W");
   EXPECT_EQ(run.state.Operator, "JRW");
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BuildLogFromBottleFile, KeepsEarlierValuesForKeysTheHeaderLacks) {
   BottleRun run;
-  run.state.settings.CastNumber = "006";
+  run.settings.CastNumber = "006";
   run.state.Latitude = "32 49.00 N";
   run.state.Operator = "ABC";
   const auto log =
@@ -281,7 +281,7 @@ TEST(BuildLogFromBottleFile, ReportsAFileThatEndsBeforeItsTable) {
       "D:\\1711SR\\1711005.BTL ends before its bottle table, sample log not written";
   EXPECT_EQ(run.dialogs.Texts(), (std::vector<std::string>{message, message, message}));
   EXPECT_EQ(run.temp.Read(run.Cruise("logs/1711005.log")), "earlier log\r\n");
-  EXPECT_EQ(run.state.settings.CastNumber, "007");
+  EXPECT_EQ(run.settings.CastNumber, "007");
 }
 
 TEST(BuildLogFromBottleFile, RewritesTheLogFromScratchOnYes) {
@@ -307,17 +307,18 @@ TEST(BuildLogFromBottleFile, KeepsTheLogOfTheCastOnNo) {
 // log of another cast is never touched.
 TEST(BuildLogFromBottleFile, NamesTheLogAfterItsCastNotTheRunsFirstCast) {
   BottleRun run;
-  run.state.BaseName = "1711001";
   run.temp.Write(run.Cruise("logs/1711001.log"), "cast 1\r\n");
   run.temp.Write(run.Data("1711002.BTL"), BottleFile(kHeader, AtPositions({1})));
-  EXPECT_TRUE(BuildLogFromBottleFile(run.state, run.host, "D:\\1711SR\\1711002.BTL", "1711002"));
+  EXPECT_TRUE(BuildLogFromBottleFile(run.state, run.settings, run.host, "D:\\1711SR\\1711002.BTL",
+                                     "1711002")
+                  .written);
   EXPECT_EQ(run.temp.Read(run.Cruise("logs/1711001.log")), "cast 1\r\n");
   EXPECT_EQ(run.Lines(run.Cruise("logs/1711002.log")).size(), 3u);
 }
 
 TEST(BuildLogFromBottleFile, ReportsAMissingLogDirectory) {
   BottleRun run;
-  run.state.settings.CruiseDataPath = "Q:\\gone\\";
+  run.settings.CruiseDataPath = "Q:\\gone\\";
   run.Build(BottleFile(kHeader, AtPositions({1})));
   EXPECT_EQ(run.dialogs.Texts(),
             (std::vector<std::string>{
@@ -336,7 +337,7 @@ TEST(BuildLogFromBottleFile, KeepsTheOldLogWhenWritingFails) {
     Host host{files, run.launcher, run.clock, run.dialogs};
     faults.FailOperation(failing);
     run.dialogs.Then(Answer::Yes);  // "exists! Overwrite?"
-    BuildLogFromBottleFile(run.state, host, "D:\\1711SR\\1711005.BTL", "1711005");
+    BuildLogFromBottleFile(run.state, run.settings, host, "D:\\1711SR\\1711005.BTL", "1711005");
     if (faults.Failed().empty()) break;  // every operation has failed once
     const std::string log = run.temp.Read(run.Cruise("logs/1711005.log"));
     EXPECT_TRUE(log == "old log\r\n" || log.size() > 300) << faults.Failed();

@@ -25,15 +25,15 @@ struct EventRun : SampleLogRun {
                    "** Cast: 005",
                    "** Operator: JRW",
                    "* System UTC = Jul 15 2019 12:20:05"};
-    ReadHeaderFile(state, dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
-                   state.sampleTable);
+    EXPECT_TRUE(ReadHeaderFile(dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
+                               state.sampleTable[0]));
   }
   void WithNavigation(const std::string& position) {
     temp.Write(Data("1711005.nav"), CrLf({"Date Time, Latitude, Longitude", position}));
   }
   std::string Compose(const std::string& pending = "pending row") {
     std::string row = pending;
-    ComposeCtdAtDepthEvent(state, host, row, headerLines);
+    ComposeCtdAtDepthEvent(state, settings, host, row, headerLines);
     return row;
   }
 };
@@ -45,7 +45,6 @@ TEST(ComposeCtdAtDepthEvent, TakesTheEventFileFirstLineAsItStands) {
   run.temp.Write(run.Cruise("events/1711CTDATDEPTH.csv"),
                  CrLf({"Cruise,Event,Station,Line", "1711,196.1,93.3,26.7"}));
   EXPECT_EQ(run.Compose(), "Cruise,Event,Station,Line");
-  EXPECT_EQ(run.state.EventsDir, "K:\\1711SR\\events\\");
   EXPECT_TRUE(run.dialogs.messages.empty());
 }
 
@@ -59,7 +58,6 @@ TEST(ComposeCtdAtDepthEvent, ComposesTheRowFromNavigationAndHeader) {
   EXPECT_EQ(run.state.Latitude, "32.8353");
   EXPECT_EQ(run.state.Longitude, "-117.2557");
   EXPECT_EQ(run.state.sampleTable[0][1], " 0");
-  EXPECT_FALSE(run.state.HeaderCheckFailed);
   EXPECT_TRUE(run.dialogs.messages.empty());
 }
 

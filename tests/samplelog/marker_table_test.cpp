@@ -27,7 +27,9 @@ std::vector<std::string> FixtureLines(const std::string& name) {
 
 struct MarkerRun : SampleLogRun {
   void Read(const std::vector<std::string>& lines) {
-    ReadMarkerTable(state, host, lines, static_cast<int>(lines.size()) - 1, state.sampleTable);
+    if (auto row = ReadMarkerTable(host, settings.CruiseDesignation, lines,
+                                   static_cast<int>(lines.size()) - 1, state.sampleTable))
+      state.PendingEventRow = *row;
   }
   const SampleRow& Row(int row) const { return state.sampleTable[row]; }
   std::vector<std::string> Cells(int row, int from, int to) const {
@@ -122,7 +124,6 @@ TEST(ReadMarkerTable, ComposesTheEventRowFromMarkerOne) {
   EXPECT_EQ(run.state.PendingEventRow,
             "1711,196.125000,093.3,026.7,,,Jul 15 2019,12:34:56,32.8353,-117.2557,"
             "CTD,CTD AT DEPTH,,,,");
-  EXPECT_EQ(run.state.DayTimeStampText, "196.125000");
 
   // A station of one number still gives two fields.
   run.state.sampleTable[0][9] = "CalCOFI90";

@@ -43,7 +43,7 @@ struct BuilderRun : SampleLogRun {
     Place("1711005.nav", cast + ".nav");
   }
   void Build(const std::string& castName = "1711005", bool deepBottleFirst = true) {
-    BuildSampleLog(state, host, castName, deepBottleFirst);
+    Keep(BuildSampleLog(state, settings, host, castName, deepBottleFirst));
   }
   std::vector<std::string> Log(const std::string& name = "1711005.Log") const {
     return Lines(Cruise("LOGS/" + name));
@@ -56,8 +56,8 @@ TEST(BuildSampleLog, WritesEventRowHeaderRowAndMarkerRows) {
   run.Build();
   EXPECT_EQ(run.Log(),
             (std::vector<std::string>{kEventRow, kHeaderRow, kMarker1, kMarker2, kMarker3}));
-  EXPECT_EQ(run.state.SourceKind, "MRKHDR");
-  EXPECT_EQ(run.state.LogDir, "K:\\1711SR\\LOGS\\");
+  EXPECT_EQ(run.result.SourceKind, "MRKHDR");
+  EXPECT_EQ(run.result.LogDir, "K:\\1711SR\\LOGS\\");
   EXPECT_EQ(run.state.PendingEventRow, "");
   EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711005.Log.tmp")));
   EXPECT_TRUE(run.dialogs.messages.empty());
@@ -76,7 +76,7 @@ TEST(BuildSampleLog, FindsMarkerAndHeaderFilesNamedWithB) {
   run.Place("1711005.mrk", "1711005B.MRK");
   run.Place("1711005.hdr", "1711005B.HDR");
   run.Build();
-  EXPECT_EQ(run.state.SourceKind, "MRKHDR");
+  EXPECT_EQ(run.result.SourceKind, "MRKHDR");
   // No navigation file: the template row heads the log.
   EXPECT_EQ(run.Log(), (std::vector<std::string>{"  1507OC,,,,,,,,,,CTD,CTD AT DEPTH,,,,",
                                                  kHeaderRow, kMarker1, kMarker2, kMarker3}));
@@ -97,9 +97,9 @@ TEST(BuildSampleLog, PrefersTheMarkerFileToTheBottleFile) {
   run.temp.MakeDir(run.Cruise("logs"));
   run.temp.Write(run.Data("1711005.BTL"), SampleLogRun::Fixture("seabird/bottletest.btl"));
   run.Build();
-  EXPECT_EQ(run.state.SourceKind, "MRKHDR");
+  EXPECT_EQ(run.result.SourceKind, "MRKHDR");
   EXPECT_EQ(run.Log()[2], kMarker1);
-  EXPECT_EQ(run.state.settings.CastNumber, "005");
+  EXPECT_EQ(run.settings.CastNumber, "005");
 }
 
 TEST(BuildSampleLog, HandsABottleOnlyCastToTheBottleSummaryLog) {
@@ -107,9 +107,8 @@ TEST(BuildSampleLog, HandsABottleOnlyCastToTheBottleSummaryLog) {
   run.Place("1711005.hdr", "1711005.hdr");
   run.temp.Write(run.Data("1711005.btl"),
                  SampleLogRun::Fixture("seabird/km1312_s51_c01_ctd059.btl"));
-  run.state.BaseName = "1711099";  // left by an earlier cast: the log is named after this one
   run.Build();
-  EXPECT_EQ(run.state.SourceKind, "BTLHDR");
+  EXPECT_EQ(run.result.SourceKind, "BTLHDR");
   EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711099.log")));
   const auto log = run.Lines(run.Cruise("LOGS/1711005.log"));
   ASSERT_EQ(log.size(), 26u);
@@ -122,7 +121,7 @@ TEST(BuildSampleLog, WritesTheHeaderRowWhenThereIsOnlyAHeader) {
   run.Place("1711005.hdr", "1711005.hdr");
   run.state.sampleTable[3][1] = "left from the cast before";
   run.Build();
-  EXPECT_EQ(run.state.SourceKind, "HDR");
+  EXPECT_EQ(run.result.SourceKind, "HDR");
   EXPECT_EQ(run.Log(),
             (std::vector<std::string>{"  1507OC,,,,,,,,,,CTD,CTD AT DEPTH,,,,", kHeaderRow}));
 }
@@ -132,7 +131,7 @@ TEST(BuildSampleLog, StopsWithoutAHeaderFile) {
   run.Place("1711005.mrk", "1711005.mrk");
   run.Build();
   EXPECT_EQ(run.dialogs.Texts(), (std::vector<std::string>{"Unable to find file 1711005.HDR"}));
-  EXPECT_EQ(run.state.SourceKind, "MRK");
+  EXPECT_EQ(run.result.SourceKind, "MRK");
   EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711005.Log")));
 }
 
@@ -175,7 +174,7 @@ TEST(BuildSampleLog, AnOverwriteThatFailsKeepsTheOldLog) {
     FaultPlan faults;
     FileSystem files{run.temp.Drives(), &faults};
     Host host{files, run.launcher, run.clock, run.dialogs.Then(tv::Answer::Yes)};
-    BuildSampleLog(run.state, host, "1711005", true);
+    BuildSampleLog(run.state, run.settings, host, "1711005", true);
     for (std::size_t i = 0; i < faults.Operations().size(); ++i)
       if (faults.Operations()[i].find("1711005.Log.tmp") != std::string::npos)
         onNewLog.push_back(static_cast<int>(i) + 1);
@@ -189,7 +188,7 @@ TEST(BuildSampleLog, AnOverwriteThatFailsKeepsTheOldLog) {
     faults.FailOperation(failing);
     FileSystem files{run.temp.Drives(), &faults};
     Host host{files, run.launcher, run.clock, run.dialogs.Then(tv::Answer::Yes)};
-    BuildSampleLog(run.state, host, "1711005", true);
+    BuildSampleLog(run.state, run.settings, host, "1711005", true);
     EXPECT_EQ(run.temp.Read(run.Cruise("LOGS/1711005.Log")), "earlier log\r\n") << faults.Failed();
     EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711005.Log.tmp"))) << faults.Failed();
     EXPECT_EQ(run.dialogs.Texts().back(),
@@ -216,7 +215,7 @@ TEST(BuildSampleLog, LeavesNoRowsOfTheCastBefore) {
   run.PlaceCast();
   run.Build();
   // The next cast has two markers where this one had three.
-  run.state.settings.CastNumber = "006";
+  run.settings.CastNumber = "006";
   run.Place("1711006.mrk", "1711006.mrk");
   run.Place("1711005.hdr", "1711006.hdr");
   run.Build("1711006");
@@ -275,7 +274,7 @@ TEST(BuildSampleLog, ReportsAMissingOrEmptyLogDirectory) {
     BuilderRun run;
     run.PlaceCast();
     for (const auto& folder : c.folders) run.temp.MakeDir(folder);
-    run.state.settings.CruiseDataPath = c.cruisePath;
+    run.settings.CruiseDataPath = c.cruisePath;
     run.Build();
     EXPECT_EQ(run.dialogs.Texts(),
               (std::vector<std::string>{"Cant Find log directory " + std::string(c.cruisePath) +
@@ -288,7 +287,7 @@ TEST(BuildSampleLog, ReportsAMissingOrEmptyLogDirectory) {
 TEST(BuildSampleLog, FindsTheLogDirectoryInAnyLetterCase) {
   BuilderRun run("logs");
   run.PlaceCast();
-  run.state.settings.CruiseDataPath = "K:\\1711sr\\";
+  run.settings.CruiseDataPath = "K:\\1711sr\\";
   run.Build();
   EXPECT_EQ(run.Lines(run.Cruise("logs/1711005.Log")).size(), 5u);
   EXPECT_TRUE(run.dialogs.messages.empty());

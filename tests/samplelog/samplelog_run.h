@@ -7,7 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/process.h"
-#include "state/run_state.h"
+#include "samplelog/sample_log_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -22,14 +22,19 @@ struct SampleLogRun {
   FixedClock clock{DateTime{2019, 7, 15, 12, 50, 0}};
   ScriptedDialogs dialogs;
   Host host{files, launcher, clock, dialogs};
-  RunState state;
+  SampleLogSettings settings{.CruiseDesignation = "1711",
+                             .DataDir = "D:\\1711SR\\",
+                             .CruiseDataPath = "K:\\1711SR\\",
+                             .CastNumber = "005"};
+  SampleLogState state;
+  SampleLogResult result;
 
-  SampleLogRun() {
-    state.settings.CruiseDesignation = "1711";
-    state.settings.DataDir = "D:\\1711SR\\";
-    state.settings.CastNumber = "005";
-    state.settings.CruiseDataPath = "K:\\1711SR\\";
-    state.BaseName = "1711005";
+  // Keeps a build's result; a bottle summary's cast stands for the cast number from then on, as
+  // the program takes it.
+  const SampleLogResult& Keep(SampleLogResult built) {
+    result = std::move(built);
+    if (result.castNumber) settings.CastNumber = *result.castNumber;
+    return result;
   }
 
   // Host path of a file in the data directory, the cruise directory and the fixtures.

@@ -1,4 +1,4 @@
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

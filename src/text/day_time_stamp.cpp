@@ -1,11 +1,11 @@
-#include "header/day_time_stamp.h"
+#include "text/day_time_stamp.h"
 
 #include <cctype>
 #include <vector>
 
-#include "header/numbers.h"
-#include "header/pad_text.h"
-#include "header/text_ops.h"
+#include "text/numbers.h"
+#include "text/pad_text.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -1,6 +1,6 @@
-#include "header/pad_text.h"
+#include "text/pad_text.h"
 
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 

@@ -1,4 +1,4 @@
-#include "header/day_time_stamp.h"
+#include "text/day_time_stamp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "header/numbers.h"
-#include "header/pad_text.h"
-#include "header/text_ops.h"
+#include "text/numbers.h"
+#include "text/pad_text.h"
+#include "text/text_ops.h"
 
 namespace tv {
 namespace {

@@ -1,10 +1,10 @@
-#include "header/numbers.h"
+#include "text/numbers.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "header/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
