@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
   static const std::map<std::string, std::set<std::string>> allowed{
       {"platform", {}},
-      {"text", {}},
+      {"text", {"platform"}},
       {"header", {"text", "platform"}},
       {"castfiles", {"header", "text", "platform"}},
       {"samplelog", {"header", "text", "platform"}},
