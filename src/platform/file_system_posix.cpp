@@ -62,17 +62,26 @@ bool IsDir(const std::string& path) {
 
 // Calls visit(name, d_type) for each entry of the directory but "." and "..", until visit
 // returns false. Reads the directory itself rather than through std::filesystem, which would
-// cost an allocation per entry of a data directory of thousands of files.
+// cost an allocation per entry of a data directory of thousands of files. False when the
+// directory could not be opened or read to its end (a network drive that went away midway).
 template <typename Visit>
-void ForEachEntry(const std::string& directory, Visit visit) {
+bool ForEachEntry(const std::string& directory, Visit visit) {
   DIR* dir = ::opendir(directory.empty() ? "/" : directory.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
+  if (!dir) return false;
+  bool complete = true;
+  while (true) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) {
+      complete = errno == 0;
+      break;
+    }
     const char* name = entry->d_name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
     if (!visit(std::string_view(name), entry->d_type)) break;
   }
   ::closedir(dir);
+  return complete;
 }
 
 std::int64_t Nanoseconds(const timespec& time) {
@@ -119,12 +128,13 @@ std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory
   const bool keep = Settled(*stamp, Nanoseconds(now));
   std::vector<std::string> names;
   std::string first;
-  ForEachEntry(directory, [&](std::string_view entry, unsigned char) {
+  const bool complete = ForEachEntry(directory, [&](std::string_view entry, unsigned char) {
     if (keep) names.emplace_back(entry);
     if (SameIgnoringCase(entry, name) && (first.empty() || entry < first)) first = entry;
     return true;
   });
-  if (keep) known.Learn(directory, *stamp, names);
+  // A listing that failed (too many open files, a drive gone) answers this lookup only.
+  if (keep && complete) known.Learn(directory, *stamp, names);
   return first;
 }
 

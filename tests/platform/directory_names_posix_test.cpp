@@ -1,6 +1,7 @@
 // Names matched without regard to case while a directory's names are kept between lookups: every
 // lookup must give what a fresh listing of the directory would give.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -120,6 +121,29 @@ TEST(DirectoryNamesTest, KeptNamesFollowTheSameRuleAsAListing) {
   };
   for (int round = 1; round <= 2; ++round)
     for (const Case& c : cases) EXPECT_EQ(files.HostPath(c.path), dir / c.expected) << c.path;
+}
+
+// A listing that fails (here: no file descriptor left) must not be kept as a directory without
+// the name: the next lookup lists again.
+TEST(DirectoryNamesTest, AFailedListingIsNotKept) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  dir.Write("d/1711SR/1711001.mrk", "m");
+  LetTheDirectorySettle();
+
+  rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const int lowestFree = dup(0);
+  ASSERT_GE(lowestFree, 0);
+  close(lowestFree);
+  rlimit none = limit;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  const std::string whileFailing = files.HostPath("D:\\1711SR\\1711001.MRK");
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+  EXPECT_EQ(whileFailing, dir / "d/1711SR/1711001.MRK");  // no listing, so no match
+  EXPECT_EQ(files.HostPath("D:\\1711SR\\1711001.MRK"), dir / "d/1711SR/1711001.mrk");
 }
 
 TEST(DirectoryNamesTest, AnswersOnlyUnderTheStampItLearntWith) {
