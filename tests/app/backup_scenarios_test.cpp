@@ -83,10 +83,14 @@ TEST_P(BackupScenarios, RunThroughTheProgram) {
     const auto& shown = program.PostIt().Text1;
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.end()), expected.noticeFields);
   }
-  if (!expected.castField.empty()) EXPECT_EQ(program.Backup().Text1[3], expected.castField);
+  if (!expected.castField.empty()) {
+    EXPECT_EQ(program.Backup().Text1[3], expected.castField);
+  }
   EXPECT_EQ(test::SettingsCastLine(temp), expected.settingsCast);
   EXPECT_EQ(program.Ended(), expected.endedWith.has_value());
-  if (expected.endedWith) EXPECT_EQ(program.ExitStatus(), *expected.endedWith);
+  if (expected.endedWith) {
+    EXPECT_EQ(program.ExitStatus(), *expected.endedWith);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFrontEnd, BackupScenarios,

@@ -51,15 +51,17 @@ TEST(ReadersFromBytes, AgreeWithTheFilesReadFromDisk) {
     SCOPED_TRACE(name);
     const std::string bytes = SampleLogRun::Fixture(name);
     SampleLogRun fromBytes;
-    ReadMarkerTable(fromBytes.state, fromBytes.host, bytes, fromBytes.state.sampleTable);
+    const auto rowFromBytes = ReadMarkerTable(fromBytes.host, fromBytes.settings.CruiseDesignation,
+                                              bytes, fromBytes.state.sampleTable);
     SampleLogRun fromFile;
     fromFile.temp.Write("d/1711SR/cast.mrk", bytes);
     Lines lines;
     ASSERT_TRUE(ReadLines(fromFile.host, "D:\\1711SR\\cast.mrk", lines, {.skipBlank = true}));
-    ReadMarkerTable(fromFile.state, fromFile.host, lines, static_cast<int>(lines.size()) - 1,
-                    fromFile.state.sampleTable);
+    const auto rowFromFile =
+        ReadMarkerTable(fromFile.host, fromFile.settings.CruiseDesignation, lines,
+                        static_cast<int>(lines.size()) - 1, fromFile.state.sampleTable);
     EXPECT_EQ(fromBytes.state.sampleTable, fromFile.state.sampleTable);
-    EXPECT_EQ(fromBytes.state.PendingEventRow, fromFile.state.PendingEventRow);
+    EXPECT_EQ(rowFromBytes, rowFromFile);
     EXPECT_FALSE(fromBytes.state.sampleTable[1][1].empty());
   }
   for (const char* name : {"seabird/bottletest.btl", "seabird/alt_bottletest.BTL",

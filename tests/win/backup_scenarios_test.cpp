@@ -80,7 +80,9 @@ TEST_P(BackupScenarios, RunThroughTheWin32Window) {
   EXPECT_EQ(rig.NoticeShown(), expected.noticeShown);
   for (std::size_t i = 0; i < expected.noticeFields.size(); ++i)
     EXPECT_EQ(rig.NoticeField(static_cast<int>(i)), expected.noticeFields[i]);
-  if (!expected.castField.empty()) EXPECT_EQ(rig.Field(3), expected.castField);
+  if (!expected.castField.empty()) {
+    EXPECT_EQ(rig.Field(3), expected.castField);
+  }
   EXPECT_EQ(tv::test::SettingsCastLine(rig.temp), expected.settingsCast);
   EXPECT_EQ(rig.endedWith, expected.endedWith);
   // A window that stays is ready for the next cast.
