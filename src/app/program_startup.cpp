@@ -270,8 +270,10 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
       ctdCopied_.push_back({base + extension, digest.sha256});
       continue;
     }
+    const std::string why = host_.files.LastCopyFailure();
     host_.dialogs.Report("Cant copy " + source + " to " + target);
-    failed += (failed.empty() ? "Cant copy " : ", ") + source;
+    failed +=
+        (failed.empty() ? "Cant copy " : ", ") + source + (why.empty() ? "" : " (" + why + ")");
   }
   if (!failed.empty()) return {"Cruise CTD\\ copies", ctdDir, false, failed};
   return {"Cruise CTD\\ copies", ctdDir, true,

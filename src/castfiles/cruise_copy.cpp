@@ -88,8 +88,9 @@ TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::strin
       continue;
     }
     const std::string problem = "Cant copy " + source + extension + " to " + destination;
+    const std::string why = host.files.LastCopyFailure();
     host.dialogs.Report(problem);
-    failed += (failed.empty() ? "" : "; ") + problem;
+    failed += (failed.empty() ? "" : "; ") + problem + (why.empty() ? "" : " (" + why + ")");
   }
   result.ok = failed.empty();
   result.detail =

@@ -84,6 +84,9 @@ class FileSystem {
   // SHA-256 when asked) of the bytes copied, taken in the copy's own read of the source.
   bool CopyFile(const std::string& from, const std::string& to, FileDigest* digest = nullptr,
                 bool withSha256 = false);
+  // Why the last CopyFile failed, in the host's own words ("No space left on device"); empty
+  // after a copy that succeeded or when no reason is known (a missing source, a refused fault).
+  const std::string& LastCopyFailure() const { return lastCopyFailure_; }
   // Rename that never replaces an existing target: false when the target exists.
   bool RenameFile(const std::string& from, const std::string& to);
   // Move a completed file over its final name in one step (the old one is replaced).
@@ -103,6 +106,7 @@ class FileSystem {
   DriveMap drives_;
   FaultPlan* faults_;
   bool durable_ = true;
+  std::string lastCopyFailure_;
   // Shared by copies, so that a change made through one is seen by all.
   std::shared_ptr<DirectoryNames> names_;
 };

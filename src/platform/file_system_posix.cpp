@@ -30,6 +30,11 @@ namespace tv {
 
 namespace {
 
+// The host's words for an error number; empty for none.
+std::string ErrnoText(int error) {
+  return error == 0 ? std::string() : std::string(std::strerror(error));
+}
+
 bool IsSeparator(char c) {
   return c == '\\' || c == '/';
 }
@@ -297,6 +302,7 @@ bool FileSystem::HoldsAnyFile(const std::string& directory) const {
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDigest* digest,
                           bool withSha256) {
+  lastCopyFailure_.clear();
   if (!Allow("copy", from + " -> " + to)) return false;
   std::string source = HostPath(from);
   std::string target = HostPath(to);
@@ -304,12 +310,17 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDi
   // Copy beside the target and move it into place, so that a failed copy never leaves a
   // truncated file under the target's name.
   std::string partial = PartialName(target);
+  errno = 0;
   bool ok = CopyBytes(source, partial, digest, withSha256);
   if (ok && durable_) ok = SyncHostPath(partial, false);
   if (ok && std::rename(partial.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) lastCopyFailure_ = ErrnoText(errno);
   if (!ok) std::remove(partial.c_str());
   Changed(target);
-  if (ok && durable_) ok = SyncHostPath(HostDirectoryOf(target), true);
+  if (ok && durable_ && !SyncHostPath(HostDirectoryOf(target), true)) {
+    lastCopyFailure_ = ErrnoText(errno);
+    ok = false;
+  }
   return ok;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/copy_bytes.h"
@@ -226,6 +228,7 @@ std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) cons
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDigest* digest,
                           bool withSha256) {
+  lastCopyFailure_.clear();
   if (!Allow("copy", from + " -> " + to)) return false;
   std::string source = HostPath(from);
   std::string target = HostPath(to);
@@ -233,11 +236,18 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDi
   // Copy beside the target and move it into place, so that a failed copy never leaves a
   // truncated file under the target's name.
   std::string partial = PartialName(target);
+  errno = 0;
   bool ok = CopyBytes(source, partial, digest, withSha256);
-  if (ok && durable_) ok = SyncHostPath(partial, false);
+  // The copy itself goes through the C library, which sets errno.
+  if (!ok && errno != 0) lastCopyFailure_ = std::strerror(errno);
+  if (ok && durable_) {
+    ok = SyncHostPath(partial, false);
+    if (!ok) lastCopyFailure_ = SystemErrorText(GetLastError());
+  }
   if (ok) {
     ok = MoveFileExA(partial.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!ok) lastCopyFailure_ = SystemErrorText(GetLastError());
   }
   if (!ok) DeleteFileA(partial.c_str());
   // MOVEFILE_WRITE_THROUGH returns only once the move is on the disk: the directory's entry is

@@ -274,5 +274,26 @@ TEST(CopyCastToCruiseDir, APrintFileThatCannotBeCreatedIsReported) {
   EXPECT_TRUE(deck.dir.Exists(kMrk + "1711001.hex"));
 }
 
+// A copy the host refuses: the operator's message stays as it is, and the notice's line says
+// the host's own reason beside it.
+TEST(CopyCastToCruiseDir, AFailedCopyCarriesTheHostsReasonToTheNotice) {
+  CastDeck deck;
+  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
+  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
+  deck.dir.MakeDir(kMrk + "~1711001.hex.tvpart");  // where the copy would be written
+
+  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "", "1711", "001");
+
+  const std::string message =
+      "Cant copy D:\\1711SR\\1711001.hex to Q:\\CODES\\2017\\1711\\MRK\\1711001.hex";
+  EXPECT_EQ(deck.dialogs.Texts(), std::vector<std::string>{message});
+  EXPECT_FALSE(copy.copies.ok);
+  EXPECT_EQ(copy.copies.detail.rfind(message + " (", 0), 0u) << copy.copies.detail;
+  EXPECT_EQ(copy.copies.detail.back(), ')') << copy.copies.detail;
+  EXPECT_GT(copy.copies.detail.size(), message.size() + 3) << copy.copies.detail;
+  EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.hex"));
+  EXPECT_TRUE(copy.printFile.ok);
+}
+
 }  // namespace
 }  // namespace tv

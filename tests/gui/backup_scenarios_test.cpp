@@ -28,25 +28,8 @@ class BackupScenariosTest : public QObject {
   void runThroughTheQtWindow();
 };
 
-// Texts as one, so that a failure shows them.
-static QString Joined(const std::vector<std::string>& texts) {
-  QStringList lines;
-  for (const auto& text : texts) lines << QString::fromStdString(text);
-  return lines.join(" | ");
-}
-
 static QString Q(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-static QLineEdit* Field(WindowRig& rig, int index) {
-  return rig.Find<QLineEdit>(QString("Text1_%1").arg(index));
-}
-
-static void Click(WindowRig& rig, const QString& name) {
-  auto* button = rig.window.findChild<QAbstractButton*>(name);
-  QVERIFY2(button, qPrintable(name));
-  QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // The archives of a cast in a folder below the temp directory ("c/TEMP/1711001").

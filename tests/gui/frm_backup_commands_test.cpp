@@ -38,23 +38,6 @@ class FrmBackupCommandsTest : public QObject {
   void checkCruiseShowsTheProgramsReportUntilClosed();
 };
 
-// Messages and problems as one text, so that a failure shows them.
-static QString Joined(const std::vector<std::string>& texts) {
-  QStringList lines;
-  for (const auto& text : texts) lines << QString::fromStdString(text);
-  return lines.join(" | ");
-}
-
-static QLineEdit* Field(WindowRig& rig, int index) {
-  return rig.Find<QLineEdit>(QString("Text1_%1").arg(index));
-}
-
-static void Click(WindowRig& rig, const QString& name) {
-  auto* button = rig.window.findChild<QAbstractButton*>(name);
-  QVERIFY2(button, qPrintable(name));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // Replaces a field's text by typing, as the operator does.
 static void Retype(QLineEdit* field, const QString& text) {
   field->selectAll();

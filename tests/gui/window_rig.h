@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "gui/frm_backup.h"
@@ -48,5 +53,24 @@ struct WindowRig {
     return window.findChild<T*>(name);
   }
 };
+
+// Messages and problems as one text, so that a failure shows them.
+inline QString Joined(const std::vector<std::string>& texts) {
+  QStringList lines;
+  for (const auto& text : texts) lines << QString::fromStdString(text);
+  return lines.join(" | ");
+}
+
+// The main window's Text1(index).
+inline QLineEdit* Field(WindowRig& rig, int index) {
+  return rig.Find<QLineEdit>(QString("Text1_%1").arg(index));
+}
+
+// A click on the named button, as the operator makes it.
+inline void Click(WindowRig& rig, const QString& name) {
+  auto* button = rig.window.findChild<QAbstractButton*>(name);
+  QVERIFY2(button, qPrintable(name));
+  QTest::mouseClick(button, Qt::LeftButton);
+}
 
 }  // namespace tv::gui::test
