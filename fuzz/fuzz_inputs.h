@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,19 +135,23 @@ inline void ExpectFewMessages(const SilentDialogs& dialogs) {
   if (dialogs.shown > 100) __builtin_trap();
 }
 
+// The sample log's state after a good header. Sample tables live on the heap here: clang 14
+// crashes compiling one built on the stack of these inline functions.
+inline std::unique_ptr<SampleLogState> StateAfterGoodHeader() {
+  auto state = std::make_unique<SampleLogState>();
+  std::vector<std::string> lines =
+      Lines(reinterpret_cast<const uint8_t*>(kGoodHeader), sizeof kGoodHeader - 1, 151);
+  SilentDialogs dialogs;
+  (void)ReadHeaderFile(dialogs, lines, static_cast<int>(lines.size()) - 1, state->sampleTable[0]);
+  return state;
+}
+
 // A marker file's bytes into the sample table, whose first row a good header has filled.
 inline void RunMarkerTable(const std::string& bytes) {
-  static const SampleLogState afterHeader = [] {
-    SampleLogState state;
-    std::vector<std::string> lines =
-        Lines(reinterpret_cast<const uint8_t*>(kGoodHeader), sizeof kGoodHeader - 1, 151);
-    SilentDialogs dialogs;
-    (void)ReadHeaderFile(dialogs, lines, static_cast<int>(lines.size()) - 1, state.sampleTable[0]);
-    return state;
-  }();
+  static const std::unique_ptr<SampleLogState> afterHeader = StateAfterGoodHeader();
   MemoryDesk& desk = Desk();
-  SampleLogState state = afterHeader;
-  (void)ReadMarkerTable(desk.host, FuzzSettings().CruiseDesignation, bytes, state.sampleTable);
+  auto state = std::make_unique<SampleLogState>(*afterHeader);
+  (void)ReadMarkerTable(desk.host, FuzzSettings().CruiseDesignation, bytes, state->sampleTable);
   ExpectFewMessages(desk.dialogs);
 }
 
@@ -159,9 +164,9 @@ inline void ExpectNoInfinity(const std::string& bytes, const std::string& log) {
 // A bottle summary's bytes into the lines of its sample log.
 inline void RunBottleLog(const std::string& bytes) {
   MemoryDesk& desk = Desk();
-  SampleLogState state;
+  auto state = std::make_unique<SampleLogState>();
   const BottleSummary summary = ReadBottleSummary(bytes);
-  const auto lines = BottleLogLines(state, FuzzSettings().CastNumber, desk.dialogs, summary,
+  const auto lines = BottleLogLines(*state, FuzzSettings().CastNumber, desk.dialogs, summary,
                                     "D:\\1711SR\\1711002.btl");
   ExpectFewMessages(desk.dialogs);
   std::string log;
@@ -176,17 +181,17 @@ inline void RunSampleLogFiles(const std::string& bytes) {
   FuzzShip& ship = Ship();
   const bool marker = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) % 2 == 1);
   const std::string content = bytes.empty() ? bytes : bytes.substr(1);
-  SampleLogState state;
+  auto state = std::make_unique<SampleLogState>();
   if (marker) {
     ship.Put("d/1711SR/1711001.hdr", kGoodHeader);
     ship.Put("d/1711SR/1711001.mrk", content);
-    BuildSampleLog(state, SampleLogSettingsOf(ship.state.settings), ship.host, "1711001", true);
+    BuildSampleLog(*state, SampleLogSettingsOf(ship.state.settings), ship.host, "1711001", true);
     ExpectFewMessages(ship.dialogs);
     return;
   }
   ship.Put("d/1711SR/1711002.btl", content);
   ship.Remove("q/CODES/LOGS/1711002.log");  // only this input's log is checked
-  BuildLogFromBottleFile(state, SampleLogSettingsOf(ship.state.settings), ship.host,
+  BuildLogFromBottleFile(*state, SampleLogSettingsOf(ship.state.settings), ship.host,
                          "D:\\1711SR\\1711002.btl", "1711002");
   ExpectFewMessages(ship.dialogs);
   ExpectNoInfinity(content, ship.dir.Read("q/CODES/LOGS/1711002.log"));
@@ -206,13 +211,13 @@ inline void RunEventRow(const std::string& bytes) {
   } else {
     ship.Put("q/CODES/events/1711CTDATDEPTH.csv", content);
   }
-  SampleLogState state;
+  auto state = std::make_unique<SampleLogState>();
   std::vector<std::string> headerLines =
       Lines(reinterpret_cast<const uint8_t*>(kGoodHeader), sizeof kGoodHeader - 1, 151);
   (void)ReadHeaderFile(ship.dialogs, headerLines, static_cast<int>(headerLines.size()) - 1,
-                       state.sampleTable[0]);
+                       state->sampleTable[0]);
   std::string row;
-  ComposeCtdAtDepthEvent(state, SampleLogSettingsOf(ship.state.settings), ship.host, row,
+  ComposeCtdAtDepthEvent(*state, SampleLogSettingsOf(ship.state.settings), ship.host, row,
                          headerLines);
   SplitTable table;
   SplitInitials(content, table, static_cast<int>(content.size() % 3), ship.dialogs);
