@@ -107,10 +107,16 @@ TEST_F(RealFault, CtdDirectoryThatCannotBeMade) {
 
   const std::string line = TargetLineOf("Cruise CTD\\ copies");
   EXPECT_NE(line.find("FAILED"), std::string::npos) << line;
-  EXPECT_NE(line.find("(cannot make Q:\\CODES\\2017\\1711\\CTD\\: " +
-                      std::string(std::strerror(EEXIST)) + ")"),
-            std::string::npos)
-      << line;
+  // The host's own words after it: strerror's on POSIX, FormatMessage's on Windows.
+  const std::string made = "(cannot make Q:\\CODES\\2017\\1711\\CTD\\: ";
+  const std::size_t at = line.find(made);
+  ASSERT_NE(at, std::string::npos) << line;
+  const std::size_t end = line.find(')', at);
+  ASSERT_NE(end, std::string::npos) << line;
+  EXPECT_GT(end, at + made.size()) << line;
+#ifndef _WIN32
+  EXPECT_EQ(line.substr(at + made.size(), end - at - made.size()), std::strerror(EEXIST)) << line;
+#endif
   EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/CTD"), "a file, not a directory");
   ExpectEndedInOrder();
 }
