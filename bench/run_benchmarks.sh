@@ -472,6 +472,13 @@ reading() {
     fi
     reset_outputs "$name"
     timed "$name.baseline" "$@" >/dev/null || fail "$name: baseline"
+    # The same logs written without flushing them: what the program's own work costs, apart
+    # from the disk's wait for each log (and its directory) to reach stable storage.
+    if [ "$mode" = marker ] || [ "$mode" = bottle ]; then
+      reset_outputs "$name"
+      timed "$name.noflush" "$driver" "$mode" 1711001 "$count" --no-flush >"$work/$name.out" 2>&1 ||
+        fail "$name: the driver without flushing ended with status $? (see $work/$name.out)"
+    fi
   done
 }
 
@@ -512,6 +519,20 @@ if wanted samplelog; then
     row "$label" "$(secs "$t") s" "$base" "$(secs "$c") s" \
       "$r (pairs $(pair_ratio "$name.tidevault" "$name.baseline"))" "<= 2" "$(at_most "$r" 2)" \
       "$(cpu_ratio "$name.tidevault" "$name.baseline")"
+  done
+  # What the flushes cost: the same logs with nothing flushed, against the same cat.
+  for row in "marker1|1 cast from .mrk" "bottle1|1 cast from .btl" \
+    "marker$log_casts|all $log_casts casts of a cruise, from .mrk" \
+    "bottle$log_casts|all $log_casts casts of a cruise, from .btl" \
+    "marker$log_casts_big|all $log_casts_big casts of a cruise, from .mrk" \
+    "bottle$log_casts_big|all $log_casts_big casts of a cruise, from .btl"; do
+    IFS='|' read -r name label <<<"$row"
+    t=$(median "$name.noflush" 1)
+    c=$(median "$name.baseline" 1)
+    r=$(ratio "$t" "$c")
+    row "sample log(s) of $label, nothing flushed" "$(secs "$t") s" "the same cat" "$(secs "$c") s" \
+      "$r (pairs $(pair_ratio "$name.noflush" "$name.baseline"))" "-" "-" \
+      "$(cpu_ratio "$name.noflush" "$name.baseline")"
   done
   # The cost of a cast must not grow with the cruise: the time a cast in a cruise of
   # log_casts_big casts against that in one of log_casts casts (a quarter of slack for noise).

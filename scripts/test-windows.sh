@@ -55,8 +55,11 @@ export WINEPATH='C:\7zip'
 # operations here, every one of them in the Linux suite.
 export TIDEVAULT_FAULT_WALK_STRIDE=${TIDEVAULT_FAULT_WALK_STRIDE:-9}
 
+# Under Wine a test has been seen, rarely, to fail once in a whole run and never again when run
+# alone or repeated: a failed test runs once more, and one that fails twice fails the suite.
+# ctest's output keeps the failed first run, so a test that needed the second is there to see.
 status=0
-ctest --preset windows "$@" || status=1
+ctest --preset windows --repeat until-pass:2 "$@" || status=1
 
 # The Linux program to compare with: the one of build/ when there is one (scripts/test.sh made
 # it just now), otherwise a terminal-only build of its own.

@@ -24,4 +24,25 @@ if [ ! -f "$WINEPREFIX/.no-display" ]; then
   fi
   exec 9>&-
 fi
+# CTest lists each program's tests before the run. Wine has been seen to end such a start, once,
+# with status 1 and nothing written; a listing changes nothing, so a failed one is tried again,
+# saying so, and the third failure stands. A test itself is never run twice.
+case " $* " in
+  *" --gtest_list_tests "*)
+    listing=$(mktemp)
+    trap 'rm -f "$listing"' EXIT
+    for attempt in 1 2 3; do
+      status=0
+      wine "$@" >"$listing" || status=$?
+      if [ "$status" = 0 ]; then
+        cat "$listing"
+        exit 0
+      fi
+      echo "wine-run.sh: listing the tests of $1 ended with status $status (attempt $attempt)" >&2
+      sleep 2
+    done
+    cat "$listing"
+    exit "$status"
+    ;;
+esac
 exec wine "$@"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ship_drives.h"
+#include "support/window_texts.h"
 #include "win_rig.h"
 
 // The window driven as an operator drives it: the load handler, clicks on the commands, the
@@ -194,7 +195,9 @@ TEST(FrmBackupCommands, AutomaticRunWithoutCastFilesBacksUpTheFileTheOperatorPic
   EXPECT_TRUE(windowShownBehind);
   EXPECT_EQ(rig.desk.Texts(),
             "Missing 001 data files! Do you want to select the hex file to use? | ");
-  EXPECT_TRUE(rig.NoticeShown());
+  ASSERT_TRUE(rig.NoticeShown());
+  EXPECT_EQ(rig.Text(rig.window.PostIt().Handle()), tv::test::texts::kNoticeTitle)
+      << rig.Text(rig.NoticeControl(ids::kPostItTargets));
   EXPECT_EQ(rig.NoticeField(3), "D:\\1711SR\\1711002.prn");
   EXPECT_TRUE(ArchiveTestsGood(rig.temp, "c/TEMP/1711002.zip"));
   EXPECT_TRUE(rig.temp.Exists("q/CODES/2017/1711/LOGS/1711002.Log"));
