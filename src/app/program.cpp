@@ -96,7 +96,12 @@ void Program::ShowBackup() {
 }
 
 bool Program::Save() {
+  host_.files.ClearLastFailure();
   return SaveSettings(settingsPath_, host_.files, host_.dialogs, state_.settings, backup_);
+}
+
+std::string Program::NotSaved() const {
+  return "the next cast number could not be saved" + WithHostReason(host_.files.LastFailure());
 }
 
 void Program::End(int status) {

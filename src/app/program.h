@@ -104,6 +104,8 @@ class Program {
 
   void ShowBackup();
   bool Save();
+  // The notice's words for settings that Save() could not write, with the host's reason.
+  std::string NotSaved() const;
   void End(int status);
   // How the program ends when the operator leaves it: normally, or with
   // kExitBackupIncomplete after a backup that did not complete.

@@ -91,8 +91,7 @@ void Program::ZipBackup() {
   // Saved before anything says so: a next cast number that did not reach the settings file is
   // part of the notice, and no "saved" is shown.
   const bool saved = Save();
-  run_->Add({"Settings", settingsPath_, saved,
-             saved ? "next cast " + Trim(nextCast) : "the next cast number could not be saved"});
+  run_->Add({"Settings", settingsPath_, saved, saved ? "next cast " + Trim(nextCast) : NotSaved()});
   ShowNotice(fields, saved);
   Changed();
   if (saved) host_.dialogs.Report("Data saved successfully...");

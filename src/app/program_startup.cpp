@@ -270,10 +270,9 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
       ctdCopied_.push_back({base + extension, digest.sha256});
       continue;
     }
-    const std::string why = host_.files.LastCopyFailure();
+    const std::string why = WithHostReason(host_.files.LastFailure());
     host_.dialogs.Report("Cant copy " + source + " to " + target);
-    failed +=
-        (failed.empty() ? "Cant copy " : ", ") + source + (why.empty() ? "" : " (" + why + ")");
+    failed += (failed.empty() ? "Cant copy " : ", ") + source + why;
   }
   if (!failed.empty()) return {"Cruise CTD\\ copies", ctdDir, false, failed};
   return {"Cruise CTD\\ copies", ctdDir, true,
@@ -284,6 +283,7 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
 TargetResult Program::SampleLog(const std::string& castName) {
   ReportRecorder recorder(host_.dialogs);
   Host host{host_.files, host_.launcher, host_.clock, recorder};
+  host_.files.ClearLastFailure();
   const SampleLogResult log = BuildSampleLog(state_.sampleLog, SampleLogSettingsOf(state_.settings),
                                              host, castName, backup_.Option1 == option1::kDeep);
   if (log.castNumber) state_.settings.CastNumber = *log.castNumber;
@@ -298,7 +298,10 @@ TargetResult Program::SampleLog(const std::string& castName) {
   if (written && unread.empty()) return {"Sample log", logPath, true, "written"};
   if (written) return {"Sample log", logPath, false, "written without what it lacks: " + unread};
   const auto& reports = recorder.Reports();
-  return {"Sample log", logPath, false, reports.empty() ? "not written" : reports.back()};
+  // The message box keeps its words; the notice's line adds the host's reason for a failed write.
+  return {"Sample log", logPath, false,
+          (reports.empty() ? "not written" : reports.back()) +
+              WithHostReason(host_.files.LastFailure())};
 }
 
 // Sample log, then the wait for the archives; the next cast number written to the settings
@@ -325,7 +328,7 @@ void Program::Finish(bool showArchiveNames) {
       run_->Add({"Settings", settingsPath_, true, "next cast " + Trim(s.CastNumber)});
     } else {
       s.CastNumber = castBefore;
-      run_->Add({"Settings", settingsPath_, false, "the next cast number could not be saved"});
+      run_->Add({"Settings", settingsPath_, false, NotSaved()});
       complete = false;
     }
   }

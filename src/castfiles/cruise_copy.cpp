@@ -60,6 +60,8 @@ TargetResult WritePrintFile(Host& host, const std::string& printFile, const std:
     host.dialogs.Report(result.detail);
   }
   if (!result.detail.empty()) {
+    // The message box keeps its words; the notice's line adds the host's reason.
+    result.detail += WithHostReason(host.files.LastFailure());
     if (host.files.Exists(partial)) host.files.RemoveFile(partial);
     return result;
   }
@@ -88,9 +90,9 @@ TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::strin
       continue;
     }
     const std::string problem = "Cant copy " + source + extension + " to " + destination;
-    const std::string why = host.files.LastCopyFailure();
+    const std::string why = WithHostReason(host.files.LastFailure());
     host.dialogs.Report(problem);
-    failed += (failed.empty() ? "" : "; ") + problem + (why.empty() ? "" : " (" + why + ")");
+    failed += (failed.empty() ? "" : "; ") + problem + why;
   }
   result.ok = failed.empty();
   result.detail =

@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/directory_names.h"
@@ -29,8 +30,17 @@ std::unique_ptr<TextReader> FileSystem::OpenForInput(const std::string& path) {
 
 namespace {
 
+// Null on failure, with the reason noted.
 std::FILE* OpenForWriting(const std::string& host, const char* mode) {
-  return IsHostDirectory(host) ? nullptr : std::fopen(host.c_str(), mode);
+  ClearHostFailure();
+  if (IsHostDirectory(host)) {
+    NoteHostFailure(ErrnoText(EISDIR));
+    return nullptr;
+  }
+  errno = 0;
+  std::FILE* file = std::fopen(host.c_str(), mode);
+  if (!file) NoteHostFailure(ErrnoText(errno));
+  return file;
 }
 
 }  // namespace

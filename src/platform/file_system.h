@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/drive_map.h"
+#include "platform/last_failure.h"
 #include "platform/text_file.h"
 
 namespace tv {
@@ -84,9 +85,11 @@ class FileSystem {
   // SHA-256 when asked) of the bytes copied, taken in the copy's own read of the source.
   bool CopyFile(const std::string& from, const std::string& to, FileDigest* digest = nullptr,
                 bool withSha256 = false);
-  // Why the last CopyFile failed, in the host's own words ("No space left on device"); empty
-  // after a copy that succeeded or when no reason is known (a missing source, a refused fault).
-  const std::string& LastCopyFailure() const { return lastCopyFailure_; }
+  // Why the last CopyFile, OpenForOutput, OpenForAppend, ReplaceFile or close of a written
+  // file on this thread failed, in the host's own words ("No space left on device"); empty
+  // after one that succeeded, after ClearLastFailure, or when no reason is known.
+  const std::string& LastFailure() const { return LastHostFailure(); }
+  void ClearLastFailure() { ClearHostFailure(); }
   // Rename that never replaces an existing target: false when the target exists.
   bool RenameFile(const std::string& from, const std::string& to);
   // Move a completed file over its final name in one step (the old one is replaced).
@@ -106,7 +109,6 @@ class FileSystem {
   DriveMap drives_;
   FaultPlan* faults_;
   bool durable_ = true;
-  std::string lastCopyFailure_;
   // Shared by copies, so that a change made through one is seen by all.
   std::shared_ptr<DirectoryNames> names_;
 };

@@ -30,11 +30,6 @@ namespace tv {
 
 namespace {
 
-// The host's words for an error number; empty for none.
-std::string ErrnoText(int error) {
-  return error == 0 ? std::string() : std::string(std::strerror(error));
-}
-
 bool IsSeparator(char c) {
   return c == '\\' || c == '/';
 }
@@ -120,12 +115,13 @@ bool Settled(const DirectoryStamp& stamp, std::int64_t listedNs) {
 // The entry of directory whose name equals name ignoring case; the first in name order, so the
 // choice does not depend on the order the file system lists them in. A directory unchanged
 // since it was last listed is answered from its learnt names.
-std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory,
-                             const std::string& name) {
+// Nothing when directory is not a directory.
+std::optional<std::string> FindInDirectory(DirectoryNames& known, const std::string& directory,
+                                           const std::string& name) {
   timespec now;
   ::clock_gettime(CLOCK_REALTIME, &now);  // before the stamp: see Settled
   const std::optional<DirectoryStamp> stamp = StampOf(directory);
-  if (!stamp) return {};
+  if (!stamp) return std::nullopt;
   if (std::optional<std::string> found = known.Find(directory, *stamp, name)) return *found;
 
   // A directory that has just changed (the logs directory the program writes into) is listed
@@ -141,6 +137,11 @@ std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory
   // A listing that failed (too many open files, a drive gone) answers this lookup only.
   if (keep && complete) known.Learn(directory, *stamp, names);
   return first;
+}
+
+std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory,
+                             const std::string& name) {
+  return FindInDirectory(known, directory, name).value_or(std::string());
 }
 
 std::string Join(const std::string& directory, const std::string& name) {
@@ -245,8 +246,21 @@ std::string FileSystem::HostPath(const std::string& path) const {
   const std::vector<std::string> components = PathComponents(rest, root != ".");
   std::string current = root;
   for (const std::string& component : components) current = Join(current, component);
-  // When the path exists as given, so does each of its components: nothing to match.
-  if (!PathExists(current)) current = MatchComponents(*names_, root, components);
+  // When the path exists as given, so does each of its components: nothing to match. When
+  // only its last component is missing as given (a file to be made, or named in another case),
+  // that one alone is matched.
+  if (!PathExists(current)) {
+    std::string parent = root;
+    for (std::size_t i = 0; i + 1 < components.size(); ++i) parent = Join(parent, components[i]);
+    std::optional<std::string> match;
+    if (!components.empty() && components.back() != "..")
+      match = FindInDirectory(*names_, parent, components.back());
+    if (match) {
+      current = Join(parent, match->empty() ? components.back() : *match);
+    } else {
+      current = MatchComponents(*names_, root, components);
+    }
+  }
   if (trailing && current.back() != '/') current += '/';
   return current;
 }
@@ -302,7 +316,7 @@ bool FileSystem::HoldsAnyFile(const std::string& directory) const {
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDigest* digest,
                           bool withSha256) {
-  lastCopyFailure_.clear();
+  ClearHostFailure();
   if (!Allow("copy", from + " -> " + to)) return false;
   std::string source = HostPath(from);
   std::string target = HostPath(to);
@@ -314,11 +328,11 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDi
   bool ok = CopyBytes(source, partial, digest, withSha256);
   if (ok && durable_) ok = SyncHostPath(partial, false);
   if (ok && std::rename(partial.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) lastCopyFailure_ = ErrnoText(errno);
+  if (!ok) NoteHostFailure(ErrnoText(errno));
   if (!ok) std::remove(partial.c_str());
   Changed(target);
   if (ok && durable_ && !SyncHostPath(HostDirectoryOf(target), true)) {
-    lastCopyFailure_ = ErrnoText(errno);
+    NoteHostFailure(ErrnoText(errno));
     ok = false;
   }
   return ok;
@@ -351,7 +365,9 @@ bool FileSystem::ReplaceFile(const std::string& completed, const std::string& ta
   if (!Allow("rename", completed + " -> " + target)) return false;
   const std::string from = HostPath(completed);
   const std::string into = HostPath(target);
+  ClearHostFailure();
   const bool moved = std::rename(from.c_str(), into.c_str()) == 0;
+  if (!moved) NoteHostFailure(ErrnoText(errno));
   Changed(from);
   Changed(into);
   if (!moved) return false;

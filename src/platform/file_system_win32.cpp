@@ -228,7 +228,7 @@ std::vector<std::string> FileSystem::MatchFiles(const std::string& pattern) cons
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDigest* digest,
                           bool withSha256) {
-  lastCopyFailure_.clear();
+  ClearHostFailure();
   if (!Allow("copy", from + " -> " + to)) return false;
   std::string source = HostPath(from);
   std::string target = HostPath(to);
@@ -239,15 +239,15 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to, FileDi
   errno = 0;
   bool ok = CopyBytes(source, partial, digest, withSha256);
   // The copy itself goes through the C library, which sets errno.
-  if (!ok && errno != 0) lastCopyFailure_ = std::strerror(errno);
+  if (!ok && errno != 0) NoteHostFailure(ErrnoText(errno));
   if (ok && durable_) {
     ok = SyncHostPath(partial, false);
-    if (!ok) lastCopyFailure_ = SystemErrorText(GetLastError());
+    if (!ok) NoteHostFailure(SystemErrorText(GetLastError()));
   }
   if (ok) {
     ok = MoveFileExA(partial.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok) lastCopyFailure_ = SystemErrorText(GetLastError());
+    if (!ok) NoteHostFailure(SystemErrorText(GetLastError()));
   }
   if (!ok) DeleteFileA(partial.c_str());
   // MOVEFILE_WRITE_THROUGH returns only once the move is on the disk: the directory's entry is
@@ -276,8 +276,10 @@ bool FileSystem::RenameFile(const std::string& from, const std::string& to) {
 bool FileSystem::ReplaceFile(const std::string& completed, const std::string& target) {
   if (!Allow("rename", completed + " -> " + target)) return false;
   const std::string into = HostPath(target);
+  ClearHostFailure();
   if (!MoveFileExA(HostPath(completed).c_str(), into.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    NoteHostFailure(SystemErrorText(GetLastError()));
     return false;
   }
   // As for a copy: the write-through move is on the disk when the call returns.

@@ -1,15 +1,28 @@
 #include "platform/text_file.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/fault_plan.h"
 #include "platform/host_files.h"
+#include "platform/last_failure.h"
 
 namespace tv {
 
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
+
+// The first CR or LF in [begin, stop), or stop. Two memchr scans, the second only up to the
+// first LF, cost far less than testing each byte for both.
+const char* LineEnd(const char* begin, const char* stop) {
+  const auto size = static_cast<std::size_t>(stop - begin);
+  const char* lf = static_cast<const char*>(std::memchr(begin, '\n', size));
+  if (!lf) lf = stop;
+  const char* cr =
+      static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(lf - begin)));
+  return cr ? cr : lf;
+}
 
 }  // namespace
 
@@ -42,7 +55,7 @@ bool TextReader::ReadLine(std::string& line) {
   while (true) {
     const char* begin = buffer_.get() + position_;
     const char* stop = buffer_.get() + end_;
-    const char* lineEnd = std::find_if(begin, stop, [](char c) { return c == '\n' || c == '\r'; });
+    const char* lineEnd = LineEnd(begin, stop);
     line.append(begin, lineEnd);
     position_ = static_cast<std::size_t>(lineEnd - buffer_.get());
     if (lineEnd != stop) {
@@ -74,10 +87,16 @@ TextWriter::~TextWriter() {
   Close();
 }
 
+void TextWriter::Fail() {
+  // The first failure's reason; what fails after it follows from it.
+  if (!failed_) NoteHostFailure(ErrnoText(errno));
+  failed_ = true;
+}
+
 bool TextWriter::Flush() {
   if (!pending_.empty() &&
       std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) {
-    failed_ = true;
+    Fail();
   }
   pending_.clear();
   return !failed_;
@@ -99,9 +118,9 @@ bool TextWriter::Close() {
   if (!file_) return !failed_;
   bool allowed = !faults_ || faults_->Allow("close", what_);
   Flush();  // the lines taken before a failure stay, as they would in the library's buffer
-  if (std::fflush(file_) != 0 || std::ferror(file_)) failed_ = true;
-  if (durable_ && !failed_ && !SyncHostFile(file_)) failed_ = true;
-  if (std::fclose(file_) != 0) failed_ = true;
+  if (std::fflush(file_) != 0 || std::ferror(file_)) Fail();
+  if (durable_ && !failed_ && !SyncHostFile(file_)) Fail();
+  if (std::fclose(file_) != 0) Fail();
   file_ = nullptr;
   if (!allowed) failed_ = true;
   return !failed_;

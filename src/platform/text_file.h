@@ -60,6 +60,8 @@ class TextWriter {
  private:
   // Hands the collected lines to the file; false when they were not all taken.
   bool Flush();
+  // Marks the writer failed, noting the host's reason for the first failure.
+  void Fail();
 
   std::FILE* file_;
   std::string what_;

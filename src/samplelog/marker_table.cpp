@@ -33,7 +33,7 @@ struct MarkerColumn {
 // "ma-" and e acute, the single byte 0xE9 that Sea-Bird software writes.
 const std::string kSigmaAcute = "ma-\xE9";
 
-std::vector<MarkerColumn> MarkerColumns() {
+std::vector<MarkerColumn> BuildMarkerColumns() {
   std::vector<MarkerColumn> columns = {
       {kLatitude, 7, {{"latitude", 1}}},
       {kLongitude, 9, {{"LONGITUDE", 2, true}}},
@@ -54,9 +54,14 @@ std::vector<MarkerColumn> MarkerColumns() {
   return columns;
 }
 
+const std::vector<MarkerColumn>& MarkerColumns() {
+  static const std::vector<MarkerColumn> columns = BuildMarkerColumns();
+  return columns;
+}
+
 // 1-based start of a column's values in the data lines; below 1 when it has none.
-int ColumnStart(const MarkerColumn& column, const std::string& names) {
-  const std::string upperNames = Upper(names);
+int ColumnStart(const MarkerColumn& column, const std::string& names,
+                const std::string& upperNames) {
   for (const auto& candidate : column.names) {
     const int position = Find(candidate.upperCase ? upperNames : names, candidate.name);
     if (position > 0) return position - candidate.offset;
@@ -107,8 +112,9 @@ struct ColumnPlace {
 // Where each column's values stand in the data lines; columns without a name are left out.
 std::vector<ColumnPlace> ColumnPlaces(const std::string& names) {
   std::vector<ColumnPlace> places;
+  const std::string upperNames = Upper(names);
   for (const auto& column : MarkerColumns()) {
-    const int start = ColumnStart(column, names);
+    const int start = ColumnStart(column, names, upperNames);
     if (start >= 1) places.push_back({column.column, start, column.width});
   }
   return places;

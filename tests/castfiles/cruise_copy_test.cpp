@@ -262,15 +262,21 @@ TEST(CopyCastToCruiseDir, AFailedCopyIsNamedAndTheOthersAreStillMade) {
   EXPECT_FALSE(faulty.deck.dir.Exists(kMrk + "1711001.hdr"));
 }
 
+// The message box says what the description says; the notice's line adds the host's reason.
 TEST(CopyCastToCruiseDir, APrintFileThatCannotBeCreatedIsReported) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
   deck.dir.MakeDir("d/1711SR/1711001.prn");  // in the way of the print file
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
-  EXPECT_FALSE(Copy(deck));
+  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "", "1711", "001");
 
+  EXPECT_FALSE(copy.printFile.ok);
   EXPECT_EQ(deck.dialogs.Texts(), std::vector<std::string>{"Cant write to " + kPrintFile});
+  const std::string& detail = copy.printFile.detail;
+  EXPECT_EQ(detail.rfind("Cant write to " + kPrintFile + " (", 0), 0u) << detail;
+  EXPECT_EQ(detail.back(), ')') << detail;
+  EXPECT_GT(detail.size(), ("Cant write to " + kPrintFile).size() + 3) << detail;
   EXPECT_TRUE(deck.dir.Exists(kMrk + "1711001.hex"));
 }
 

@@ -200,9 +200,9 @@ TEST(CopyTest, ReplacesTheTargetAndLeavesNothingBehindOnFailure) {
   EXPECT_FALSE(dir.Exists("q/MRK/missing.hex"));
   EXPECT_FALSE(files.CopyFile("D:\\1711001.hex", "Q:\\NOMRK\\1711001.hex"));
   // The host's own reason stays with the failure until the next copy.
-  EXPECT_FALSE(files.LastCopyFailure().empty());
+  EXPECT_FALSE(files.LastFailure().empty());
   EXPECT_TRUE(files.CopyFile("D:\\1711001.hex", "Q:\\MRK\\1711001.hex"));
-  EXPECT_EQ(files.LastCopyFailure(), "");
+  EXPECT_EQ(files.LastFailure(), "");
 }
 
 TEST(RenameTest, NeverReplacesAnExistingTarget) {

@@ -147,7 +147,13 @@ TEST_F(RealFault, CruiseDirectoryOnAFullDisk) {
   }
   EXPECT_NE(TargetLineOf("Cruise MRK\\ copies").find("FAILED"), std::string::npos);
   EXPECT_NE(TargetLineOf("Cruise CTD\\ copies").find("FAILED"), std::string::npos);
-  EXPECT_NE(TargetLineOf("Sample log").find("FAILED"), std::string::npos);
+  // The notice's lines say why, in the host's words; the message boxes keep theirs.
+  const std::string noSpace = std::string("(") + std::strerror(ENOSPC) + ")";
+  for (const char* label : {"Sample log", "Cruise MRK\\ copies", "Cruise CTD\\ copies"}) {
+    const std::string line = TargetLineOf(label);
+    EXPECT_NE(line.find("FAILED"), std::string::npos) << line;
+    EXPECT_NE(line.find(noSpace), std::string::npos) << line;
+  }
   EXPECT_TRUE(ship.dir.Exists("d/1711SR/1711001.prn"));
   for (const char* extension : {".hex", ".nav", ".bl", ".xmlcon", ".hdr", ".mrk"}) {
     EXPECT_TRUE(Contains(texts, std::string("Cant copy D:\\1711SR\\1711001") + extension +
@@ -184,7 +190,9 @@ TEST_F(RealFault, SettingsOnAFullDisk) {
   // Backed up, but the next start would not know: said, and the cast is done again then.
   EXPECT_TRUE(program.PostIt().Visible);
   EXPECT_FALSE(program.PostIt().Complete);
-  EXPECT_NE(TargetLineOf("Settings").find("FAILED"), std::string::npos);
+  const std::string line = TargetLineOf("Settings");
+  EXPECT_NE(line.find("FAILED"), std::string::npos) << line;
+  EXPECT_NE(line.find(std::string("(") + std::strerror(ENOSPC) + ")"), std::string::npos) << line;
   EXPECT_EQ(test::PartialFilesBelow(ship.dir.Path()), Strings{});
 }
 
