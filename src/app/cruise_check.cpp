@@ -399,7 +399,9 @@ class CruiseChecker {
 
   // Moves the archive checks on; with wait, sleeps a moment when there was nothing to do.
   void Pump(bool wait) {
-    while (running_.size() < parallel_ && !queued_.empty() && !stopped_) {
+    // Two archivers a core: while one starts or ends (loading 7-Zip, reading the archive's
+    // directory), the other has the core.
+    while (running_.size() < 2 * parallel_ && !queued_.empty() && !stopped_) {
       running_.push_back(std::move(queued_.front()));
       queued_.pop_front();
       running_.back().check->Start();

@@ -13,8 +13,6 @@ using test::ListArchive;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
-enum Command { kCfg = 0, kQuit = 1, kZip = 2, kBatch = 3 };
-
 // The main window after a start-up in manual mode.
 class Commands : public ::testing::Test {
  protected:
@@ -24,7 +22,7 @@ class Commands : public ::testing::Test {
   }
   void TearDown() override { EXPECT_TRUE(ship.dialogs.Problems().empty()); }
 
-  void Click(Command command) { program.Command1_Click(command); }
+  void Click(int command) { program.Command1_Click(command); }
 
   Ship ship;
   Program program{ship.host};
@@ -40,7 +38,7 @@ TEST_F(Commands, CreateOrUpdateCfgWritesTheFields) {
     program.Backup().Text1[1] = "1712";
     program.Backup().chkAuto = 1;
 
-    Click(kCfg);
+    Click(command1::kCreateOrUpdateCfg);
 
     EXPECT_EQ(ship.dialogs.Texts(), Strings{"CFG file created/updated..."});
     EXPECT_EQ(ship.SettingsLines(),
@@ -54,14 +52,14 @@ TEST_F(Commands, CreateOrUpdateCfgDoesNotClaimAFailedWrite) {
   // go while the program holds its lock file there).
   ship.dir.MakeDir("c/tidevault/tidevault.cfg.new");
 
-  Click(kCfg);
+  Click(command1::kCreateOrUpdateCfg);
 
   EXPECT_EQ(ship.dialogs.Texts(),
             Strings{"There is a proble writing to c:\\tidevault\\tidevault.cfg"});
 }
 
 TEST_F(Commands, QuitEndsTheProgram) {
-  Click(kQuit);
+  Click(command1::kQuit);
   EXPECT_TRUE(program.Ended());
   EXPECT_EQ(program.ExitStatus(), kExitNormal);
 }
@@ -70,7 +68,7 @@ TEST_F(Commands, ZipBackupOfOneCast) {
   ship.PutFullCast("1711009");
   program.Backup().Text1[3] = "9";
 
-  Click(kZip);
+  Click(command1::kZipBackup);
 
   EXPECT_EQ(ship.dialogs.Texts(), Strings{"Data saved successfully..."});
   const Strings cast = {"1711009.bl",  "1711009.hdr", "1711009.hex",   "1711009.mrk",
@@ -107,7 +105,7 @@ TEST_F(Commands, ZipBackupAdvancesTheCastNumber) {
     std::string padded = std::string(3 - std::min<size_t>(3, c.typed.size()), '0') + c.typed;
     ship.PutCast("d/1711SR", "1711" + padded, {".dat", ".hdr", ".bl"});
     program.Backup().Text1[3] = c.typed;
-    Click(kZip);
+    Click(command1::kZipBackup);
     EXPECT_EQ(program.Backup().Text1[3], c.shown);
     EXPECT_EQ(ship.SettingsLines()[2], c.written);
   }
@@ -122,7 +120,7 @@ TEST_F(Commands, ZipBackupNamesTheLogAfterTheCastItBacksUp) {
                "1711002");
   program.Backup().Text1[3] = "002";
 
-  Click(kZip);
+  Click(command1::kZipBackup);
 
   EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/LOGS/1711001.Log"), firstLog);
   ASSERT_TRUE(ship.dir.Exists("q/CODES/2017/1711/LOGS/1711002.log"));
@@ -142,7 +140,7 @@ TEST_F(Commands, ZipBackupStopsOnAHeaderError) {
   ship.dir.Write("d/1711SR/1711002.hdr", header);
   program.Backup().Text1[3] = "002";
 
-  Click(kZip);
+  Click(command1::kZipBackup);
 
   EXPECT_EQ(ship.dialogs.Texts(), Strings{"Hdr Cast = 2.1, please correct and rerun Tidevault..."});
   EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
@@ -160,7 +158,7 @@ TEST_F(Commands, ZipBackupWithAFailedArchiveIsNotCalledSaved) {
   ship.PutFullCast("1711001");
   ship.dir.MakeDir("k/1711SR/1711001.7z");  // a folder where the archive should go
 
-  Click(kZip);
+  Click(command1::kZipBackup);
 
   EXPECT_TRUE(ship.dialogs.Texts().empty()) << ship.dialogs.Texts()[0];
   const PostItWindow& notice = program.PostIt();
@@ -172,7 +170,7 @@ TEST_F(Commands, ZipBackupWithAFailedArchiveIsNotCalledSaved) {
             "Flash drive zip: K:\\1711SR\\1711001.7z - FAILED: a folder has the archive's name");
   EXPECT_EQ(program.Backup().Text1[3], "001");
   EXPECT_EQ(ship.SettingsLines()[2], "001");
-  Click(kQuit);
+  Click(command1::kQuit);
   EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
 }
 
@@ -184,7 +182,7 @@ TEST_F(Commands, BatchBackupNamesTheCastsWhoseArchiveFailed) {
   program.SetProgressListener([&](const std::string& line) { progress.push_back(line); });
   ship.dialogs.Then(Answer::No);
 
-  Click(kBatch);
+  Click(command1::kBatchBackup);
 
   ASSERT_EQ(progress.size(), 7u);
   EXPECT_EQ(progress[1], "Batch Backup: cast 1711001 verified");
@@ -194,7 +192,7 @@ TEST_F(Commands, BatchBackupNamesTheCastsWhoseArchiveFailed) {
   EXPECT_EQ(progress[5], "Batch Backup: cast 1711003 verified");
   EXPECT_EQ(progress[6],
             "Batch Backup: 2 casts archived, stopped at cast 1711004; archive FAILED for 1711002");
-  Click(kQuit);
+  Click(command1::kQuit);
   EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
 }
 
@@ -203,7 +201,7 @@ TEST_F(Commands, ZipBackupWithBothBoxesClearMakesNoArchive) {
   program.Backup().Check1[0] = 0;
   program.Backup().Check1[1] = 0;
 
-  Click(kZip);
+  Click(command1::kZipBackup);
 
   EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
   EXPECT_EQ(ship.Files("k/1711SR"), Strings{"readme.txt"});
@@ -214,7 +212,7 @@ TEST_F(Commands, ZipBackupWithBothBoxesClearMakesNoArchive) {
 TEST_F(Commands, ZipBackupOfAMissingCast) {
   ship.PutCast("d/1711SR", "1711001", {".hdr", ".bl"});
 
-  Click(kZip);
+  Click(command1::kZipBackup);
 
   EXPECT_EQ(ship.dialogs.Texts(), Strings{"Cast 001.dat or .hex not found. Check settings..."});
   // The cruise copy has been made all the same.
@@ -231,7 +229,7 @@ TEST_F(Commands, BatchBackupArchivesCastAfterCastUntilOneIsMissing) {
   ship.dialogs.Then(Answer::No);
   auto start = std::chrono::steady_clock::now();
 
-  Click(kBatch);
+  Click(command1::kBatchBackup);
 
   EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
   ASSERT_EQ(ship.dialogs.messages.size(), 1u);
@@ -266,7 +264,7 @@ TEST_F(Commands, BatchBackupSkipsMissingCastsOnYes) {
   ship.PutFullCast("1711004");
   ship.dialogs.Then(Answer::Yes).Then(Answer::Yes).Then(Answer::No);
 
-  Click(kBatch);
+  Click(command1::kBatchBackup);
 
   EXPECT_EQ(ship.dialogs.Texts(), (Strings{"Cast 002.dat or .hex not found. Y to try next #",
                                            "Cast 003.dat or .hex not found. Y to try next #",
@@ -286,7 +284,7 @@ TEST_F(Commands, TimerEndsTheProgramOnItsSixthTick) {
 
 TEST_F(Commands, NoticeExitEndsTheProgram) {
   ship.PutFullCast("1711001");
-  Click(kZip);
+  Click(command1::kZipBackup);
   ASSERT_TRUE(program.PostIt().Visible);
 
   program.PostItExit();
