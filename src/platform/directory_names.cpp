@@ -26,17 +26,14 @@ std::optional<std::string> DirectoryNames::Find(const std::string& directory,
   const auto known = directories_.find(KeyOf(directory));
   if (known == directories_.end() || !(known->second.stamp == stamp)) return std::nullopt;
   const auto match = known->second.byFolded.find(FoldCase(name));
-  return match == known->second.byFolded.end() ? std::string() : match->second;
+  return match == known->second.byFolded.end() ? std::string() : *match->second.begin();
 }
 
 void DirectoryNames::Learn(const std::string& directory, const DirectoryStamp& stamp,
-                           const std::vector<std::string>& names) {
-  Known known{stamp, {}};
+                           const std::vector<std::string>& names, bool provisional) {
+  Known known{stamp, {}, provisional};
   known.byFolded.reserve(names.size());
-  for (const std::string& name : names) {
-    auto [at, added] = known.byFolded.emplace(FoldCase(name), name);
-    if (!added && name < at->second) at->second = name;
-  }
+  for (const std::string& name : names) known.byFolded[FoldCase(name)].insert(name);
   const std::string key = KeyOf(directory);
   std::lock_guard<std::mutex> lock(mutex_);
   if (directories_.size() >= kMostDirectories && !directories_.count(key)) directories_.clear();
@@ -46,6 +43,44 @@ void DirectoryNames::Learn(const std::string& directory, const DirectoryStamp& s
 void DirectoryNames::Forget(const std::string& directory) {
   std::lock_guard<std::mutex> lock(mutex_);
   directories_.erase(KeyOf(directory));
+}
+
+void DirectoryNames::OpenScope() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++scopes_;
+}
+
+void DirectoryNames::CloseScope() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (--scopes_ > 0) return;
+  scopes_ = 0;
+  std::erase_if(directories_, [](const auto& entry) { return entry.second.provisional; });
+}
+
+bool DirectoryNames::InScope() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return scopes_ > 0;
+}
+
+void DirectoryNames::Note(const std::string& directory, const DirectoryStamp& stamp,
+                          const std::string& name, bool exists) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto known = directories_.find(KeyOf(directory));
+  if (known == directories_.end()) return;
+  if (scopes_ == 0) {
+    directories_.erase(known);
+    return;
+  }
+  auto& byFolded = known->second.byFolded;
+  const std::string folded = FoldCase(name);
+  if (exists) {
+    byFolded[folded].insert(name);
+  } else if (const auto names = byFolded.find(folded); names != byFolded.end()) {
+    names->second.erase(name);
+    if (names->second.empty()) byFolded.erase(names);
+  }
+  known->second.stamp = stamp;
+  known->second.provisional = true;
 }
 
 }  // namespace tv

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,12 +37,29 @@ class DirectoryNames {
   std::optional<std::string> Find(const std::string& directory, const DirectoryStamp& stamp,
                                   std::string_view name) const;
 
-  // Keeps a listing of the directory taken under stamp.
+  // Keeps a listing of the directory taken under stamp. A provisional one (taken just after a
+  // change, in a lookup scope) is dropped when the last scope closes.
   void Learn(const std::string& directory, const DirectoryStamp& stamp,
-             const std::vector<std::string>& names);
+             const std::vector<std::string>& names, bool provisional = false);
 
   // Drops what is known of the directory ("/a/b" and "/a/b/" are the same directory).
   void Forget(const std::string& directory);
+
+  // A lookup scope covers one operation of the program (one cast's sample log): while one is
+  // open, a listing taken just after a change is kept as well, and the program's own changes
+  // are applied to the kept names instead of dropping them, so that a directory the operation
+  // writes into is listed once, not for every lookup. A change another program makes in such a
+  // directory while the scope is open can go unseen until it closes: a scope is for the few
+  // milliseconds of one operation.
+  void OpenScope();
+  void CloseScope();
+  bool InScope() const;
+
+  // The program's own change in directory: name is there now (exists) or not, and the
+  // directory's stamp is now stamp. Applied to the kept names in a scope; otherwise, or when
+  // the directory's names are not kept, the directory is dropped.
+  void Note(const std::string& directory, const DirectoryStamp& stamp, const std::string& name,
+            bool exists);
 
   // A program that walks many directories keeps no more than this many.
   static constexpr std::size_t kMostDirectories = 64;
@@ -49,12 +67,14 @@ class DirectoryNames {
  private:
   struct Known {
     DirectoryStamp stamp;
-    // Each name folded to lower case, with the first name in name order that folds to it.
-    std::unordered_map<std::string, std::string> byFolded;
+    // Each name folded to lower case, with the names that fold to it in name order.
+    std::unordered_map<std::string, std::set<std::string>> byFolded;
+    bool provisional = false;
   };
 
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Known> directories_;
+  int scopes_ = 0;
 };
 
 // The name with A-Z turned into a-z, the only letters whose case the lookup ignores.

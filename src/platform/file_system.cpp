@@ -19,6 +19,14 @@ bool FileSystem::Allow(const char* kind, const std::string& what) const {
   return !faults_ || faults_->Allow(kind, what);
 }
 
+FileSystem::LookupScope::LookupScope(const FileSystem& files) : names_(files.names_) {
+  names_->OpenScope();
+}
+
+FileSystem::LookupScope::~LookupScope() {
+  names_->CloseScope();
+}
+
 std::unique_ptr<TextReader> FileSystem::OpenForInput(const std::string& path) {
   if (!Allow("open", path)) return nullptr;
   std::string host = HostPath(path);

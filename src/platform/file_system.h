@@ -101,6 +101,19 @@ class FileSystem {
 
   FaultPlan* Faults() const { return faults_; }
 
+  // One operation's lookups (one cast's sample log): while it lives, a directory the operation
+  // writes into is listed once, not for every name looked up there (DirectoryNames::OpenScope).
+  class LookupScope {
+   public:
+    explicit LookupScope(const FileSystem& files);
+    ~LookupScope();
+    LookupScope(const LookupScope&) = delete;
+    LookupScope& operator=(const LookupScope&) = delete;
+
+   private:
+    std::shared_ptr<DirectoryNames> names_;
+  };
+
  private:
   bool Allow(const char* kind, const std::string& what) const;
   // The program changed (or may have changed) the entries of the directory holding hostPath.

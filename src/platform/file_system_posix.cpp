@@ -125,8 +125,10 @@ std::optional<std::string> FindInDirectory(DirectoryNames& known, const std::str
   if (std::optional<std::string> found = known.Find(directory, *stamp, name)) return *found;
 
   // A directory that has just changed (the logs directory the program writes into) is listed
-  // for each lookup, so its names are only gathered when they will be kept.
-  const bool keep = Settled(*stamp, Nanoseconds(now));
+  // for each lookup, so its names are only gathered when they will be kept; in a lookup scope
+  // they are kept until it closes.
+  const bool settled = Settled(*stamp, Nanoseconds(now));
+  const bool keep = settled || known.InScope();
   std::vector<std::string> names;
   std::string first;
   const bool complete = ForEachEntry(directory, [&](std::string_view entry, unsigned char) {
@@ -135,7 +137,7 @@ std::optional<std::string> FindInDirectory(DirectoryNames& known, const std::str
     return true;
   });
   // A listing that failed (too many open files, a drive gone) answers this lookup only.
-  if (keep && complete) known.Learn(directory, *stamp, names);
+  if (keep && complete) known.Learn(directory, *stamp, names, !settled);
   return first;
 }
 
@@ -225,7 +227,16 @@ std::string MatchComponents(DirectoryNames& names, const std::string& root,
 }  // namespace
 
 void FileSystem::Changed(const std::string& hostPath) const {
-  names_->Forget(HostDirectoryOf(hostPath));
+  const std::string directory = HostDirectoryOf(hostPath);
+  const auto cut = hostPath.find_last_of('/');
+  const std::string name = cut == std::string::npos ? hostPath : hostPath.substr(cut + 1);
+  const std::optional<DirectoryStamp> stamp =
+      names_->InScope() && !name.empty() ? StampOf(directory) : std::nullopt;
+  if (!stamp) {
+    names_->Forget(directory);
+    return;
+  }
+  names_->Note(directory, *stamp, name, PathExists(hostPath));
 }
 
 std::string FileSystem::HostPath(const std::string& path) const {
@@ -248,17 +259,24 @@ std::string FileSystem::HostPath(const std::string& path) const {
   for (const std::string& component : components) current = Join(current, component);
   // When the path exists as given, so does each of its components: nothing to match. When
   // only its last component is missing as given (a file to be made, or named in another case),
-  // that one alone is matched.
+  // that one alone is matched; otherwise the match starts below the deepest directory that
+  // exists as given (all of whose components then exist as given too).
   if (!PathExists(current)) {
-    std::string parent = root;
-    for (std::size_t i = 0; i + 1 < components.size(); ++i) parent = Join(parent, components[i]);
+    std::vector<std::string> prefixes{root};  // prefixes[k]: root and the first k components
+    for (const std::string& component : components)
+      prefixes.push_back(Join(prefixes.back(), component));
+    const std::size_t last = components.empty() ? 0 : components.size() - 1;
     std::optional<std::string> match;
     if (!components.empty() && components.back() != "..")
-      match = FindInDirectory(*names_, parent, components.back());
+      match = FindInDirectory(*names_, prefixes[last], components.back());
     if (match) {
-      current = Join(parent, match->empty() ? components.back() : *match);
+      current = Join(prefixes[last], match->empty() ? components.back() : *match);
     } else {
-      current = MatchComponents(*names_, root, components);
+      std::size_t existing = last == 0 ? 0 : last - 1;
+      while (existing > 0 && !IsDir(prefixes[existing])) --existing;
+      const std::vector<std::string> rest(
+          components.begin() + static_cast<std::ptrdiff_t>(existing), components.end());
+      current = MatchComponents(*names_, prefixes[existing], rest);
     }
   }
   if (trailing && current.back() != '/') current += '/';

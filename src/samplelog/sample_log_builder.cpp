@@ -60,6 +60,8 @@ void AddRow(std::vector<std::string>& lines, const SampleRow& row) {
 
 SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& settings, Host& host,
                                const std::string& castName, bool deepBottleFirst) {
+  // The logs directory changes as the log is written: one listing serves the whole build.
+  const FileSystem::LookupScope scope(host.files);
   std::string sourceKind;
   const std::string logDir = settings.CruiseDataPath + "LOGS\\";
   const auto done = [&](SampleLogResult result) {

@@ -103,6 +103,43 @@ TEST(DirectoryNamesTest, ChangesMadeByTheProgramAreSeen) {
   EXPECT_EQ(other.FindFile("Q:\\LOGS\\1711001.HDR"), "");
 }
 
+// In a lookup scope the names of a directory the program has just written into are kept and
+// follow the program's own changes: every answer must still be what a fresh listing would give.
+TEST(DirectoryNamesTest, InALookupScopeTheProgramsOwnChangesAreSeen) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  FileSystem other(dir.Drives());
+  dir.Write("q/LOGS/readme.txt", "");
+  dir.Write("q/LOGS/A.log", "upper");
+  dir.Write("q/LOGS/a.log", "lower");
+  {
+    const FileSystem::LookupScope scope(files);
+    EXPECT_EQ(files.FindFile("Q:\\LOGS\\A.LOG"), "A.log");  // the first in name order
+    EXPECT_FALSE(files.Exists("Q:\\LOGS\\1711001.LOG"));
+
+    auto writer = files.OpenForOutput("Q:\\LOGS\\1711001.Log.tmp");
+    ASSERT_TRUE(writer && writer->WriteLine("row") && writer->Close());
+    EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711001.LOG.TMP"), "1711001.Log.tmp");
+    ASSERT_TRUE(files.ReplaceFile("Q:\\LOGS\\1711001.Log.tmp", "Q:\\LOGS\\1711001.Log"));
+    EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711001.LOG"), "1711001.Log");
+    EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711001.LOG.TMP"), "");
+
+    // Removing one of two names that differ only in case leaves the other to be found.
+    ASSERT_TRUE(files.RemoveFile("Q:\\LOGS\\A.log"));
+    EXPECT_EQ(files.FindFile("Q:\\LOGS\\A.LOG"), "a.log");
+    ASSERT_TRUE(files.CopyFile("Q:\\LOGS\\A.LOG", "Q:\\LOGS\\b.log"));
+    EXPECT_EQ(files.FindFile("Q:\\LOGS\\B.LOG"), "b.log");
+    EXPECT_EQ(dir.Read("q/LOGS/b.log"), "lower");
+    ASSERT_TRUE(files.RenameFile("Q:\\LOGS\\B.LOG", "Q:\\LOGS\\C.log"));
+    EXPECT_EQ(files.FindFile("Q:\\LOGS\\B.LOG"), "");
+    EXPECT_EQ(files.FindFile("Q:\\LOGS\\c.LOG"), "C.log");
+    EXPECT_EQ(other.FindFile("Q:\\LOGS\\1711001.LOG"), "1711001.Log");
+  }
+  // Once the scope has closed, another program's file made right after is seen at once.
+  dir.Write("q/LOGS/1711002.log", "row");
+  EXPECT_EQ(files.FindFile("Q:\\LOGS\\1711002.LOG"), "1711002.log");
+}
+
 // The rule for names is the same whether the directory is listed or its names are kept: the
 // exact name first, else the first in name order that differs only in case.
 TEST(DirectoryNamesTest, KeptNamesFollowTheSameRuleAsAListing) {
