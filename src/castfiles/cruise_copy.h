@@ -11,11 +11,13 @@
 namespace tv {
 
 // The cast's files copied into CruiseDataPath + "CTD\" after a backup, in this order (those that
-// exist), and into CruiseDataPath + "MRK\".
-inline constexpr std::array<const char*, 7> kCtdCopyExtensions{".hex", ".nav", ".bl", ".xmlcon",
-                                                               ".hdr", ".prn", ".mrk"};
-inline constexpr std::array<const char*, 6> kMrkCopyExtensions{".mrk", ".bl",     ".hdr",
-                                                               ".nav", ".xmlcon", ".hex"};
+// exist), and into CruiseDataPath + "MRK\". The designed lists end at ".mrk" and ".hex"; the
+// raw ".dat", the ".con" configuration and the ".btl" bottle summary follow them, so that no
+// file of a cast is left out of the cruise directory's plain copies.
+inline constexpr std::array<const char*, 10> kCtdCopyExtensions{
+    ".hex", ".nav", ".bl", ".xmlcon", ".hdr", ".prn", ".mrk", ".dat", ".con", ".btl"};
+inline constexpr std::array<const char*, 9> kMrkCopyExtensions{
+    ".mrk", ".bl", ".hdr", ".nav", ".xmlcon", ".hex", ".dat", ".con", ".btl"};
 
 // What became of the cast's cruise copies and its print file.
 struct CruiseCopy {
@@ -25,11 +27,10 @@ struct CruiseCopy {
   std::map<std::string, FileDigest> sourceDigests;
 };
 
-// Copies the cast's ".mrk", ".bl", ".hdr", ".nav", ".xmlcon" and ".hex" files (those that
-// exist) into CruiseDataPath + "MRK\" and writes the plain print file DataDir + cast + ".prn"
-// from the ".hdr", ".bl" and ".nav" files. An existing print file is replaced only when the
-// operator agrees; on No nothing is copied. Every problem is reported to the operator and
-// named in the result:
+// Copies the cast's files of kMrkCopyExtensions (those that exist) into CruiseDataPath + "MRK\" and
+// writes the plain print file DataDir + cast + ".prn" from the ".hdr", ".bl" and ".nav" files. An
+// existing print file is replaced only when the operator agrees; on No nothing is copied. Every
+// problem is reported to the operator and named in the result:
 // - CruiseDataPath is not there (network drive not connected: no directory, or only empty
 //   folders below it): nothing is copied there, the print file is still written;
 // - a copy fails (no "MRK\" directory, disk full): named, and the other copies are still made;

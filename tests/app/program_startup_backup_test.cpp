@@ -94,6 +94,30 @@ TEST_F(StartUp, MissingSourceFilesAreSkippedSilently) {
   EXPECT_TRUE(program.PostIt().Visible);
 }
 
+// Every file of the cast reaches the cruise directory's plain copies, the raw .dat, the .con
+// and the bottle summary included, and the manifest vouches for each copy.
+TEST_F(StartUp, EveryFileOfTheCastIsCopiedIntoTheCruiseDirectory) {
+  ship.Settings("001", "AUTO");
+  ship.PutFullCast("1711001");
+  for (const char* extension : {".dat", ".con", ".btl"})
+    ship.dir.Write(std::string("d/1711SR/1711001") + extension, extension);
+
+  Load();
+
+  ASSERT_TRUE(program.PostIt().Complete);
+  for (const char* extension : {".dat", ".con", ".btl"}) {
+    for (const char* folder : {"CTD", "MRK"}) {
+      EXPECT_EQ(ship.dir.Read(std::string("q/CODES/2017/1711/") + folder + "/1711001" + extension),
+                extension)
+          << folder << " " << extension;
+    }
+    EXPECT_NE(ship.dir.Read("q/CODES/2017/1711/CTD/1711001.sha256")
+                  .find(std::string("1711001") + extension),
+              std::string::npos)
+        << extension;
+  }
+}
+
 // The flash drive and the local zip directory named in two letter cases: one folder, so one
 // archive file for two targets. The second waits for the first and adds to it; both verified.
 TEST_F(StartUp, TwoTargetsThatAreOneFileAreWrittenOneAfterTheOther) {

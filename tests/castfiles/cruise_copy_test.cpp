@@ -35,18 +35,25 @@ TEST(CopyCastToCruiseDir, CopiesTheCastAndWritesThePrintFile) {
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"});
   deck.dir.Write("d/1711SR/1711001.dat", "raw");
   deck.dir.Write("d/1711SR/1711001.con", "config");
+  deck.dir.Write("d/1711SR/1711001.btl", "bottles");
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
-  EXPECT_TRUE(Copy(deck));
+  const CruiseCopy copy =
+      CopyCastToCruiseDir(deck.settings, deck.host, deck.settings.LocalZipPath, "1711", "001");
 
+  EXPECT_TRUE(copy.copies.ok && copy.printFile.ok);
+  EXPECT_EQ(copy.copies.detail, "9 files copied");
   EXPECT_TRUE(deck.dialogs.messages.empty());
   for (const char* extension : {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"}) {
     EXPECT_EQ(deck.dir.Read(kMrk + "1711001" + extension),
               Fixture(std::string("1711001") + extension))
         << extension;
   }
-  EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.dat"));
-  EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.con"));
+  // No file of the cast is left out of the cruise directory: the raw .dat, the .con and the
+  // bottle summary are copied too.
+  EXPECT_EQ(deck.dir.Read(kMrk + "1711001.dat"), "raw");
+  EXPECT_EQ(deck.dir.Read(kMrk + "1711001.con"), "config");
+  EXPECT_EQ(deck.dir.Read(kMrk + "1711001.btl"), "bottles");
   EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.prn"));
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.prn"), FullPrintFile());
 }
