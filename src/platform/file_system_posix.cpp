@@ -115,13 +115,12 @@ bool Settled(const DirectoryStamp& stamp, std::int64_t listedNs) {
 // The entry of directory whose name equals name ignoring case; the first in name order, so the
 // choice does not depend on the order the file system lists them in. A directory unchanged
 // since it was last listed is answered from its learnt names.
-// Nothing when directory is not a directory.
-std::optional<std::string> FindInDirectory(DirectoryNames& known, const std::string& directory,
-                                           const std::string& name) {
+std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory,
+                             const std::string& name) {
   timespec now;
   ::clock_gettime(CLOCK_REALTIME, &now);  // before the stamp: see Settled
   const std::optional<DirectoryStamp> stamp = StampOf(directory);
-  if (!stamp) return std::nullopt;
+  if (!stamp) return {};
   if (std::optional<std::string> found = known.Find(directory, *stamp, name)) return *found;
 
   // A directory that has just changed (the logs directory the program writes into) is listed
@@ -139,11 +138,6 @@ std::optional<std::string> FindInDirectory(DirectoryNames& known, const std::str
   // A listing that failed (too many open files, a drive gone) answers this lookup only.
   if (keep && complete) known.Learn(directory, *stamp, names, !settled);
   return first;
-}
-
-std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory,
-                             const std::string& name) {
-  return FindInDirectory(known, directory, name).value_or(std::string());
 }
 
 std::string Join(const std::string& directory, const std::string& name) {
@@ -257,27 +251,19 @@ std::string FileSystem::HostPath(const std::string& path) const {
   const std::vector<std::string> components = PathComponents(rest, root != ".");
   std::string current = root;
   for (const std::string& component : components) current = Join(current, component);
-  // When the path exists as given, so does each of its components: nothing to match. When
-  // only its last component is missing as given (a file to be made, or named in another case),
-  // that one alone is matched; otherwise the match starts below the deepest directory that
-  // exists as given (all of whose components then exist as given too).
+  // When the path exists as given, so does each of its components: nothing to match.
+  // Otherwise the match starts below the deepest directory that exists as given, usually the
+  // file's own (a file to be made, or named in another case); all of its components exist as
+  // given too.
   if (!PathExists(current)) {
     std::vector<std::string> prefixes{root};  // prefixes[k]: root and the first k components
     for (const std::string& component : components)
       prefixes.push_back(Join(prefixes.back(), component));
-    const std::size_t last = components.empty() ? 0 : components.size() - 1;
-    std::optional<std::string> match;
-    if (!components.empty() && components.back() != "..")
-      match = FindInDirectory(*names_, prefixes[last], components.back());
-    if (match) {
-      current = Join(prefixes[last], match->empty() ? components.back() : *match);
-    } else {
-      std::size_t existing = last == 0 ? 0 : last - 1;
-      while (existing > 0 && !IsDir(prefixes[existing])) --existing;
-      const std::vector<std::string> rest(
-          components.begin() + static_cast<std::ptrdiff_t>(existing), components.end());
-      current = MatchComponents(*names_, prefixes[existing], rest);
-    }
+    std::size_t existing = components.empty() ? 0 : components.size() - 1;
+    while (existing > 0 && !IsDir(prefixes[existing])) --existing;
+    const std::vector<std::string> rest(components.begin() + static_cast<std::ptrdiff_t>(existing),
+                                        components.end());
+    current = MatchComponents(*names_, prefixes[existing], rest);
   }
   if (trailing && current.back() != '/') current += '/';
   return current;

@@ -69,12 +69,19 @@ TEST(DirectoryNamesTest, ChangesMadeByOthersAfterALookupAreSeen) {
   }
 }
 
-// The program's own changes, through the same FileSystem and through another one.
-TEST(DirectoryNamesTest, ChangesMadeByTheProgramAreSeen) {
+// A logs directory changed by the program through files, and looked at through other, a
+// file system of its own.
+class ProgramsOwnChanges : public ::testing::Test {
+ protected:
+  void SetUp() override { dir.Write("q/LOGS/readme.txt", ""); }
+
   TempDir dir;
-  FileSystem files(dir.Drives());
-  FileSystem other(dir.Drives());
-  dir.Write("q/LOGS/readme.txt", "");
+  FileSystem files{dir.Drives()};
+  FileSystem other{dir.Drives()};
+};
+
+// The program's own changes, through the same FileSystem and through another one.
+TEST_F(ProgramsOwnChanges, AreSeen) {
   dir.Write("d/1711001.hdr", "header");
   LetTheDirectorySettle();
   ASSERT_FALSE(files.Exists("Q:\\LOGS\\1711001.LOG"));
@@ -105,11 +112,7 @@ TEST(DirectoryNamesTest, ChangesMadeByTheProgramAreSeen) {
 
 // In a lookup scope the names of a directory the program has just written into are kept and
 // follow the program's own changes: every answer must still be what a fresh listing would give.
-TEST(DirectoryNamesTest, InALookupScopeTheProgramsOwnChangesAreSeen) {
-  TempDir dir;
-  FileSystem files(dir.Drives());
-  FileSystem other(dir.Drives());
-  dir.Write("q/LOGS/readme.txt", "");
+TEST_F(ProgramsOwnChanges, AreSeenInALookupScope) {
   dir.Write("q/LOGS/A.log", "upper");
   dir.Write("q/LOGS/a.log", "lower");
   {
