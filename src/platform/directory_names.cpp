@@ -26,14 +26,19 @@ std::optional<std::string> DirectoryNames::Find(const std::string& directory,
   const auto known = directories_.find(KeyOf(directory));
   if (known == directories_.end() || !(known->second.stamp == stamp)) return std::nullopt;
   const auto match = known->second.byFolded.find(FoldCase(name));
-  return match == known->second.byFolded.end() ? std::string() : *match->second.begin();
+  return match == known->second.byFolded.end() ? std::string() : match->second.first;
 }
 
 void DirectoryNames::Learn(const std::string& directory, const DirectoryStamp& stamp,
                            const std::vector<std::string>& names, bool provisional) {
   Known known{stamp, {}, provisional};
   known.byFolded.reserve(names.size());
-  for (const std::string& name : names) known.byFolded[FoldCase(name)].insert(name);
+  for (const std::string& name : names) {
+    auto [entry, added] = known.byFolded.try_emplace(FoldCase(name), Folded{name});
+    if (added) continue;
+    entry->second.more = true;
+    if (name < entry->second.first) entry->second.first = name;
+  }
   const std::string key = KeyOf(directory);
   std::lock_guard<std::mutex> lock(mutex_);
   if (directories_.size() >= kMostDirectories && !directories_.count(key)) directories_.clear();
@@ -72,12 +77,20 @@ void DirectoryNames::Note(const std::string& directory, const DirectoryStamp& st
     return;
   }
   auto& byFolded = known->second.byFolded;
-  const std::string folded = FoldCase(name);
+  const auto folded = byFolded.find(FoldCase(name));
   if (exists) {
-    byFolded[folded].insert(name);
-  } else if (const auto names = byFolded.find(folded); names != byFolded.end()) {
-    names->second.erase(name);
-    if (names->second.empty()) byFolded.erase(names);
+    if (folded == byFolded.end()) {
+      byFolded.emplace(FoldCase(name), Folded{name});
+    } else if (name != folded->second.first) {
+      folded->second.more = true;
+      if (name < folded->second.first) folded->second.first = name;
+    }
+  } else if (folded != byFolded.end() && name == folded->second.first) {
+    if (folded->second.more) {  // which of the others comes first is not kept
+      directories_.erase(known);
+      return;
+    }
+    byFolded.erase(folded);
   }
   known->second.stamp = stamp;
   known->second.provisional = true;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,10 +64,16 @@ class DirectoryNames {
   static constexpr std::size_t kMostDirectories = 64;
 
  private:
+  // The names that fold to one lower-case name: the first of them in name order, and whether
+  // there may be others. Names that differ only in case are rare, so the others are not kept:
+  // when the first goes while others may remain, the directory is listed again.
+  struct Folded {
+    std::string first;
+    bool more = false;
+  };
   struct Known {
     DirectoryStamp stamp;
-    // Each name folded to lower case, with the names that fold to it in name order.
-    std::unordered_map<std::string, std::set<std::string>> byFolded;
+    std::unordered_map<std::string, Folded> byFolded;
     bool provisional = false;
   };
 

@@ -62,25 +62,33 @@ bool IsDir(const std::string& path) {
 
 // Calls visit(name, d_type) for each entry of the directory but "." and "..", until visit
 // returns false. Reads the directory itself rather than through std::filesystem, which would
-// cost an allocation per entry of a data directory of thousands of files. False when the
-// directory could not be opened or read to its end (a network drive that went away midway).
+// cost an allocation per entry of a data directory of thousands of files. The first read is
+// small, so that a scan that stops at its first match (is any file there?) reads a block of a
+// large directory rather than all of it. False when the directory could not be opened or read
+// to its end (a network drive that went away midway).
 template <typename Visit>
 bool ForEachEntry(const std::string& directory, Visit visit) {
-  DIR* dir = ::opendir(directory.empty() ? "/" : directory.c_str());
-  if (!dir) return false;
+  const int fd =
+      ::open(directory.empty() ? "/" : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  alignas(dirent64) char buffer[32768];
+  std::size_t size = 2048;  // room for several entries of the longest name
   bool complete = true;
-  while (true) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir);
-    if (!entry) {
-      complete = errno == 0;
+  for (bool more = true; more; size = sizeof buffer) {
+    const ssize_t read = ::getdents64(fd, buffer, size);
+    if (read <= 0) {
+      complete = read == 0;
       break;
     }
-    const char* name = entry->d_name;
-    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
-    if (!visit(std::string_view(name), entry->d_type)) break;
+    for (ssize_t at = 0; at < read && more;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      const char* name = entry->d_name;
+      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+      more = visit(std::string_view(name), entry->d_type);
+    }
   }
-  ::closedir(dir);
+  ::close(fd);
   return complete;
 }
 
@@ -100,6 +108,20 @@ std::optional<DirectoryStamp> StampOf(const std::string& directory) {
                         Nanoseconds(info.st_ctim)};
 }
 
+// A directory's stamp with the time just before it was taken (see Settled).
+struct StampedDirectory {
+  DirectoryStamp stamp;
+  std::int64_t takenAfterNs = 0;
+};
+
+std::optional<StampedDirectory> Stamp(const std::string& directory) {
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::optional<DirectoryStamp> stamp = StampOf(directory);
+  if (!stamp) return std::nullopt;
+  return StampedDirectory{*stamp, Nanoseconds(now)};
+}
+
 // A listing is kept only when the directory's last change lies clearly before the listing
 // began. A change in the same tick of the file system's clock as an earlier one can leave the
 // times as they were, so a listing taken within that tick could miss a name without its stamp
@@ -114,19 +136,20 @@ bool Settled(const DirectoryStamp& stamp, std::int64_t listedNs) {
 
 // The entry of directory whose name equals name ignoring case; the first in name order, so the
 // choice does not depend on the order the file system lists them in. A directory unchanged
-// since it was last listed is answered from its learnt names.
+// since it was last listed is answered from its learnt names. stamped is the directory's stamp
+// when the caller has just taken it.
 std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory,
-                             const std::string& name) {
-  timespec now;
-  ::clock_gettime(CLOCK_REALTIME, &now);  // before the stamp: see Settled
-  const std::optional<DirectoryStamp> stamp = StampOf(directory);
-  if (!stamp) return {};
-  if (std::optional<std::string> found = known.Find(directory, *stamp, name)) return *found;
+                             const std::string& name,
+                             std::optional<StampedDirectory> stamped = std::nullopt) {
+  if (!stamped) stamped = Stamp(directory);
+  if (!stamped) return {};
+  const DirectoryStamp& stamp = stamped->stamp;
+  if (std::optional<std::string> found = known.Find(directory, stamp, name)) return *found;
 
   // A directory that has just changed (the logs directory the program writes into) is listed
   // for each lookup, so its names are only gathered when they will be kept; in a lookup scope
   // they are kept until it closes.
-  const bool settled = Settled(*stamp, Nanoseconds(now));
+  const bool settled = Settled(stamp, stamped->takenAfterNs);
   const bool keep = settled || known.InScope();
   std::vector<std::string> names;
   std::string first;
@@ -136,7 +159,7 @@ std::string FindIgnoringCase(DirectoryNames& known, const std::string& directory
     return true;
   });
   // A listing that failed (too many open files, a drive gone) answers this lookup only.
-  if (keep && complete) known.Learn(directory, *stamp, names, !settled);
+  if (keep && complete) known.Learn(directory, stamp, names, !settled);
   return first;
 }
 
@@ -198,21 +221,26 @@ std::string HostDirectoryOf(const std::string& hostPath) {
 }
 
 // The components below root, each existing one matched without regard to case (exact match
-// first); those that do not exist keep the case they were given.
+// first); those that do not exist keep the case they were given. rootStamp is root's stamp
+// when the caller has just taken it and found the first component missing as given.
 std::string MatchComponents(DirectoryNames& names, const std::string& root,
-                            const std::vector<std::string>& components) {
+                            const std::vector<std::string>& components,
+                            std::optional<StampedDirectory> rootStamp) {
   std::string current = root;
   bool resolving = true;  // once a component is missing, nothing below it can exist
   for (const std::string& component : components) {
     std::string exact = Join(current, component);
-    if (resolving && component != ".." && !PathExists(exact)) {
-      std::string match = FindIgnoringCase(names, current, component);
+    const bool missing = rootStamp || !PathExists(exact);
+    if (resolving && component != ".." && missing) {
+      std::string match = FindIgnoringCase(names, current, component, rootStamp);
       if (!match.empty()) {
         current = Join(current, match);
+        rootStamp.reset();
         continue;
       }
       resolving = false;
     }
+    rootStamp.reset();
     current = exact;
   }
   return current;
@@ -259,11 +287,21 @@ std::string FileSystem::HostPath(const std::string& path) const {
     std::vector<std::string> prefixes{root};  // prefixes[k]: root and the first k components
     for (const std::string& component : components)
       prefixes.push_back(Join(prefixes.back(), component));
+    // The deepest directory's stamp serves its lookup too, when the component below it is
+    // known to be missing: the path's last one (just looked at), or one whose stat said so.
     std::size_t existing = components.empty() ? 0 : components.size() - 1;
-    while (existing > 0 && !IsDir(prefixes[existing])) --existing;
+    bool belowMissing = true;
+    std::optional<StampedDirectory> stamped;
+    while (existing > 0) {
+      errno = 0;  // left at 0 when the path is there but not a directory
+      if ((stamped = Stamp(prefixes[existing]))) break;
+      belowMissing = errno == ENOENT || errno == ENOTDIR;
+      --existing;
+    }
+    if (!belowMissing || components.empty() || components[existing] == "..") stamped.reset();
     const std::vector<std::string> rest(components.begin() + static_cast<std::ptrdiff_t>(existing),
                                         components.end());
-    current = MatchComponents(*names_, prefixes[existing], rest);
+    current = MatchComponents(*names_, prefixes[existing], rest, stamped);
   }
   if (trailing && current.back() != '/') current += '/';
   return current;

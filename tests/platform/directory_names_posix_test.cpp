@@ -148,16 +148,28 @@ TEST_F(ProgramsOwnChanges, AreSeenInALookupScope) {
 TEST(DirectoryNamesTest, KeptNamesFollowTheSameRuleAsAListing) {
   TempDir dir;
   FileSystem files(dir.Drives());
-  for (const char* name : {"cast.hex", "Cast.hex", "CAST.HEX", "other.txt"})
+  for (const char* name : {"cast.hex", "Cast.hex", "CAST.HEX", "other.txt", "Sub/file.txt",
+                           "Sub/case.txt", "Sub/CASE.TXT"})
     dir.Write(std::string("d/") + name, name);
   LetTheDirectorySettle();
   struct Case {
     const char* path;
     const char* expected;
   } cases[] = {
-      {"D:\\cast.hex", "d/cast.hex"},   {"D:\\Cast.hex", "d/Cast.hex"},
-      {"D:\\CAST.HEX", "d/CAST.HEX"},   {"D:\\cast.HEX", "d/CAST.HEX"},
-      {"D:\\OTHER.TXT", "d/other.txt"}, {"D:\\missing.TXT", "d/missing.TXT"},
+      {"D:\\cast.hex", "d/cast.hex"},
+      {"D:\\Cast.hex", "d/Cast.hex"},
+      {"D:\\CAST.HEX", "d/CAST.HEX"},
+      {"D:\\cast.HEX", "d/CAST.HEX"},
+      {"D:\\OTHER.TXT", "d/other.txt"},
+      {"D:\\missing.TXT", "d/missing.TXT"},
+      // Missing higher up: matched from the deepest directory that is there as given.
+      {"D:\\sub\\FILE.TXT", "d/Sub/file.txt"},
+      {"D:\\sub\\new.TXT", "d/Sub/new.TXT"},
+      {"D:\\missing\\OTHER.TXT", "d/missing/OTHER.TXT"},
+      // Below a file, whether named as it is or in another case, nothing can be there.
+      {"D:\\other.txt\\CAST.HEX", "d/other.txt/CAST.HEX"},
+      {"D:\\OTHER.TXT\\CAST.HEX", "d/other.txt/CAST.HEX"},
+      {"D:\\Sub\\case.txt\\x", "d/Sub/case.txt/x"},
   };
   for (int round = 1; round <= 2; ++round)
     for (const Case& c : cases) EXPECT_EQ(files.HostPath(c.path), dir / c.expected) << c.path;
@@ -199,6 +211,48 @@ TEST(DirectoryNamesTest, AnswersOnlyUnderTheStampItLearntWith) {
   EXPECT_EQ(names.Find("/data/other", stamp, "b.txt"), std::nullopt);
   names.Forget("/data/1711SR/");
   EXPECT_EQ(names.Find("/data/1711SR", stamp, "b.txt"), std::nullopt);
+}
+
+// In a scope the program's own changes are applied to the kept names; where the kept names can
+// no longer say which name comes first, the directory must be listed again.
+TEST(DirectoryNamesTest, OwnChangesKeepTheFirstNameInNameOrder) {
+  DirectoryNames names;
+  const DirectoryStamp stamp{1, 2, 4096, 2, 1000, 1000};
+  names.Learn("/logs", stamp, {"b.TXT", "B.txt", "a.txt"});
+  names.OpenScope();
+  names.Note("/logs", stamp, "b.TXT", false);  // not the first: the first stays
+  EXPECT_EQ(names.Find("/logs", stamp, "B.TXT"), "B.txt");
+  names.Note("/logs", stamp, "A.txt", true);  // a new first
+  EXPECT_EQ(names.Find("/logs", stamp, "a.txt"), "A.txt");
+  names.Note("/logs", stamp, "c.txt", true);
+  names.Note("/logs", stamp, "c.txt", false);  // the only one of its kind
+  EXPECT_EQ(names.Find("/logs", stamp, "C.TXT"), "");
+  names.Note("/logs", stamp, "B.txt", false);  // the first of several: which one follows?
+  EXPECT_EQ(names.Find("/logs", stamp, "a.txt"), std::nullopt);
+  names.CloseScope();
+}
+
+// A directory longer than one read of its entries is read whole, and a scan that stops at its
+// first file still finds one.
+TEST(DirectoryNamesTest, ALargeDirectoryIsReadWhole) {
+  TempDir dir;
+  FileSystem files(dir.Drives());
+  constexpr int kFiles = 600;
+  for (int i = 0; i < kFiles; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "d/1711SR/1711%03d.with-a-longer-name.mrk", i);
+    dir.Write(name, "m");
+  }
+  LetTheDirectorySettle();
+  for (int round = 1; round <= 2; ++round) {
+    for (int i = 0; i < kFiles; i += 37) {
+      char name[64];
+      std::snprintf(name, sizeof name, "1711%03d.WITH-A-LONGER-NAME.MRK", i);
+      EXPECT_EQ(files.FindFile(std::string("D:\\1711SR\\") + name), FoldCase(name).c_str());
+    }
+  }
+  EXPECT_EQ(files.MatchFiles("D:\\1711SR\\*.MRK").size(), static_cast<std::size_t>(kFiles));
+  EXPECT_TRUE(files.HoldsAnyFile("D:\\1711SR\\"));
 }
 
 }  // namespace
