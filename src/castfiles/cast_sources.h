@@ -18,6 +18,11 @@ struct CastSources {
   std::vector<std::string> names;
   // One per name once Digest() has run; nothing for a file that could not be read.
   std::vector<std::optional<FileDigest>> digests;
+  // The digests (size, CRC-32, SHA-256) of the archives of these sources that 7za tested and
+  // whose listings matched the sources: an archive written the same, byte for byte, is as sound.
+  std::vector<FileDigest> verifiedArchives;
+  // Those of the archives being tested and listed now: one written the same waits for that.
+  std::vector<FileDigest> archivesInCheck;
 
   // The names the patterns match now, each once, sorted.
   static CastSources Match(const FileSystem& files, const std::vector<std::string>& patterns);

@@ -1,5 +1,7 @@
 #include "castfiles/verified_archive.h"
 
+#include <algorithm>
+
 #include "castfiles/archive_contents.h"
 #include "platform/partial_name.h"
 #include "platform/wildcard.h"
@@ -120,9 +122,42 @@ void VerifiedArchive::AfterEarlierChecked() {
   Launch(arguments, Stage::Writing);
 }
 
+namespace {
+
+bool Holds(const std::vector<FileDigest>& digests, const std::optional<FileDigest>& digest) {
+  return digest && std::find(digests.begin(), digests.end(), *digest) != digests.end();
+}
+
+}  // namespace
+
 void VerifiedArchive::AfterWriting() {
   if (process_->ExitCode() != 0) return Fail(ArchiverSaid("7za could not write it"));
+  process_.reset();
+  written_ = host_.files.Digest(Temporary(), true);
+  stage_ = Stage::WaitingForTwin;
+  AfterTwinChecked();
+}
+
+void VerifiedArchive::AfterTwinChecked() {
+  const CastSources& sources = *request_.sources;
+  if (Holds(sources.verifiedArchives, written_)) return Complete();
+  if (Holds(sources.archivesInCheck, written_)) return;  // still waiting
+  StartCheck();
+}
+
+void VerifiedArchive::StartCheck() {
+  if (written_) {
+    request_.sources->archivesInCheck.push_back(*written_);
+    inCheck_ = true;
+  }
   Launch({"t", "-t" + request_.format, host_.files.HostPath(Temporary())}, Stage::Testing);
+}
+
+void VerifiedArchive::LeaveCheck() {
+  if (!inCheck_) return;
+  inCheck_ = false;
+  auto& checking = request_.sources->archivesInCheck;
+  checking.erase(std::find(checking.begin(), checking.end(), *written_));
 }
 
 void VerifiedArchive::AfterTesting() {
@@ -143,6 +178,13 @@ void VerifiedArchive::AfterListing() {
     if (!mismatch.empty()) return Fail(mismatch);
   }
   process_.reset();
+  // The digest taken as 7za ended is of the bytes just tested and listed.
+  LeaveCheck();
+  if (written_) sources.verifiedArchives.push_back(*written_);
+  Complete();
+}
+
+void VerifiedArchive::Complete() {
   FileSystem& files = host_.files;
   if (!files.FlushFile(Temporary())) return Fail("Cant flush " + Temporary() + " to the disk");
   if (!files.ReplaceFile(Temporary(), request_.archive))
@@ -151,6 +193,7 @@ void VerifiedArchive::AfterListing() {
 }
 
 bool VerifiedArchive::Poll() {
+  if (stage_ == Stage::WaitingForTwin) AfterTwinChecked();
   while (!Ended() && process_ && process_->WaitFor(0)) {
     switch (stage_) {
       case Stage::CheckingEarlier:
@@ -187,6 +230,7 @@ void VerifiedArchive::Abandon() {
 void VerifiedArchive::Fail(const std::string& why) {
   if (process_) process_->Kill();
   process_.reset();
+  LeaveCheck();
   failure_ = why;
   stage_ = Stage::Failed;
   if (host_.files.Exists(Temporary())) host_.files.RemoveFile(Temporary());
@@ -208,6 +252,8 @@ std::string VerifiedArchive::StateText() const {
       return "testing the earlier archive";
     case Stage::Writing:
       return "writing";
+    case Stage::WaitingForTwin:
+      return "waiting for the check of an archive the same as it";
     case Stage::Testing:
       return "testing";
     case Stage::Listing:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,23 @@ struct ArchiveRequest {
 // ended with 0, "7za t" passes on the result and its listing holds every source with the
 // source's size and CRC-32 is it flushed and moved over the final name. An earlier archive that
 // "7za t" rejects is moved aside (".damaged") and never deleted; a failure leaves the earlier
-// archive as it was and no temporary file. Nothing here waits: Poll() moves on when the
-// archiver process of the current stage has ended.
+// archive as it was and no temporary file. The cast's other archives are usually written byte
+// for byte the same (the same files, format and archiver): one that is the same as an archive
+// of the cast already tested and checked is verified by that sameness, and one that is the
+// same as an archive being checked waits for that check rather than repeating it. Nothing here
+// waits: Poll() moves on when the archiver process of the current stage has ended.
 class VerifiedArchive {
  public:
-  enum class Stage { NotStarted, CheckingEarlier, Writing, Testing, Listing, Verified, Failed };
+  enum class Stage {
+    NotStarted,
+    CheckingEarlier,
+    Writing,
+    WaitingForTwin,  // the same as an archive of the cast being checked: waits for its result
+    Testing,
+    Listing,
+    Verified,
+    Failed
+  };
 
   VerifiedArchive(Host& host, ArchiveRequest request);
   ~VerifiedArchive();
@@ -60,6 +73,14 @@ class VerifiedArchive {
   void AfterWriting();
   void AfterTesting();
   void AfterListing();
+  // Verified by a twin that passed, or tested itself once no twin is being checked.
+  void AfterTwinChecked();
+  // Launches 7za t, the start of the check.
+  void StartCheck();
+  // Takes the archive's digest out of those being checked, once.
+  void LeaveCheck();
+  // Flushes the checked temporary file and moves it over the archive's name.
+  void Complete();
   void Fail(const std::string& why);
   std::string Temporary() const;
   std::string ArchiverSaid(const char* what) const;
@@ -70,6 +91,9 @@ class VerifiedArchive {
   std::unique_ptr<ProcessHandle> process_;
   std::string failure_;
   std::string movedAside_;
+  // The written file's digest, taken as 7za ended; nothing when it could not be read.
+  std::optional<FileDigest> written_;
+  bool inCheck_ = false;
 };
 
 // The archive's format as 7za writes it when it is named without one: "zip" for ".zip", else

@@ -21,6 +21,7 @@ struct FileDigest {
   std::uint64_t size = 0;
   std::uint32_t crc32 = 0;
   std::string sha256;  // lower-case hex; empty unless asked for
+  bool operator==(const FileDigest&) const = default;
 };
 
 // The file system as the program sees it: paths as the operator writes them

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "cast_deck.h"
@@ -33,20 +34,30 @@ struct ArchiveDeck {
   }
 
   std::unique_ptr<VerifiedArchive> Start(const std::string& archive = "C:\\TEMP\\1711001.zip",
-                                         const std::string& pattern = "D:\\1711SR\\1711001.*") {
-    auto sources = std::make_shared<CastSources>(CastSources::Match(deck.files, {pattern}));
+                                         const std::string& pattern = "D:\\1711SR\\1711001.*",
+                                         std::shared_ptr<CastSources> sources = nullptr) {
+    if (!sources) sources = Sources(pattern);
     auto job = std::make_unique<VerifiedArchive>(
         deck.host, ArchiveRequestFor("Local zip", kNormalBackupArchiver, archive, sources));
     job->Start();
     return job;
   }
 
+  std::shared_ptr<CastSources> Sources(const std::string& pattern = "D:\\1711SR\\1711001.*") {
+    return std::make_shared<CastSources>(CastSources::Match(deck.files, {pattern}));
+  }
+
+  // Runs the archive to its end; stages, when given, receives each stage it was seen in.
   std::unique_ptr<VerifiedArchive> Run(const std::string& archive = "C:\\TEMP\\1711001.zip",
-                                       const std::string& pattern = "D:\\1711SR\\1711001.*") {
-    auto job = Start(archive, pattern);
+                                       const std::string& pattern = "D:\\1711SR\\1711001.*",
+                                       std::shared_ptr<CastSources> sources = nullptr,
+                                       std::set<VerifiedArchive::Stage>* stages = nullptr) {
+    auto job = Start(archive, pattern, std::move(sources));
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!job->Poll() && std::chrono::steady_clock::now() < limit)
+    while (!job->Poll() && std::chrono::steady_clock::now() < limit) {
+      if (stages) stages->insert(job->CurrentStage());
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     EXPECT_TRUE(job->Ended());
     return job;
   }
@@ -160,6 +171,84 @@ TEST(VerifiedArchive, AFailureLeavesTheEarlierArchiveAsItWas) {
     EXPECT_EQ(run.deck.dir.Read("c/TEMP/1711001.zip"), before) << c.name;
     for (const auto& name : run.TempFiles()) EXPECT_NE(name.front(), '~') << c.name << ": " << name;
   }
+}
+
+// The cast's archives on the other drives are written the same, byte for byte, as the first:
+// that one is tested and listed, the others are verified by being the same. An archive that is
+// not the same is tested and checked in full, and can fail.
+TEST(VerifiedArchive, AnArchiveTheSameAsOneVerifiedIsNotTestedAgain) {
+  using Stage = VerifiedArchive::Stage;
+  const std::string flash = "K:\\1711SR\\1711001.zip";
+  struct Case {
+    const char* name;
+    std::function<void(ArchiveDeck&)> between;  // after the first archive, before the second
+    bool same;
+    bool verified;
+  } cases[] = {
+      {"the same files on another drive", [](ArchiveDeck&) {}, true, true},
+      {"an earlier archive on the flash drive",
+       [](ArchiveDeck& run) {
+         run.deck.dir.Write("d/other/notes.txt", "an earlier file\r\n");
+         ASSERT_TRUE(run.Run("K:\\1711SR\\1711001.zip", "D:\\other\\notes.*")->Verified());
+       },
+       false, true},
+      {"a file of the cast changed after the first archive",
+       [](ArchiveDeck& run) { run.deck.dir.Write("d/1711SR/1711001.nav", "changed\r\n"); }, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    ArchiveDeck run;
+    run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
+    const auto sources = run.Sources();
+    std::set<Stage> first, second;
+    ASSERT_TRUE(
+        run.Run("C:\\TEMP\\1711001.zip", "D:\\1711SR\\1711001.*", sources, &first)->Verified())
+        << c.name;
+    c.between(run);
+
+    const auto job = run.Run(flash, "D:\\1711SR\\1711001.*", sources, &second);
+
+    EXPECT_EQ(first.count(Stage::Listing), 1u) << c.name;
+    EXPECT_EQ(job->Verified(), c.verified) << c.name << ": " << job->Failure();
+    EXPECT_EQ(second.count(Stage::Listing) + second.count(Stage::Testing) == 0, c.same) << c.name;
+    if (c.same) {
+      EXPECT_EQ(job->StateText(), "verified (4 files)");
+      EXPECT_EQ(run.deck.dir.Read("k/1711SR/1711001.zip"), run.deck.dir.Read("c/TEMP/1711001.zip"));
+    }
+  }
+}
+
+// Archives of the cast written at once, as an automatic run writes them: one is tested and
+// listed, the others wait for that check and are verified by being the same.
+TEST(VerifiedArchive, ArchivesWrittenTogetherAreCheckedOnce) {
+  using Stage = VerifiedArchive::Stage;
+  ArchiveDeck run;
+  run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
+  run.deck.dir.Write("q/CTD/readme.txt", "keeps the directory\r\n");
+  const auto sources = run.Sources();
+  std::vector<std::unique_ptr<VerifiedArchive>> jobs;
+  for (const char* archive :
+       {"C:\\TEMP\\1711001.zip", "K:\\1711SR\\1711001.zip", "Q:\\CTD\\1711001.zip"})
+    jobs.push_back(run.Start(archive, "D:\\1711SR\\1711001.*", sources));
+  std::vector<std::set<Stage>> stages(jobs.size());
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (bool ended = false; !ended && std::chrono::steady_clock::now() < limit;) {
+    ended = true;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      ended = jobs[i]->Poll() && ended;
+      stages[i].insert(jobs[i]->CurrentStage());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+
+  int checked = 0;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    EXPECT_TRUE(jobs[i]->Verified()) << i << ": " << jobs[i]->Failure();
+    checked += stages[i].count(Stage::Listing) != 0;
+  }
+  EXPECT_EQ(checked, 1);
+  EXPECT_TRUE(sources->archivesInCheck.empty());
+  EXPECT_EQ(ListArchive(run.deck.dir / "q/CTD/1711001.zip").names, kCast);
 }
 
 TEST(VerifiedArchive, SaysWhenTheArchiverCannotBeStarted) {

@@ -116,6 +116,11 @@ inline bool MayPassSilently(const std::vector<std::string>& log, int n) {
   // A directory query or listing reads as "not there": the program does what it does for a
   // missing file.
   if (kind == "query" || kind == "list") return true;
+  // A written archive is read for its digest only to spare testing one that is the same as an
+  // archive of the cast already checked: unread, it is tested and listed in full.
+  if (kind == "read" &&
+      (EndsWithIgnoringCase(what, ".zip.tvpart") || EndsWithIgnoringCase(what, ".7z.tvpart")))
+    return true;
   // Whether the print file (written beside its name) has been opened yet.
   bool printFileOpened = false;
   for (int i = 0; i < n - 1; ++i) {
