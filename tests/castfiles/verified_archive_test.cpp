@@ -210,10 +210,18 @@ TEST(VerifiedArchive, AnArchiveTheSameAsOneVerifiedIsNotTestedAgain) {
 
     EXPECT_EQ(first.count(Stage::Listing), 1u) << c.name;
     EXPECT_EQ(job->Verified(), c.verified) << c.name << ": " << job->Failure();
-    EXPECT_EQ(second.count(Stage::Listing) + second.count(Stage::Testing) == 0, c.same) << c.name;
-    if (c.same) {
-      EXPECT_EQ(job->StateText(), "verified (4 files)");
-      EXPECT_EQ(run.deck.dir.Read("k/1711SR/1711001.zip"), run.deck.dir.Read("c/TEMP/1711001.zip"));
+    // 7-Zip on Windows records each file's last access in a zip, which reading it for the first
+    // archive changes: there, the same files can give another archive, which is then tested.
+    const bool identical =
+        run.deck.dir.Exists("k/1711SR/1711001.zip") &&
+        run.deck.dir.Read("k/1711SR/1711001.zip") == run.deck.dir.Read("c/TEMP/1711001.zip");
+#ifndef _WIN32
+    EXPECT_EQ(identical, c.same) << c.name;
+#endif
+    EXPECT_EQ(second.count(Stage::Listing) + second.count(Stage::Testing) == 0, identical)
+        << c.name;
+    if (c.verified) {
+      EXPECT_EQ(job->StateText(), "verified (4 files)") << c.name;
     }
   }
 }
@@ -226,9 +234,11 @@ TEST(VerifiedArchive, ArchivesWrittenTogetherAreCheckedOnce) {
   run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
   run.deck.dir.Write("q/CTD/readme.txt", "keeps the directory\r\n");
   const auto sources = run.Sources();
+  const Strings archives = {"C:\\TEMP\\1711001.zip", "K:\\1711SR\\1711001.zip",
+                            "Q:\\CTD\\1711001.zip"};
+  const Strings files = {"c/TEMP/1711001.zip", "k/1711SR/1711001.zip", "q/CTD/1711001.zip"};
   std::vector<std::unique_ptr<VerifiedArchive>> jobs;
-  for (const char* archive :
-       {"C:\\TEMP\\1711001.zip", "K:\\1711SR\\1711001.zip", "Q:\\CTD\\1711001.zip"})
+  for (const auto& archive : archives)
     jobs.push_back(run.Start(archive, "D:\\1711SR\\1711001.*", sources));
   std::vector<std::set<Stage>> stages(jobs.size());
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -242,13 +252,18 @@ TEST(VerifiedArchive, ArchivesWrittenTogetherAreCheckedOnce) {
   }
 
   int checked = 0;
+  std::set<std::string> contents;  // one check for each different archive
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     EXPECT_TRUE(jobs[i]->Verified()) << i << ": " << jobs[i]->Failure();
     checked += stages[i].count(Stage::Listing) != 0;
+    contents.insert(run.deck.dir.Read(files[i]));
   }
-  EXPECT_EQ(checked, 1);
+#ifndef _WIN32  // where 7-Zip writes the same files the same way
+  EXPECT_EQ(contents.size(), 1u);
+#endif
+  EXPECT_EQ(checked, static_cast<int>(contents.size()));
   EXPECT_TRUE(sources->archivesInCheck.empty());
-  EXPECT_EQ(ListArchive(run.deck.dir / "q/CTD/1711001.zip").names, kCast);
+  for (const auto& file : files) EXPECT_EQ(ListArchive(run.deck.dir / file).names, kCast) << file;
 }
 
 TEST(VerifiedArchive, SaysWhenTheArchiverCannotBeStarted) {
