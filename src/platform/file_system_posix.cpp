@@ -230,8 +230,7 @@ std::string MatchComponents(DirectoryNames& names, const std::string& root,
   bool resolving = true;  // once a component is missing, nothing below it can exist
   for (const std::string& component : components) {
     std::string exact = Join(current, component);
-    const bool missing = rootStamp || !PathExists(exact);
-    if (resolving && component != ".." && missing) {
+    if (resolving && component != ".." && (rootStamp || !PathExists(exact))) {
       std::string match = FindIgnoringCase(names, current, component, rootStamp);
       if (!match.empty()) {
         current = Join(current, match);
