@@ -12,6 +12,14 @@ std::string KeyOf(const std::string& directory) {
 
 }  // namespace
 
+void DirectoryNames::Add(std::unordered_map<std::string, Folded>& byFolded,
+                         const std::string& name) {
+  auto [entry, added] = byFolded.try_emplace(FoldCase(name), Folded{name});
+  if (added || name == entry->second.first) return;
+  entry->second.more = true;
+  if (name < entry->second.first) entry->second.first = name;
+}
+
 std::string FoldCase(std::string_view name) {
   std::string folded(name);
   for (char& c : folded)
@@ -33,12 +41,7 @@ void DirectoryNames::Learn(const std::string& directory, const DirectoryStamp& s
                            const std::vector<std::string>& names, bool provisional) {
   Known known{stamp, {}, provisional};
   known.byFolded.reserve(names.size());
-  for (const std::string& name : names) {
-    auto [entry, added] = known.byFolded.try_emplace(FoldCase(name), Folded{name});
-    if (added) continue;
-    entry->second.more = true;
-    if (name < entry->second.first) entry->second.first = name;
-  }
+  for (const std::string& name : names) Add(known.byFolded, name);
   const std::string key = KeyOf(directory);
   std::lock_guard<std::mutex> lock(mutex_);
   if (directories_.size() >= kMostDirectories && !directories_.count(key)) directories_.clear();
@@ -77,15 +80,10 @@ void DirectoryNames::Note(const std::string& directory, const DirectoryStamp& st
     return;
   }
   auto& byFolded = known->second.byFolded;
-  const auto folded = byFolded.find(FoldCase(name));
   if (exists) {
-    if (folded == byFolded.end()) {
-      byFolded.emplace(FoldCase(name), Folded{name});
-    } else if (name != folded->second.first) {
-      folded->second.more = true;
-      if (name < folded->second.first) folded->second.first = name;
-    }
-  } else if (folded != byFolded.end() && name == folded->second.first) {
+    Add(byFolded, name);
+  } else if (const auto folded = byFolded.find(FoldCase(name));
+             folded != byFolded.end() && name == folded->second.first) {
     if (folded->second.more) {  // which of the others comes first is not kept
       directories_.erase(known);
       return;

@@ -76,6 +76,8 @@ class DirectoryNames {
     std::unordered_map<std::string, Folded> byFolded;
     bool provisional = false;
   };
+  // One name more, from a listing or the program's own change.
+  static void Add(std::unordered_map<std::string, Folded>& byFolded, const std::string& name);
 
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Known> directories_;

@@ -96,10 +96,13 @@ std::int64_t Nanoseconds(const timespec& time) {
   return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-std::optional<DirectoryStamp> StampOf(const std::string& directory) {
+// Nothing when the path is not a directory; missing, when given, then says whether nothing is
+// there at all.
+std::optional<DirectoryStamp> StampOf(const std::string& directory, bool* missing = nullptr) {
   struct stat info;
-  if (::stat(directory.empty() ? "/" : directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-    return std::nullopt;
+  const bool found = ::stat(directory.empty() ? "/" : directory.c_str(), &info) == 0;
+  if (missing) *missing = !found && (errno == ENOENT || errno == ENOTDIR);
+  if (!found || !S_ISDIR(info.st_mode)) return std::nullopt;
   return DirectoryStamp{info.st_dev,
                         info.st_ino,
                         static_cast<std::uint64_t>(info.st_size),
@@ -114,10 +117,10 @@ struct StampedDirectory {
   std::int64_t takenAfterNs = 0;
 };
 
-std::optional<StampedDirectory> Stamp(const std::string& directory) {
+std::optional<StampedDirectory> Stamp(const std::string& directory, bool* missing = nullptr) {
   timespec now;
   ::clock_gettime(CLOCK_REALTIME, &now);
-  const std::optional<DirectoryStamp> stamp = StampOf(directory);
+  const std::optional<DirectoryStamp> stamp = StampOf(directory, missing);
   if (!stamp) return std::nullopt;
   return StampedDirectory{*stamp, Nanoseconds(now)};
 }
@@ -292,9 +295,9 @@ std::string FileSystem::HostPath(const std::string& path) const {
     bool belowMissing = true;
     std::optional<StampedDirectory> stamped;
     while (existing > 0) {
-      errno = 0;  // left at 0 when the path is there but not a directory
-      if ((stamped = Stamp(prefixes[existing]))) break;
-      belowMissing = errno == ENOENT || errno == ENOTDIR;
+      bool missing = false;
+      if ((stamped = Stamp(prefixes[existing], &missing))) break;
+      belowMissing = missing;
       --existing;
     }
     if (!belowMissing || components.empty() || components[existing] == "..") stamped.reset();
