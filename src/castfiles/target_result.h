@@ -11,6 +11,10 @@ struct TargetResult {
   std::string path;   // the file or directory, as the operator writes paths
   bool ok = false;
   std::string detail;  // "verified (7 files)", "written", or what failed and why
+  // Not made, and nothing failed: an input the cast does not have (no ".bl" for the print file's
+  // middle part) or the operator's No. Shown as a warning; ok stays true, since retrying would
+  // never change it.
+  bool warning = false;
 };
 
 }  // namespace tv
