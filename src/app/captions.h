@@ -76,6 +76,10 @@ inline constexpr const char* Command1ToolTip(int index) {
 // The Check Cruise report window.
 inline constexpr const char* kCheckCruiseTitle = "Check Cruise";
 inline constexpr const char* kCheckCruiseSave = "Save report...";
+// Puts every cast with a gap on the pending list and backs it up again at once.
+inline constexpr const char* kBackUpAgain = "Back Up Again";
+inline constexpr const char* kBackUpAgainToolTip =
+    "Backs every cast with a gap up again from the data directory, then checks the cruise again";
 
 // CommonDialog1
 inline constexpr const char* kFileDialogTitle = "Select CTD Data Files to Archive";
@@ -94,8 +98,10 @@ inline constexpr std::array<const char*, 5> kPostItNotes{
 // frmPostIt when a target of the backup failed: the fixed texts above would not be true.
 inline constexpr const char* kPostItIncompleteTitle = "CTD Backup Incomplete";
 inline constexpr std::array<const char*, 2> kPostItIncompleteNotes{
-    "This cast is NOT completely backed up: see what failed below.",
-    "Fix it, then press Ctrl+Alt+B: the cast will be backed up again at the next start."};
+    "NOT everything is backed up: see what failed below.",
+    "Fix the cause: what failed is tried again at every start (Ctrl+Alt+B) until it is done."};
+// The heading of the earlier casts' targets still not made.
+inline constexpr const char* kPostItStillPending = "Still pending";
 // The heading of the target lines on both notices.
 inline constexpr const char* kPostItTargetsHeading = "Targets:";
 

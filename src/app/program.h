@@ -22,8 +22,8 @@ inline constexpr int kExitNormal = 0;
 inline constexpr int kExitInternalError = 1;
 inline constexpr int kExitHeaderMismatch = 2;
 inline constexpr int kExitCancelled = 3;  // Cancel in the wait box
-// A target of the backup failed (the notice "CTD Backup Incomplete"): the cast number has not
-// moved on, so the next start backs the same cast up again.
+// A target of a backup is not made (the notice "CTD Backup Incomplete"): it stays on the
+// pending list, and every later start tries it again.
 inline constexpr int kExitBackupIncomplete = 4;
 // Another run of the program holds the settings file's lock; nothing was touched.
 inline constexpr int kExitAlreadyRunning = 5;
@@ -48,7 +48,10 @@ class Program {
   // settings, without the automatic run, then the check. Ends with kExitNormal when every cast
   // is complete, kExitCheckFoundGaps when not, kExitInternalError when the settings could not
   // be read, kExitAlreadyRunning as Load().
-  void CheckCruiseAlone();
+  void CheckCruiseAlone(bool mend = false);
+  // The Check Cruise window's "Back Up Again": every cast with a gap goes on the pending list
+  // and is retried at once from the data directory's files; then the cruise is checked again.
+  void BackUpAgain();
   // The main window's buttons, by their command1 names: "Create or Update cfg", "Quit",
   // "Zip Backup", "Batch Backup", "Check Cruise".
   void Command1_Click(int index);

@@ -11,8 +11,12 @@ void Program::CheckCruise() {
   Changed();
 }
 
-void Program::CheckCruiseAlone() {
-  Guarded([this] {
+void Program::BackUpAgain() {
+  Guarded([this] { CheckCruise(); });
+}
+
+void Program::CheckCruiseAlone(bool mend) {
+  Guarded([this, mend] {
     if (!TakeRunLock()) return;
     if (LoadSettingsFile(settingsPath_, host_.files, state_.settings, backup_) !=
         SettingsLoad::Loaded) {
@@ -21,6 +25,7 @@ void Program::CheckCruiseAlone() {
       return;
     }
     CheckCruise();
+    if (mend) BackUpAgain();
     End(check_.Report.Complete() ? kExitNormal : kExitCheckFoundGaps);
   });
 }

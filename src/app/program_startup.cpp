@@ -347,7 +347,7 @@ void Program::ShowNotice(const std::array<std::string, 4>& fields, bool complete
   postIt_.Loaded = true;
   postIt_.Text1 = fields;
   postIt_.Complete = complete;
-  postIt_.Targets = run_->Results();
+  postIt_.Casts = {{state_.BaseName, run_->Results()}};
   postIt_.Visible = true;
   run_.reset();
 }

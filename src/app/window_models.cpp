@@ -10,6 +10,13 @@ std::string TargetLine(const TargetResult& target) {
   return line;
 }
 
+std::vector<TargetResult> AllTargets(const PostItWindow& notice) {
+  std::vector<TargetResult> all;
+  for (const CastTargets& cast : notice.Casts)
+    all.insert(all.end(), cast.targets.begin(), cast.targets.end());
+  return all;
+}
+
 std::string ElapsedText(int seconds) {
   char text[32];
   if (seconds < 60) {

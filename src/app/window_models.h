@@ -71,6 +71,25 @@ struct BackupWindow {
   bool Visible = false;
   // Progress of the batch backup, one line.
   std::string Status;
+  // The last run's result and what is still pending ("Last run: cast 1711002 NOT backed up; 2
+  // targets pending"), kept while the window shows; empty before any run.
+  std::string RunStatus;
+};
+
+// One cast backed up by this run, and what became of each of its targets.
+struct CastTargets {
+  std::string baseName;  // 1711002
+  std::vector<TargetResult> targets;
+};
+
+// A target of an earlier cast that is still not made: it is tried again at every start.
+struct PendingTarget {
+  std::string baseName;   // 1711001
+  std::string label;      // "Cruise zip", as the target's line names it
+  std::string path;       // the target, as the operator writes paths
+  std::string sourceDir;  // the data directory the cast's files were taken from
+  std::string lastTry;    // "2017-11-05 03:12:40", local time of the last try
+  std::string reason;     // why the last try failed
 };
 
 // The completion notice frmPostIt.
@@ -83,15 +102,25 @@ struct PostItWindow {
   // Successfully" with its fixed texts; otherwise it is "CTD Backup Incomplete", it stays until
   // the operator closes it, and the program ends with kExitBackupIncomplete.
   bool Complete = true;
-  // One line per target of the backup, in the order the run made them.
-  std::vector<TargetResult> Targets;
+  // Each cast of the run, in the order backed up, with one line per target in the order the
+  // run made them.
+  std::vector<CastTargets> Casts;
+  // Targets of earlier casts still not made after this run's retries ("Still pending").
+  std::vector<PendingTarget> StillPending;
+  // Seconds until the timer closes a complete notice; shown as a countdown. 0: no countdown.
+  int SecondsLeft = 0;
 };
 
 // The Check Cruise report window: shown after the command ran, until the operator closes it.
 struct CheckCruiseWindow {
   bool Visible = false;
+  // "Back Up Again" ran: what it retried and what became of it, shown above the report.
+  std::vector<CastTargets> Mended;
   CruiseCheckReport Report;
 };
+
+// Every target of every cast of the notice, in order.
+std::vector<TargetResult> AllTargets(const PostItWindow& notice);
 
 // The time waited, as the progress of the wait shows it: "42 s", "3 min 05 s".
 std::string ElapsedText(int seconds);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/notice_lines.h"
 #include "gui/qt_text.h"
 #include "gui/target_lines.h"
 
@@ -129,9 +130,9 @@ void FrmPostIt::ShowFields(const PostItWindow& model) {
   for (QLabel* note : incompleteNotes_) note->setVisible(!complete);
 
   std::vector<TargetLineText> lines;
-  lines.reserve(model.Targets.size());
-  for (const TargetResult& target : model.Targets) {
-    lines.push_back({ToQt(TargetLine(target)), !target.ok});
+  for (const NoticeLine& line : NoticeLines(model)) {
+    lines.push_back(
+        {ToQt(line.text), line.mark == LineMark::Failed || line.mark == LineMark::Pending});
   }
   reshaped = reshaped || static_cast<int>(lines.size()) != targets_->Lines().size();
   targets_->SetLines(lines);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/notice_lines.h"
 
 namespace tv {
 
@@ -58,8 +59,9 @@ void PrintPostIt(std::ostream& out, const PostItWindow& notice) {
     out << "== " << kPostItIncompleteTitle << " ==\n";
     for (const char* note : kPostItIncompleteNotes) out << note << "\n";
   }
-  if (!notice.Targets.empty()) out << kPostItTargetsHeading << "\n";
-  for (const auto& target : notice.Targets) out << "  " << TargetLine(target) << "\n";
+  out << NoticeHeading(notice) << "\n";
+  for (const NoticeLine& line : NoticeLines(notice))
+    out << (line.mark == LineMark::Heading ? "" : "  ") << line.text << "\n";
   out.flush();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/notice_lines.h"
 #include "win/control_ids.h"
 #include "win/target_list.h"
 #include "win/win_text.h"
@@ -165,7 +166,7 @@ void FrmPostIt::ShowFields(const PostItWindow& model) {
     if (WindowText(text1_[i]) != text) SetWindowTextW(text1_[i], text.c_str());
   }
   std::vector<std::string> lines;
-  for (const TargetResult& target : model.Targets) lines.push_back(TargetLine(target));
+  for (const NoticeLine& line : NoticeLines(model)) lines.push_back(line.text);
   SetTargetLines(targets_, lines);
   complete_ = model.Complete;
   if (hasTargets_ != !lines.empty()) laidOutHeight_ = -1;

@@ -164,9 +164,10 @@ TEST_F(Commands, ZipBackupWithAFailedArchiveIsNotCalledSaved) {
   const PostItWindow& notice = program.PostIt();
   EXPECT_TRUE(notice.Visible);
   EXPECT_FALSE(notice.Complete);
-  ASSERT_FALSE(notice.Targets.empty());
-  EXPECT_EQ(TargetLine(notice.Targets[0]), "Local zip: C:\\TEMP\\1711001.7z - verified (7 files)");
-  EXPECT_EQ(TargetLine(notice.Targets[1]),
+  ASSERT_FALSE(AllTargets(notice).empty());
+  EXPECT_EQ(TargetLine(AllTargets(notice)[0]),
+            "Local zip: C:\\TEMP\\1711001.7z - verified (7 files)");
+  EXPECT_EQ(TargetLine(AllTargets(notice)[1]),
             "Flash drive zip: K:\\1711SR\\1711001.7z - FAILED: a folder has the archive's name");
   EXPECT_EQ(program.Backup().Text1[3], "001");
   EXPECT_EQ(ship.SettingsLines()[2], "001");

@@ -46,8 +46,9 @@ TEST_F(StartUp, AutomaticRunBacksUpTheCast) {
   EXPECT_EQ(notice.Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711009.Log");
   EXPECT_EQ(notice.Text1[3], "D:\\1711SR\\1711009.prn");
   EXPECT_FALSE(program.Ended());
-  ASSERT_FALSE(notice.Targets.empty());
-  const TargetResult& manifest = notice.Targets[notice.Targets.size() - 2];  // then Settings
+  const std::vector<TargetResult> targets = AllTargets(notice);
+  ASSERT_FALSE(targets.empty());
+  const TargetResult& manifest = targets[targets.size() - 2];  // then Settings
   EXPECT_EQ(manifest.label, "Manifest");
   EXPECT_EQ(manifest.path, "Q:\\CODES\\2017\\1711\\CTD\\1711009.sha256");
   EXPECT_TRUE(manifest.ok);
@@ -129,8 +130,8 @@ TEST_F(StartUp, TwoTargetsThatAreOneFileAreWrittenOneAfterTheOther) {
   Load();
 
   const PostItWindow& notice = program.PostIt();
-  EXPECT_TRUE(notice.Complete) << TargetLine(notice.Targets[0]) << " | "
-                               << TargetLine(notice.Targets[1]);
+  EXPECT_TRUE(notice.Complete) << TargetLine(AllTargets(notice)[0]) << " | "
+                               << TargetLine(AllTargets(notice)[1]);
   EXPECT_EQ(ListArchive(ship.dir / "k/1711SR/1711001.zip").exitCode, 0);
   EXPECT_EQ(ship.Files("k/1711SR"), (Strings{"1711001.zip", "readme.txt"}));
   EXPECT_EQ(ship.SettingsLines()[2], "002");

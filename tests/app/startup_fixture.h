@@ -26,7 +26,7 @@ inline const Strings kCast001 = {"1711001.bl",  "1711001.hdr", "1711001.hex",
 
 // The notice line of the target with this label.
 inline const TargetResult* Target(const PostItWindow& notice, const std::string& label) {
-  for (const auto& target : notice.Targets)
+  for (const auto& target : AllTargets(notice))
     if (target.label == label) return &target;
   return nullptr;
 }

@@ -239,8 +239,9 @@ void FrmBackupCommandsTest::windowShowsTheNoticeAsTheProgramLeftIt() {
   model.Loaded = true;
   model.Visible = true;
   model.Complete = false;
-  model.Targets = {{"Local zip", "C:\\TEMP\\1711001.zip", true, "verified (7 files)"},
-                   {"Flash drive zip", "K:\\1711SR\\1711001.zip", false, "7za exit 2"}};
+  model.Casts = {{"1711001",
+                  {{"Local zip", "C:\\TEMP\\1711001.zip", true, "verified (7 files)"},
+                   {"Flash drive zip", "K:\\1711SR\\1711001.zip", false, "7za exit 2"}}}};
   Click(rig, "Command1_0");
 
   FrmPostIt& notice = rig.window.PostIt();
@@ -252,7 +253,8 @@ void FrmBackupCommandsTest::windowShowsTheNoticeAsTheProgramLeftIt() {
                         "Flash drive zip: K:\\1711SR\\1711001.zip - FAILED: 7za exit 2"}));
 
   model.Complete = true;
-  model.Targets[1] = {"Flash drive zip", "K:\\1711SR\\1711001.zip", true, "verified (7 files)"};
+  model.Casts[0].targets[1] = {"Flash drive zip", "K:\\1711SR\\1711001.zip", true,
+                               "verified (7 files)"};
   Click(rig, "Command1_0");
   QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
   QVERIFY(notice.findChild<QLabel*>("lblNote0")->isVisibleTo(&notice));

@@ -43,10 +43,11 @@ static PostItWindow Notice(bool flashDriveOk) {
   model.Text1 = {"C:\\TEMP\\1711001.zip", "K:\\1711SR\\1711001.zip",
                  "Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log", "D:\\1711SR\\1711001.prn"};
   model.Complete = flashDriveOk;
-  model.Targets = {{"Local zip", "C:\\TEMP\\1711001.zip", true, "verified (7 files)"},
+  model.Casts = {{"1711001",
+                  {{"Local zip", "C:\\TEMP\\1711001.zip", true, "verified (7 files)"},
                    {"Flash drive zip", "K:\\1711SR\\1711001.zip", flashDriveOk,
                     flashDriveOk ? "verified (7 files)" : "7za exit 2: No space left on device"},
-                   {"Print file", "D:\\1711SR\\1711001.prn", true, "written"}};
+                   {"Print file", "D:\\1711SR\\1711001.prn", true, "written"}}}};
   return model;
 }
 
@@ -145,7 +146,7 @@ void FrmPostItTest::noticeFollowsTheModelEachTime() {
   // The next cast of the same watch fails on the flash drive.
   PostItWindow failed = Notice(false);
   failed.Text1[0] = "C:\\TEMP\\1711002.zip";
-  failed.Targets.pop_back();
+  failed.Casts[0].targets.pop_back();
   notice.ShowFields(failed);
   QCOMPARE(notice.windowTitle(), QString("CTD Backup Incomplete"));
   QVERIFY(!Visible(notice, "lblNote0"));
@@ -168,7 +169,7 @@ void FrmPostItTest::noticeFollowsTheModelEachTime() {
 void FrmPostItTest::noTargetsNoHeading() {
   FrmPostIt notice;
   PostItWindow model = Notice(true);
-  model.Targets.clear();
+  model.Casts.clear();
   notice.ShowFields(model);
   QVERIFY(!Visible(notice, "lblTargetsHeading"));
   QVERIFY(!Visible(notice, "txtTargets"));
@@ -182,7 +183,7 @@ void FrmPostItTest::aLongFailureCanBeReadWhole() {
       "7za exit 2: ERROR: Q:\\CODES\\2017\\1711\\CTD\\1711001.zip: cannot open the output "
       "archive: the network drive Q: did not answer within 30 seconds; ";
   for (int i = 0; i < 3; ++i) failure += failure;
-  model.Targets[1].detail = failure;
+  model.Casts[0].targets[1].detail = failure;
   notice.ShowFields(model);
   notice.show();
   QVERIFY(QTest::qWaitForWindowExposed(&notice));

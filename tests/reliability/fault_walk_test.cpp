@@ -178,7 +178,8 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
   result.log = ship.faults.Operations();
   result.messages = ship.dialogs.Texts();
   // The notice and the batch's progress name what failed as well as the message boxes do.
-  for (const auto& target : program.PostIt().Targets) result.messages.push_back(TargetLine(target));
+  for (const auto& target : AllTargets(program.PostIt()))
+    result.messages.push_back(TargetLine(target));
   for (const auto& line : progress) result.messages.push_back(line);
   result.noticeShown = program.PostIt().Visible;
   result.complete = program.PostIt().Complete;

@@ -52,7 +52,7 @@ class RealFault : public ::testing::Test {
 
   // The notice's line for the target with this label, or empty.
   std::string TargetLineOf(const std::string& label) {
-    for (const auto& target : program.PostIt().Targets)
+    for (const auto& target : AllTargets(program.PostIt()))
       if (target.label == label) return TargetLine(target);
     return "";
   }

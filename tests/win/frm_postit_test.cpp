@@ -32,14 +32,16 @@ PostItWindow Notice(bool complete) {
   model.Loaded = true;
   model.Visible = true;
   model.Complete = complete;
-  model.Targets = {
-      {"Local zip", "C:\\TEMP\\1711001.zip", true, "verified (7 files)"},
-      {"Flash drive zip", "K:\\1711SR\\1711001.zip", complete,
-       complete ? "verified (7 files)" : kFlashFailure},
-      {"Cruise zip", "Q:\\CODES\\2017\\1711\\1711001.zip", true, "verified (7 files)"},
-      {"Sample log", "Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log", true, "written"},
-      {"Print file", "D:\\1711SR\\1711001.prn", true, "written"},
-  };
+  model.Casts = {
+      {"1711001",
+       {
+           {"Local zip", "C:\\TEMP\\1711001.zip", true, "verified (7 files)"},
+           {"Flash drive zip", "K:\\1711SR\\1711001.zip", complete,
+            complete ? "verified (7 files)" : kFlashFailure},
+           {"Cruise zip", "Q:\\CODES\\2017\\1711\\1711001.zip", true, "verified (7 files)"},
+           {"Sample log", "Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log", true, "written"},
+           {"Print file", "D:\\1711SR\\1711001.prn", true, "written"},
+       }}};
   return model;
 }
 
@@ -111,7 +113,7 @@ TEST(FrmPostItNotice, SaysCompleteOrIncompleteAndListsEveryTarget) {
     EXPECT_EQ(Text(heading), texts::kTargetsHeading);
     ASSERT_TRUE(Shown(list));
     std::string lines;
-    for (const auto& target : model.Targets)
+    for (const auto& target : AllTargets(model))
       lines += (lines.empty() ? "" : "\r\n") + TargetLine(target);
     EXPECT_EQ(Text(list), lines);
     EXPECT_EQ(Text(list).find("FAILED: " + kFlashFailure) != std::string::npos, !c.complete);
