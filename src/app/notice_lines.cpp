@@ -75,7 +75,8 @@ std::string NoticeHeading(const PostItWindow& notice) {
 std::vector<NoticeLine> NoticeLines(const PostItWindow& notice) {
   std::vector<NoticeLine> lines;
   for (const CastTargets& cast : notice.Casts) {
-    lines.push_back({"Cast " + cast.baseName + ":", LineMark::Heading});
+    lines.push_back(
+        {"Cast " + cast.baseName + (cast.retried ? ", tried again:" : ":"), LineMark::Heading});
     for (const TargetResult& target : cast.targets) {
       const LineMark mark = !target.ok       ? LineMark::Failed
                             : target.warning ? LineMark::Warning

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,10 +88,40 @@ class Program {
   bool RetryAfterWaiting();
   void NormalBackup(bool guardAgainstDataDir);
   void RenamePathBackup(bool withReversedFiles);
-  void Finish(bool showArchiveNames);
+  // The end of the automatic run: the cast finished, the later casts caught up, the notice.
+  void FinishAutomaticRun(bool showArchiveNames);
+  // The cast's sample log, the wait, the manifest, its pending targets recorded and the cast
+  // number moved on. True when it moved on.
+  bool FinishCast(bool showArchiveNames);
+  // Backs up each later cast of the data directory that is not backed up yet, in turn.
+  void CatchUp();
   TargetResult CopyToCtdDirectory(const std::string& ctdDir);
-  TargetResult SampleLog(const std::string& castName);
-  void ShowNotice(const std::array<std::string, 4>& fields, bool complete);
+  TargetResult CopyToCtdDirectory(const std::string& dataDir, const std::string& ctdDir,
+                                  const std::string& base, Dialogs& dialogs);
+  TargetResult SampleLog(const std::string& castName, Dialogs& dialogs);
+  // Shows the notice of every cast of this run and of what is still pending.
+  void ShowNotice(const std::array<std::string, 4>& fields);
+
+  // The pending list (program_pending.cpp)
+  std::string PendingPath() const;
+  // Reads the list once per run; a damaged one is reported, kept aside and made anew.
+  void LoadPending();
+  void RebuildPending();
+  // Tries every pending target again, but those of `exceptCast`, which this run backs up whole.
+  void RetryPending(const std::string& exceptCast = "");
+  std::vector<TargetResult> RetryCast(const std::string& base,
+                                      const std::vector<PendingTarget>& items);
+  // Whether a target's drive is there, asked once per run.
+  bool DriveThere(const std::string& directory, bool cruise);
+  // The cast's results into the pending list, written whole. False when it could not be
+  // written: the cast must not move on.
+  bool RecordPending(const std::string& base, const std::string& sourceDir,
+                     const std::vector<TargetResult>& results);
+  // A line for the notice on a pending list that could not be written.
+  TargetResult PendingNotWritten() const;
+  void MendCruise();
+  // Pending targets are gaps in Check Cruise's table.
+  void MarkPending(CruiseCheckReport& report) const;
 
   // Commands (program_commands.cpp)
   void ReadCommandValues();
@@ -128,8 +159,18 @@ class Program {
   // The cast's files the automatic run copied into the cruise CTD\ directory, with the SHA-256
   // of each copy's bytes, for its checksum manifest.
   std::vector<CopiedFile> ctdCopied_;
+  // The last cast's sample log and print file, for the notice's fields.
+  std::string lastLogPath_;
+  std::string lastPrintFile_;
   // The last backup of this run did not complete: the program ends with kExitBackupIncomplete.
   bool incomplete_ = false;
+  // Every target of every cast that did not verify, as the pending list holds it.
+  std::vector<PendingTarget> pending_;
+  bool pendingLoaded_ = false;
+  // Drives found there or away in this run, by directory (upper case).
+  std::map<std::string, bool> driveThere_;
+  // The casts this run backed up or tried again, for the notice.
+  std::vector<CastTargets> castsDone_;
   int ticks_ = 0;
   bool busy_ = false;
   bool ended_ = false;

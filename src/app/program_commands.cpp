@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/cast_number.h"
+#include "app/notice_lines.h"
 #include "app/program.h"
 #include "castfiles/cruise_copy.h"
 #include "samplelog/sample_log_builder.h"
@@ -55,6 +56,8 @@ void Program::ZipBackup() {
   state_.BaseName = base;
   if (found && !HeaderMatches(false)) return;
 
+  // What earlier runs left pending is tried first; this cast's own items are made anew below.
+  if (found) RetryPending(base);
   run_ = std::make_unique<BackupRun>(host_);
   const CruiseCopy copy = CopyCastToCruiseDir(s, host_, s.LocalZipPath, cruise, cast);
 
@@ -68,33 +71,45 @@ void Program::ZipBackup() {
   run_->DigestSources();
   run_->Add(copy.copies);
   run_->Add(copy.printFile);
-  run_->Add(SampleLog(base));
+  run_->Add(SampleLog(base, host_.dialogs));
   run_->Wait("Verifying the backup of " + base);
 
   const std::vector<std::string> archives = run_->ArchiveNames();
-  std::array<std::string, 4> fields{"", "", run_->Find("Sample log")->path,
-                                    copy.printFile.ok ? copy.printFile.path : ""};
+  std::array<std::string, 4> fields{
+      "", "", run_->Find("Sample log")->path,
+      copy.printFile.ok && !copy.printFile.warning ? copy.printFile.path : ""};
   std::size_t next = 0;
   if (backup_.Check1[check1::kLocalZip] == 1 && next < archives.size())
     fields[postit_text1::kBackup] = archives[next++];
   if (backup_.Check1[check1::kFlashZip] == 1 && next < archives.size())
     fields[postit_text1::kFlashDrive] = archives[next++];
-  if (!run_->Complete()) {
-    ShowNotice(fields, false);
+  std::vector<TargetResult> results = run_->Results();
+  run_.reset();
+
+  // The cast moves on once what it lacks is on the pending list; a list that cannot be
+  // written keeps it where it is.
+  bool complete = std::all_of(results.begin(), results.end(),
+                              [](const TargetResult& target) { return target.ok; });
+  if (!RecordPending(base, s.DataDir, results)) {
+    results.push_back(PendingNotWritten());
+    castsDone_.push_back({base, std::move(results)});
+    ShowNotice(fields);
     Changed();
     return;
   }
-
   const std::string nextCast = CastNumberAfterZipBackup(backup_.Text1[text1::kCastNumber]);
   s.CastNumber = nextCast;
   backup_.Text1[text1::kCastNumber] = nextCast;
   // Saved before anything says so: a next cast number that did not reach the settings file is
   // part of the notice, and no "saved" is shown.
   const bool saved = Save();
-  run_->Add({"Settings", settingsPath_, saved, saved ? "next cast " + Trim(nextCast) : NotSaved()});
-  ShowNotice(fields, saved);
+  results.push_back({"Settings", settingsPath_, saved,
+                     saved ? "next cast " + WidenedCastNumber(Trim(nextCast)) : NotSaved()});
+  castsDone_.push_back({base, std::move(results)});
+  ShowNotice(fields);
   Changed();
-  if (saved) host_.dialogs.Report("Data saved successfully...");
+  complete = complete && saved && postIt_.Complete;
+  if (complete) host_.dialogs.Report("Data saved successfully...");
 }
 
 // One verified archive in each ticked directory, named without an extension (7za makes it a
@@ -119,6 +134,10 @@ void Program::BatchBackup() {
   Settings& s = state_.settings;
   int done = 0;
   std::vector<std::string> failed;
+  bool listUnwritten = false;
+  // What earlier runs left pending is tried first.
+  RetryPending();
+  castsDone_.clear();
   struct InFlight {
     std::string base;
     std::unique_ptr<BackupRun> run;
@@ -143,11 +162,17 @@ void Program::BatchBackup() {
       for (auto& later : inFlight) later.run->Abandon();
     ++done;
     std::string result = "verified";
-    for (const auto& target : oldest.run->Results()) {
+    const std::vector<TargetResult> results = oldest.run->Results();
+    for (const auto& target : results) {
       if (target.ok) continue;
       result = "FAILED: " + TargetLine(target);
       failed.push_back(oldest.base);
       break;
+    }
+    // What failed is tried again by every later run.
+    if (!RecordPending(oldest.base, s.DataDir, results)) {
+      listUnwritten = true;
+      result += "; " + TargetLine(PendingNotWritten());
     }
     Progress("Batch Backup: cast " + oldest.base + " " + result);
     if (!inFlight.empty()) announce(inFlight.front().base);
@@ -198,6 +223,17 @@ void Program::BatchBackup() {
       incomplete_ = true;
       summary += "; the settings FAILED to save";
     }
+    if (listUnwritten) {
+      incomplete_ = true;
+      summary += "; the pending list FAILED to be written";
+    }
+    if (!pending_.empty()) {
+      incomplete_ = true;
+      summary += "; " + std::to_string(pending_.size()) +
+                 (pending_.size() == 1 ? " target" : " targets") +
+                 " pending, tried again at the next backup";
+    }
+    backup_.RunStatus = pending_.empty() ? "Last run: " + summary : PendingStatusText(pending_);
     Progress(summary);
     return;
   }

@@ -1,6 +1,9 @@
 // frmBackup's load handler: settings, directory checks, the cast look-up with the header
 // check, and in automatic mode the whole backup of the cast.
+#include <algorithm>
+
 #include "app/cast_number.h"
+#include "app/notice_lines.h"
 #include "app/program.h"
 #include "app/report_recorder.h"
 #include "castfiles/cast_lookup.h"
@@ -43,6 +46,8 @@ void Program::StartUp() {
                            "re-run!");
     return;
   }
+  // The main window says what earlier runs left pending, whatever stops start-up below.
+  LoadPending();
   Changed();
 
   if (!host_.files.Exists(s.DataDir)) {
@@ -62,6 +67,14 @@ void Program::StartUp() {
     }
   }
 
+  // Every automatic run first tries again what earlier runs left pending; the cast it is about
+  // to back up is made whole below.
+  if (backup_.chkAuto == 1) {
+    Settings widened = s;
+    widened.CastNumber = WidenedCastNumber(s.CastNumber);
+    RetryPending(BaseName(widened));
+  }
+
   while (!ended_) {
     s.CastNumber = WidenedCastNumber(s.CastNumber);
     state_.BaseName = BaseName(s);
@@ -75,19 +88,19 @@ void Program::StartUp() {
 
     if (!found.hex.empty() || !found.dat.empty()) {
       NormalBackup(false);
-      Finish(true);
+      FinishAutomaticRun(true);
       return;
     }
 
     if (!found.reversedHex.empty() || !found.reversedDat.empty()) {
       if (RenameReversedFiles(s, host_)) {
         NormalBackup(false);
-        Finish(true);
+        FinishAutomaticRun(true);
         return;
       }
       if (!found.variantHex.empty()) {
         RenamePathBackup(true);
-        Finish(false);
+        FinishAutomaticRun(false);
         return;
       }
       ShowBackup();
@@ -151,7 +164,7 @@ bool Program::BackupFromSubdirectory(const std::string& subdirectory, bool guard
   }
   s.DataDir = there;
   NormalBackup(guardAgainstDataDir);
-  Finish(true);
+  FinishAutomaticRun(true);
   return true;
 }
 
@@ -219,11 +232,13 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
   if (!misnamed.empty()) {
     std::string names;
     for (const auto& name : misnamed) names += (names.empty() ? "" : ", ") + name;
-    run_->Add({"Cast files", reversedPattern, false,
+    // In the archives under the names they have; no retry would rename them, so a warning.
+    run_->Add({"Cast files", reversedPattern, true,
                "still misnamed (" + names +
                    "): in the archives under that name, but not in the "
                    "cruise copies; rename them to " +
-                   base});
+                   base,
+               true});
   }
   if (copyToCtd && !cruiseReachable) {
     run_->Add({"Cruise CTD\\ copies", names_.CtdDir, false, cruiseMissing});
@@ -249,18 +264,22 @@ void Program::RenamePathBackup(bool withReversedFiles) {
   if (withReversedFiles) {
     run_->Add({"Cast files", s.DataDir + reversed + ".*", true,
                "still misnamed " + reversed + ": rename them to " + state_.BaseName +
-                   " (they are in the archives under the names they have)"});
+                   " (they are in the archives under the names they have)",
+               true});
   }
 }
 
 // The cast's files, those there are, copied into the cruise CTD directory.
 TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
-  const Settings& s = state_.settings;
-  const std::string& base = state_.BaseName;
+  return CopyToCtdDirectory(state_.settings.DataDir, ctdDir, state_.BaseName, host_.dialogs);
+}
+
+TargetResult Program::CopyToCtdDirectory(const std::string& dataDir, const std::string& ctdDir,
+                                         const std::string& base, Dialogs& dialogs) {
   int copied = 0;
   std::string failed;
   for (const char* extension : kCtdCopyExtensions) {
-    const std::string source = s.DataDir + base + extension;
+    const std::string source = dataDir + base + extension;
     if (!host_.files.Exists(source)) continue;  // not every cast has every file
     const std::string target = ctdDir + base + extension;
     FileDigest digest;
@@ -271,7 +290,7 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
       continue;
     }
     const std::string why = WithHostReason(host_.files.LastFailure());
-    host_.dialogs.Report("Cant copy " + source + " to " + target);
+    dialogs.Report("Cant copy " + source + " to " + target);
     failed += (failed.empty() ? "Cant copy " : ", ") + source + why;
   }
   if (!failed.empty()) return {"Cruise CTD\\ copies", ctdDir, false, failed};
@@ -280,8 +299,8 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
 }
 
 // The cast's sample log; its problems are reported as they happen and named in the notice.
-TargetResult Program::SampleLog(const std::string& castName) {
-  ReportRecorder recorder(host_.dialogs);
+TargetResult Program::SampleLog(const std::string& castName, Dialogs& dialogs) {
+  ReportRecorder recorder(dialogs);
   Host host{host_.files, host_.launcher, host_.clock, recorder};
   host_.files.ClearLastFailure();
   const SampleLogResult log = BuildSampleLog(state_.sampleLog, SampleLogSettingsOf(state_.settings),
@@ -304,51 +323,104 @@ TargetResult Program::SampleLog(const std::string& castName) {
               WithHostReason(host_.files.LastFailure())};
 }
 
-// Sample log, then the wait for the archives; the next cast number written to the settings
-// only when every target succeeded; the notice.
-void Program::Finish(bool showArchiveNames) {
-  Settings& s = state_.settings;
-  state_.BaseName = BaseName(s);
-  const std::string base = state_.BaseName;
-  if (!run_) run_ = std::make_unique<BackupRun>(host_);
-  run_->Add(SampleLog(base));
-  run_->Wait("Verifying the backup of " + base);
-
-  bool complete = run_->Complete();
-  // The checksum manifest vouches for the cruise CTD\ copies, so only once all is backed up.
-  if (complete && !ctdCopied_.empty()) {
-    run_->Add(WriteCastManifest(host_.files, s.DataDir, names_.CtdDir, base, ctdCopied_));
-    complete = run_->Complete();
-  }
-  ctdCopied_.clear();
-  const std::string castBefore = s.CastNumber;
-  if (complete) {
-    s.CastNumber = CastNumberAfterAutomaticRun(s.CastNumber);
-    if (Save()) {
-      run_->Add({"Settings", settingsPath_, true, "next cast " + Trim(s.CastNumber)});
-    } else {
-      s.CastNumber = castBefore;
-      run_->Add({"Settings", settingsPath_, false, NotSaved()});
-      complete = false;
-    }
-  }
-
-  const TargetResult* printFile = run_->Find("Print file");
-  ShowNotice(
-      {showArchiveNames ? names_.LocalZipName : "", showArchiveNames ? names_.FlashZipName : "",
-       run_->Find("Sample log")->path, printFile && printFile->ok ? printFile->path : ""},
-      complete);
+void Program::FinishAutomaticRun(bool showArchiveNames) {
+  if (FinishCast(showArchiveNames)) CatchUp();
+  if (ended_) return;
+  ShowNotice({showArchiveNames ? names_.LocalZipName : "",
+              showArchiveNames ? names_.FlashZipName : "", lastLogPath_, lastPrintFile_});
   backup_.Visible = false;
   Changed();
 }
 
-void Program::ShowNotice(const std::array<std::string, 4>& fields, bool complete) {
-  incomplete_ = !complete;
+// Sample log, then the wait for the archives and the manifest. Whatever failed goes on the
+// pending list, and only once it is there does the cast number move on: a later run tries it
+// again, while the next cast gets its own backup.
+bool Program::FinishCast(bool showArchiveNames) {
+  Settings& s = state_.settings;
+  state_.BaseName = BaseName(s);
+  const std::string base = state_.BaseName;
+  const std::string dataDir = s.DataDir;
+  if (!run_) run_ = std::make_unique<BackupRun>(host_);
+  run_->Add(SampleLog(base, host_.dialogs));
+  run_->Wait("Verifying the backup of " + base);
+
+  // The checksum manifest vouches for the cruise CTD\ copies, so only once they are all there.
+  const TargetResult* ctdCopies = run_->Find("Cruise CTD\\ copies");
+  if (ctdCopies && ctdCopies->ok && !ctdCopied_.empty())
+    run_->Add(WriteCastManifest(host_.files, dataDir, names_.CtdDir, base, ctdCopied_));
+  ctdCopied_.clear();
+  const TargetResult* printFile = run_->Find("Print file");
+  lastPrintFile_ = printFile && printFile->ok && !printFile->warning ? printFile->path : "";
+  lastLogPath_ = run_->Find("Sample log")->path;
+  if (!showArchiveNames) names_ = ArchiveNames{};
+  std::vector<TargetResult> results = run_->Results();
+  run_.reset();
+
+  bool movedOn = false;
+  const std::string castBefore = s.CastNumber;
+  if (!RecordPending(base, dataDir, results)) {
+    results.push_back(PendingNotWritten());
+  } else {
+    s.CastNumber = CastNumberAfterAutomaticRun(s.CastNumber);
+    if (Save()) {
+      results.push_back(
+          {"Settings", settingsPath_, true, "next cast " + WidenedCastNumber(Trim(s.CastNumber))});
+      movedOn = true;
+    } else {
+      s.CastNumber = castBefore;
+      results.push_back({"Settings", settingsPath_, false, NotSaved()});
+    }
+  }
+  castsDone_.push_back({base, std::move(results)});
+  return movedOn;
+}
+
+// A forgotten Ctrl+Alt+B leaves no cast behind: each later cast the deck unit has written
+// (the next numbers in turn, while a .hex or .dat of that number is there) is backed up as the
+// first was, with its header checked. One already backed up whole is passed over.
+void Program::CatchUp() {
+  Settings& s = state_.settings;
+  while (!ended_) {
+    s.CastNumber = WidenedCastNumber(Trim(s.CastNumber));
+    state_.BaseName = BaseName(s);
+    const std::string base = state_.BaseName;
+    const std::string basePath = s.DataDir + base;
+    if (!host_.files.Exists(basePath + ".hex") && !host_.files.Exists(basePath + ".dat")) return;
+    const bool pending =
+        std::any_of(pending_.begin(), pending_.end(),
+                    [&](const PendingTarget& item) { return item.baseName == base; });
+    if (!pending && host_.files.Exists(BuildArchiveNames(s, base).LocalZipName)) {
+      const std::string castBefore = s.CastNumber;
+      s.CastNumber = CastNumberAfterAutomaticRun(s.CastNumber);
+      if (!Save()) {
+        s.CastNumber = castBefore;
+        return;
+      }
+      continue;
+    }
+    if (!HeaderMatches()) return;
+    NormalBackup(false);
+    if (!FinishCast(true)) return;
+  }
+}
+
+void Program::ShowNotice(const std::array<std::string, 4>& fields) {
   postIt_.Loaded = true;
   postIt_.Text1 = fields;
-  postIt_.Complete = complete;
-  postIt_.Casts = {{state_.BaseName, run_->Results()}};
+  postIt_.Casts = castsDone_;
+  postIt_.StillPending.clear();
+  for (const PendingTarget& item : pending_) {
+    const bool thisRun = std::any_of(
+        castsDone_.begin(), castsDone_.end(),
+        [&](const CastTargets& cast) { return !cast.retried && cast.baseName == item.baseName; });
+    if (!thisRun) postIt_.StillPending.push_back(item);
+  }
+  postIt_.Complete = PendingCount(postIt_) == 0;
+  postIt_.SecondsLeft = postIt_.Complete ? 30 : 0;
+  incomplete_ = !postIt_.Complete;
   postIt_.Visible = true;
+  backup_.RunStatus = RunStatusText(postIt_);
+  castsDone_.clear();
   run_.reset();
 }
 

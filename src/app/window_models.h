@@ -80,6 +80,9 @@ struct BackupWindow {
 struct CastTargets {
   std::string baseName;  // 1711002
   std::vector<TargetResult> targets;
+  // Targets of an earlier cast, pending until this run tried them again: only those now made
+  // are listed here; the others stay under "Still pending".
+  bool retried = false;
 };
 
 // A target of an earlier cast that is still not made: it is tried again at every start.

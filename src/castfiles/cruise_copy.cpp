@@ -136,4 +136,16 @@ CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,
   return copy;
 }
 
+TargetResult CopyCastIntoMrk(Host& host, const std::string& dataDir, const std::string& mrkDir,
+                             const std::string& baseName) {
+  std::map<std::string, FileDigest> digests;
+  return CopyIntoMrk(host, dataDir + baseName, mrkDir, baseName, digests);
+}
+
+TargetResult WriteCastPrintFile(Host& host, const std::string& dataDir,
+                                const std::string& baseName) {
+  const std::string source = dataDir + baseName;
+  return WritePrintFile(host, source + ".prn", source);
+}
+
 }  // namespace tv

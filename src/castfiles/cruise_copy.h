@@ -43,6 +43,14 @@ CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,
                                const std::string& zipDirectory,
                                const std::string& cruiseDesignation, const std::string& castNumber);
 
+// The two halves of the cruise copy on their own, for a later try of a target that failed:
+// the cast's files copied into mrkDir, and the print file written anew. Neither asks anything;
+// problems are reported and named in the result as above.
+TargetResult CopyCastIntoMrk(Host& host, const std::string& dataDir, const std::string& mrkDir,
+                             const std::string& baseName);
+TargetResult WriteCastPrintFile(Host& host, const std::string& dataDir,
+                                const std::string& baseName);
+
 // Whether the cruise data path is there: a directory under which at least one file exists. The
 // empty mount point of a network drive that is not mounted, even with leftover empty folders,
 // is not.

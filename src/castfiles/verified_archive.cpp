@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "castfiles/archive_contents.h"
+#include "castfiles/move_aside.h"
 #include "platform/partial_name.h"
 #include "platform/wildcard.h"
 
@@ -104,11 +105,7 @@ void VerifiedArchive::AfterEarlierChecked() {
       }
     } else {
       // A damaged earlier archive (cut off by a power loss) is kept aside, never deleted.
-      for (int attempt = 1; attempt <= 99 && movedAside_.empty(); ++attempt) {
-        const std::string aside =
-            request_.archive + ".damaged" + (attempt == 1 ? "" : std::to_string(attempt));
-        if (files.RenameFile(request_.archive, aside)) movedAside_ = aside;
-      }
+      movedAside_ = MoveAside(files, request_.archive);
       if (movedAside_.empty()) {
         Fail("the earlier archive is damaged and could not be moved aside");
         return;

@@ -89,7 +89,7 @@ TEST_F(BatchInFlight, LinesAndResultsReadInCastOrder) {
                      "Batch Backup: archiving cast 1711005, 4 casts done",
                      "Batch Backup: cast 1711005 verified",
                      "Batch Backup: 4 casts archived, stopped at cast 1711006; archive FAILED for "
-                     "1711003"}));
+                     "1711003; 1 target pending, tried again at the next backup"}));
   // Each wait shows only its own cast, each archive ending once, casts in order (the two
   // archives of one cast end in the machine's order).
   Strings titles, endedCasts, ended;
@@ -152,7 +152,7 @@ TEST_F(BatchInFlight, AbandonFailsEveryCastInFlight) {
   EXPECT_NE(progress[3].find("abandoned before it was verified"), std::string::npos) << progress[3];
   EXPECT_EQ(progress[4],
             "Batch Backup: 0 casts archived, stopped at cast 1711003; archive FAILED for "
-            "1711001, 1711002");
+            "1711001, 1711002; 4 targets pending, tried again at the next backup");
   EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
   EXPECT_EQ(ship.Files("k/1711SR"), Strings{"readme.txt"});
   EXPECT_EQ(dialogs.Texts(), Strings{"Cast 003.dat or .hex not found. Y to try next #"});

@@ -33,12 +33,12 @@ std::map<std::string, std::string> Snapshot(const Ship& ship) {
 void BackUpTwoCasts(Ship& ship) {
   ship.PutFullCast("1711001");
   ship.PutFullCast("1711002");
-  for (const char* cast : {"001", "002"}) {
-    ship.Settings(cast, "AUTO");
-    Program run(ship.host);
-    run.Load();
-    ASSERT_TRUE(run.PostIt().Complete) << cast;
-  }
+  // One start backs up both: the second cast is caught up.
+  ship.Settings("001", "AUTO");
+  Program run(ship.host);
+  run.Load();
+  ASSERT_TRUE(run.PostIt().Complete);
+  ASSERT_EQ(run.PostIt().Casts.size(), 2u);
   ship.dialogs.messages.clear();
 }
 

@@ -153,7 +153,8 @@ TEST_F(Commands, ZipBackupStopsOnAHeaderError) {
 }
 
 // An archive that fails: no "Data saved successfully...", the notice says what failed, the
-// cast number stays, and Quit then ends the program with the status of an incomplete backup.
+// failed archive goes on the pending list and the cast number moves on, and Quit then ends the
+// program with the status of an incomplete backup.
 TEST_F(Commands, ZipBackupWithAFailedArchiveIsNotCalledSaved) {
   ship.PutFullCast("1711001");
   ship.dir.MakeDir("k/1711SR/1711001.7z");  // a folder where the archive should go
@@ -169,8 +170,9 @@ TEST_F(Commands, ZipBackupWithAFailedArchiveIsNotCalledSaved) {
             "Local zip: C:\\TEMP\\1711001.7z - verified (7 files)");
   EXPECT_EQ(TargetLine(AllTargets(notice)[1]),
             "Flash drive zip: K:\\1711SR\\1711001.7z - FAILED: a folder has the archive's name");
-  EXPECT_EQ(program.Backup().Text1[3], "001");
-  EXPECT_EQ(ship.SettingsLines()[2], "001");
+  EXPECT_EQ(program.Backup().Text1[3], "02");
+  EXPECT_EQ(ship.SettingsLines()[2], "002");
+  EXPECT_EQ(ship.PendingItems(), Strings{"1711001 Flash drive zip"});
   Click(command1::kQuit);
   EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
 }
@@ -191,8 +193,10 @@ TEST_F(Commands, BatchBackupNamesTheCastsWhoseArchiveFailed) {
             "Batch Backup: cast 1711002 FAILED: Local zip: C:\\TEMP\\1711002.7z - FAILED: a folder "
             "has the archive's name");
   EXPECT_EQ(progress[5], "Batch Backup: cast 1711003 verified");
-  EXPECT_EQ(progress[6],
-            "Batch Backup: 2 casts archived, stopped at cast 1711004; archive FAILED for 1711002");
+  EXPECT_EQ(
+      progress[6],
+      "Batch Backup: 2 casts archived, stopped at cast 1711004; archive FAILED for 1711002; 1 "
+      "target pending, tried again at the next backup");
   Click(command1::kQuit);
   EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
 }

@@ -152,10 +152,14 @@ TEST_F(StartUp, UnmountedCruiseDriveReceivesNothing) {
   EXPECT_FALSE(ship.dir.Exists("q/CODES"));
   EXPECT_EQ(ListArchive(ship.dir / "c/TEMP/1711001.zip").exitCode, 0);
   EXPECT_EQ(ListArchive(ship.dir / "k/1711SR/1711001.zip").exitCode, 0);
-  // The cruise's share of the backup is missing: the cast is backed up again next time.
+  // The cruise's share of the backup is missing: it is pending, tried again next time, and the
+  // cast number moves on.
   EXPECT_TRUE(program.PostIt().Visible);
   EXPECT_FALSE(program.PostIt().Complete);
-  EXPECT_EQ(ship.SettingsLines()[2], "001");
+  EXPECT_EQ(ship.SettingsLines()[2], "002");
+  const Strings pending = ship.PendingItems();
+  for (const char* item : {"1711001 Cruise zip", "1711001 Cruise CTD\\ copies"})
+    EXPECT_NE(std::find(pending.begin(), pending.end(), item), pending.end()) << item;
   program.PostItExit();
   EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
 }
@@ -225,7 +229,8 @@ TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
     const TargetResult* failed = Target(notice, c.label);
     ASSERT_NE(failed, nullptr) << c.label;
     EXPECT_FALSE(failed->ok) << c.label;
-    EXPECT_EQ(local.SettingsLines()[2], "001");
+    EXPECT_EQ(local.SettingsLines()[2], "002");
+    EXPECT_EQ(local.PendingItems(), Strings{"1711001 " + std::string(c.label)});
     EXPECT_TRUE(local.dialogs.Problems().empty());
   }
 }

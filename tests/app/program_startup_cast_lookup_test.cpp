@@ -71,7 +71,7 @@ TEST_F(StartUp, ReversedDesignationDeclinedWithVariantFile) {
   EXPECT_NE(misnamed->detail.find("still misnamed"), std::string::npos) << misnamed->detail;
   // No header under the cast's name, so no sample log: the cast is not done yet.
   EXPECT_FALSE(notice.Complete);
-  EXPECT_EQ(ship.SettingsLines()[2], "003");
+  EXPECT_EQ(ship.SettingsLines()[2], "004");
 }
 
 TEST_F(StartUp, BackupFromTheArchiveSubdirectory) {

@@ -53,9 +53,22 @@ struct Ship : ShipConsole {
                 const std::string& order = "DEEP") const {
     WriteShipSettings(dir, cast, mode, order);
   }
-  std::vector<std::string> SettingsLines() const {
+  std::vector<std::string> SettingsLines() const { return Lines("c/tidevault/tidevault.cfg"); }
+  // The pending list's items as "cast target", in its order; empty when there is no list.
+  std::vector<std::string> PendingItems() const {
+    std::vector<std::string> items;
+    if (!dir.Exists("c/tidevault/tidevault-pending.txt")) return items;
+    for (const std::string& line : Lines("c/tidevault/tidevault-pending.txt")) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::size_t first = line.find('\t');
+      items.push_back(line.substr(0, first) + " " +
+                      line.substr(first + 1, line.find('\t', first + 1) - first - 1));
+    }
+    return items;
+  }
+  std::vector<std::string> Lines(const std::string& file) const {
     std::vector<std::string> lines;
-    std::istringstream in(dir.Read("c/tidevault/tidevault.cfg"));
+    std::istringstream in(dir.Read(file));
     for (std::string line; std::getline(in, line);) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       lines.push_back(line);
