@@ -6,13 +6,20 @@ namespace tv {
 
 void Program::CheckCruise() {
   ReadCommandValues();
+  LoadPending();
   check_.Report = CheckCruiseBackups(host_, state_.settings);
+  MarkPending(check_.Report);
+  check_.Mended.clear();
   check_.Visible = true;
   Changed();
 }
 
 void Program::BackUpAgain() {
-  Guarded([this] { CheckCruise(); });
+  if (ended_ || busy_) return;
+  Guarded([this] {
+    ReadCommandValues();
+    MendCruise();
+  });
 }
 
 void Program::CheckCruiseAlone(bool mend) {
@@ -24,8 +31,11 @@ void Program::CheckCruiseAlone(bool mend) {
       End(kExitInternalError);
       return;
     }
-    CheckCruise();
-    if (mend) BackUpAgain();
+    if (mend) {
+      MendCruise();
+    } else {
+      CheckCruise();
+    }
     End(check_.Report.Complete() ? kExitNormal : kExitCheckFoundGaps);
   });
 }

@@ -232,13 +232,13 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
   if (!misnamed.empty()) {
     std::string names;
     for (const auto& name : misnamed) names += (names.empty() ? "" : ", ") + name;
-    // In the archives under the names they have; no retry would rename them, so a warning.
-    run_->Add({"Cast files", reversedPattern, true,
+    // In the archives under the names they have, but not in the cruise copies: not backed up
+    // whole. Only the operator can rename them, so this is not a target a retry makes.
+    run_->Add({"Cast files", reversedPattern, false,
                "still misnamed (" + names +
                    "): in the archives under that name, but not in the "
                    "cruise copies; rename them to " +
-                   base,
-               true});
+                   base});
   }
   if (copyToCtd && !cruiseReachable) {
     run_->Add({"Cruise CTD\\ copies", names_.CtdDir, false, cruiseMissing});

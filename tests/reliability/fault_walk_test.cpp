@@ -27,6 +27,7 @@
 #include <map>
 #include <ostream>
 
+#include "app/pending_list.h"
 #include "app/program.h"
 #include "reliability/walk_support.h"
 #include "support/ship.h"
@@ -143,6 +144,9 @@ struct RunResult {
   bool complete = false;
   // Archives that 7za cannot test.
   std::vector<std::string> badArchives;
+  // The pending list's items ("1711001 Cruise zip"), and the targets the notice says failed.
+  std::vector<std::string> pending;
+  std::vector<std::string> failedTargets;
 };
 
 constexpr const char* kArchiveFolders[] = {"c/TEMP/", "k/1711SR/", "q/CODES/2017/1711/CTD/"};
@@ -178,8 +182,14 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
   result.log = ship.faults.Operations();
   result.messages = ship.dialogs.Texts();
   // The notice and the batch's progress name what failed as well as the message boxes do.
-  for (const auto& target : AllTargets(program.PostIt()))
-    result.messages.push_back(TargetLine(target));
+  for (const auto& cast : program.PostIt().Casts) {
+    for (const auto& target : cast.targets) {
+      result.messages.push_back(TargetLine(target));
+      if (!target.ok && IsRetryableTarget(target.label))
+        result.failedTargets.push_back(cast.baseName + " " + target.label);
+    }
+  }
+  result.pending = ship.PendingItems();
   for (const auto& line : progress) result.messages.push_back(line);
   result.noticeShown = program.PostIt().Visible;
   result.complete = program.PostIt().Complete;
@@ -262,9 +272,19 @@ TEST_P(FaultWalk, EveryOperationFailedOnce) {
         scenario.kind != Kind::Batch)
       problems.push_back("settings file neither old nor new: [" + run.settings + "]");
     if (scenario.kind != Kind::Batch) {
-      // The cast moves on only with a complete backup, and a backup called complete is.
-      if (run.settings != oldSettings && !(run.noticeShown && run.complete))
-        problems.push_back("the cast moved on without a complete backup");
+      // The cast moves on only with a complete backup or with every target it lacks on the
+      // pending list, and a backup called complete is, with nothing pending.
+      const bool complete = run.noticeShown && run.complete;
+      if (run.settings != oldSettings && !complete) {
+        for (const auto& target : run.failedTargets)
+          if (std::find(run.pending.begin(), run.pending.end(), target) == run.pending.end())
+            problems.push_back("the cast moved on without " + target + " on the pending list");
+        if (run.failedTargets.empty() && run.pending.empty() &&
+            !test::AnyStartsWith(run.messages, "Cast files"))
+          problems.push_back("the cast moved on, incomplete, with nothing pending or named");
+      }
+      if (complete && !run.pending.empty())
+        problems.push_back("called complete with " + run.pending[0] + " pending");
       if (run.noticeShown && run.complete && run.settings != clean.settings)
         problems.push_back("a complete backup that did not move the cast on");
     }

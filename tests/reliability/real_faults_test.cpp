@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/pending_list.h"
 #include "app/program.h"
 #include "reliability/walk_support.h"
 #include "support/ship.h"
@@ -34,7 +35,8 @@ bool AnyContains(const Strings& texts, const std::string& part) {
 
 // An automatic run of cast 001 with its whole file set, checked for what must hold whatever
 // went wrong: the run ends with its notice, which says the backup is incomplete, the cast's
-// files are as they were, the settings still name this cast, and no half-written file is left.
+// files are as they were, every target that failed is on the pending list and the settings
+// name the next cast, and no half-written file is left.
 class RealFault : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,7 +67,15 @@ class RealFault : public ::testing::Test {
     auto after = test::FilesBelow(ship.dir / "d");
     after.erase("1711SR/1711001.prn");
     EXPECT_TRUE(after == before) << "the cast's own files changed";
-    EXPECT_EQ(ship.SettingsLines()[2], complete ? "002" : "001");
+    EXPECT_EQ(ship.SettingsLines()[2], "002");
+    for (const auto& target : AllTargets(program.PostIt())) {
+      if (target.ok || !IsRetryableTarget(target.label)) continue;
+      const Strings pending = ship.PendingItems();
+      EXPECT_NE(std::find(pending.begin(), pending.end(), "1711001 " + target.label),
+                pending.end())
+          << target.label;
+    }
+    if (complete) EXPECT_EQ(ship.PendingItems(), Strings{});
     EXPECT_EQ(test::PartialFilesBelow(ship.dir.Path()), Strings{});
     EXPECT_TRUE(ship.dialogs.Problems().empty()) << ship.dialogs.Problems()[0];
   }
