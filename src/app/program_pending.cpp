@@ -180,7 +180,8 @@ void Program::RetryPending(const std::string& exceptCast) {
 
 // One cast's pending targets, made again from its files as a first backup makes them, with
 // nothing asked: the archives verified (an earlier one added to, a damaged one moved aside),
-// the copies and files written whole.
+// copies that differ from their sources moved aside before they are made again, and the
+// program's own files (print file, sample log, manifest) written whole over what was there.
 std::vector<TargetResult> Program::RetryCast(const std::string& base,
                                              const std::vector<PendingTarget>& items) {
   QuietDialogs quiet(host_.dialogs);
@@ -216,7 +217,6 @@ std::vector<TargetResult> Program::RetryCast(const std::string& base,
     }
     const std::string root = CruiseRootOf(directory);
     if (item.label == "Print file") {
-      if (host_.files.Exists(item.path)) MoveAside(host_.files, item.path);
       others.push_back(WriteCastPrintFile(host, dataDir, base));
     } else if (!DriveThere(root, true)) {
       others.push_back(away(item, root));
@@ -234,7 +234,6 @@ std::vector<TargetResult> Program::RetryCast(const std::string& base,
       TargetResult manifest{"Manifest", ManifestPath(ctdDir, base), false,
                             "not written: " + copies.detail};
       if (copies.ok && !ctdCopied_.empty()) {
-        if (host_.files.Exists(manifest.path)) MoveAside(host_.files, manifest.path);
         manifest = WriteCastManifest(host_.files, dataDir, ctdDir, base, ctdCopied_);
       }
       ctdCopied_.clear();
@@ -244,7 +243,6 @@ std::vector<TargetResult> Program::RetryCast(const std::string& base,
       // The sample log of an earlier cast: the run's own state and cast number stay as they are.
       const RunState kept = state_;
       state_.settings.DataDir = dataDir;
-      if (host_.files.Exists(item.path)) MoveAside(host_.files, item.path);
       others.push_back(SampleLog(base, quiet));
       state_ = kept;
     }

@@ -9,8 +9,14 @@
 // only if the backup was complete. After the second run the backup is complete and verified,
 // and no file written beside its name is left.
 //
-//   TIDEVAULT_CRASH_WALK_STRIDE=k  stops at every k-th operation only (a bounded sample)
-//   TIDEVAULT_KILL_RUNS=n          number of killed real runs (default 30)
+// The same again for a run with pending targets: cast 001 backed up while the network drive was
+// away, the drive back, cast 002 recorded. Whenever it stops, every pending target of cast 001
+// is still on the pending list or made whole, and the list itself is whole.
+//
+//   TIDEVAULT_CRASH_WALK_STRIDE=k    stops at every k-th operation only (a bounded sample)
+//   TIDEVAULT_PENDING_WALK_STRIDE=k  the same for the run with pending targets (default 5)
+//   TIDEVAULT_KILL_RUNS=n            number of killed real runs (default 30; a third of them
+//                                    for the run with pending targets)
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +36,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/pending_list.h"
+#include "app/program.h"
 #include "reliability/walk_support.h"
 #include "support/run_program.h"
 #include "support/ship.h"
@@ -280,6 +289,189 @@ TEST(CrashWalk, RealRunsKilledAtRandomMoments) {
   }
   std::printf("kill stress: %d runs killed (a whole run takes %lld us), %d held\n", runs,
               static_cast<long long>(whole.count()), held);
+  std::fflush(stdout);
+  for (const auto& fault : faults) ADD_FAILURE() << fault;
+}
+
+// A ship where cast 001 was backed up while the network drive was away (its cruise targets are
+// pending), the drive is back and cast 002 is recorded: the next run tries 001's targets again
+// and backs up 002.
+struct PendingShip : CrashShip {
+  PendingShip() {
+    std::filesystem::remove_all(ship.dir / "q");
+    for (const char* folder : {"MRK", "LOGS", "CTD"})
+      ship.dir.MakeDir(std::string("q/CODES/2017/1711/") + folder);
+    first = Run({Term()});
+    for (const char* folder : {"MRK", "LOGS"})
+      ship.dir.Write(std::string("q/CODES/2017/1711/") + folder + "/readme.txt", "keep\r\n");
+    ship.PutFullCast("1711002");
+    castFiles = test::FilesBelow(ship.dir / "d");
+    pendingBefore = ship.PendingItems();
+  }
+  int first = -1;
+  Strings pendingBefore;
+};
+
+bool Listed(const Strings& items, const std::string& item) {
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+// Whole under its final name, with every file of the cast.
+bool WholeArchive(const Ship& ship, const std::string& archive, const std::string& base) {
+  if (!ship.dir.Exists(archive)) return false;
+  Strings cast;
+  for (const auto& name : kCast) cast.push_back(base + name.substr(7));
+  const auto listing = test::ListArchive(ship.dir / archive);
+  return listing.exitCode == 0 && listing.names == cast;
+}
+
+Strings ProblemsAfterAStopWithPending(const PendingShip& crash) {
+  Strings problems;
+  const Ship& ship = crash.ship;
+  auto castFiles = test::FilesBelow(ship.dir / "d");
+  std::erase_if(castFiles, [](const auto& entry) {
+    const std::string name = entry.first.substr(entry.first.find_last_of('/') + 1);
+    return name.ends_with(".prn") || name.front() == '~';
+  });
+  auto before = crash.castFiles;
+  std::erase_if(before, [](const auto& entry) { return entry.first.ends_with(".prn"); });
+  if (castFiles != before) problems.push_back("the cast's own files changed");
+  if (ship.SettingsLines().size() != 8) problems.push_back("settings file not whole");
+  const std::string cast = crash.CastNumber();
+  if (cast != "002" && cast != "003") problems.push_back("cast number " + cast);
+
+  if (ParsePendingList(ship.Lines("c/tidevault/tidevault-pending.txt")).state !=
+      PendingListRead::State::Read)
+    problems.push_back("pending list not whole");
+  const Strings pending = ship.PendingItems();
+  const std::string cruise = "q/CODES/2017/1711/";
+  for (const auto& item : crash.pendingBefore) {
+    if (Listed(pending, item)) continue;
+    bool made = true;
+    if (item == "1711001 Cruise zip")
+      made = WholeArchive(ship, cruise + "CTD/1711001.zip", "1711001");
+    if (item == "1711001 Cruise CTD\\ copies") made = ship.dir.Exists(cruise + "CTD/1711001.hex");
+    if (item == "1711001 Cruise MRK\\ copies") made = ship.dir.Exists(cruise + "MRK/1711001.mrk");
+    if (item == "1711001 Sample log")
+      made = ship.dir.Exists(cruise + "LOGS/1711001.Log") &&
+             ship.dir.Read(cruise + "LOGS/1711001.Log").ends_with("\r\n");
+    if (!made) problems.push_back("lost from the pending list, and not made: " + item);
+  }
+  if (cast == "003") {
+    for (const char* folder : {"c/TEMP/", "k/1711SR/", "q/CODES/2017/1711/CTD/"}) {
+      const std::string label = std::string(folder) == "c/TEMP/"     ? "Local zip"
+                                : std::string(folder) == "k/1711SR/" ? "Flash drive zip"
+                                                                     : "Cruise zip";
+      if (!WholeArchive(ship, std::string(folder) + "1711002.zip", "1711002") &&
+          !Listed(pending, "1711002 " + label))
+        problems.push_back("cast 1711002 moved past without its " + label);
+    }
+  }
+  for (const char* folder : {"c/TEMP/", "k/1711SR/", "q/CODES/2017/1711/CTD/"}) {
+    for (const char* base : {"1711001", "1711002"}) {
+      const std::string archive = std::string(folder) + base + ".zip";
+      if (ship.dir.Exists(archive) && !WholeArchive(ship, archive, base))
+        problems.push_back("truncated or partial archive under its final name: " + archive);
+    }
+  }
+  for (const char* folder : {"q/CODES/2017/1711/MRK", "q/CODES/2017/1711/CTD"}) {
+    for (const auto& name : ship.Files(folder)) {
+      // Copies that differed were moved aside on purpose, never over anything.
+      if (name == "readme.txt" || name.ends_with(".zip") || name.front() == '~' ||
+          name.ends_with(".sha256") || name.find(".damaged") != std::string::npos)
+        continue;
+      if (ship.dir.Read(std::string(folder) + "/" + name) != ship.dir.Read("d/1711SR/" + name))
+        problems.push_back(std::string("copy differs from its source: ") + folder + "/" + name);
+    }
+  }
+  return problems;
+}
+
+Strings StopWithPendingAndRunAgain(const std::function<void(PendingShip&)>& stop) {
+  PendingShip crash;
+  if (crash.first != kExitBackupIncomplete || crash.pendingBefore.empty())
+    return {"the run with the network drive away left nothing pending (status " +
+            std::to_string(crash.first) + ")"};
+  stop(crash);
+  Strings problems = ProblemsAfterAStopWithPending(crash);
+  const int status = crash.Run({Term()});
+  for (auto& problem : ProblemsAfterAStopWithPending(crash)) problems.push_back(problem);
+  if (status != 0) problems.push_back("the run after ended with status " + std::to_string(status));
+  if (crash.CastNumber() != "003") problems.push_back("the run after did not reach cast 003");
+  if (!crash.ship.PendingItems().empty())
+    problems.push_back("still pending after the run after: " + crash.ship.PendingItems()[0]);
+  for (const char* folder : {"c/TEMP/", "k/1711SR/", "q/CODES/2017/1711/CTD/"})
+    for (const char* base : {"1711001", "1711002"})
+      if (!WholeArchive(crash.ship, std::string(folder) + base + ".zip", base))
+        problems.push_back(std::string("no whole archive ") + folder + base + ".zip");
+  for (const auto& leftover : test::PartialFilesBelow(crash.ship.dir.Path()))
+    problems.push_back("left behind: " + leftover);
+  return problems;
+}
+
+TEST(CrashWalk, ARunWithPendingTargetsStoppedDeadThenRunAgain) {
+  int operations = 0;
+  {
+    PendingShip clean;
+    ASSERT_EQ(clean.first, kExitBackupIncomplete);
+    ASSERT_FALSE(clean.pendingBefore.empty());
+    const test::ProgramRun run =
+        test::RunProgram({CrashChild(), "0"}, clean.ship.dir / "answers.txt",
+                         {"TIDEVAULT_DRIVES=" + clean.ship.DriveMapText()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(clean.CastNumber(), "003");
+    ASSERT_TRUE(clean.ship.PendingItems().empty());
+    ASSERT_EQ(std::sscanf(run.output.c_str(), "operations %d", &operations), 1) << run.output;
+  }
+  const int stride = EnvironmentNumber("TIDEVAULT_PENDING_WALK_STRIDE", 5);
+  int stops = 0;
+  int held = 0;
+  Strings faults;
+  for (int n = 1; n <= operations; n += stride) {
+    const Strings problems = StopWithPendingAndRunAgain([n](PendingShip& crash) {
+      crash.Run({CrashChild(), std::to_string(n)});
+    });
+    ++stops;
+    if (problems.empty()) {
+      ++held;
+    } else {
+      faults.push_back("stopped before operation " + std::to_string(n) + ": " +
+                       test::Joined(problems));
+    }
+  }
+  std::printf("crash walk with pending targets: %d stops made (of %d operations), %d held\n", stops,
+              operations, held);
+  std::fflush(stdout);
+  for (const auto& fault : faults) ADD_FAILURE() << fault;
+}
+
+TEST(CrashWalk, RealRunsWithPendingTargetsKilledAtRandomMoments) {
+  PendingShip timing;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(timing.Run({Term()}), 0);
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - start);
+  const int runs = std::max(1, EnvironmentNumber("TIDEVAULT_KILL_RUNS", 30) / 3);
+  std::mt19937 random(20171115);
+  std::uniform_int_distribution<long long> moment(0, whole.count());
+  int held = 0;
+  Strings faults;
+  for (int i = 0; i < runs; ++i) {
+    const auto at = std::chrono::microseconds(moment(random));
+    const Strings problems = StopWithPendingAndRunAgain([at](PendingShip& crash) {
+      GroupRun run({Term()}, crash.ship.dir / "answers.txt", crash.ship.DriveMapText());
+      std::this_thread::sleep_for(at);
+      run.KillGroup();
+      run.Wait();
+    });
+    if (problems.empty()) {
+      ++held;
+    } else {
+      faults.push_back("killed after " + std::to_string(at.count()) +
+                       " us: " + test::Joined(problems));
+    }
+  }
+  std::printf("kill stress with pending targets: %d runs killed, %d held\n", runs, held);
   std::fflush(stdout);
   for (const auto& fault : faults) ADD_FAILURE() << fault;
 }

@@ -71,8 +71,7 @@ class RealFault : public ::testing::Test {
     for (const auto& target : AllTargets(program.PostIt())) {
       if (target.ok || !IsRetryableTarget(target.label)) continue;
       const Strings pending = ship.PendingItems();
-      EXPECT_NE(std::find(pending.begin(), pending.end(), "1711001 " + target.label),
-                pending.end())
+      EXPECT_NE(std::find(pending.begin(), pending.end(), "1711001 " + target.label), pending.end())
           << target.label;
     }
     if (complete) EXPECT_EQ(ship.PendingItems(), Strings{});
