@@ -91,7 +91,8 @@ void Program::ZipBackup() {
   // Saved before anything says so: a next cast number that did not reach the settings file is
   // part of the notice, and no "saved" is shown.
   const bool saved = Save();
-  run_->Add({"Settings", settingsPath_, saved, saved ? "next cast " + Trim(nextCast) : NotSaved()});
+  run_->Add({"Settings", settingsPath_, saved,
+             saved ? "next cast " + WidenedCastNumber(Trim(nextCast)) : NotSaved()});
   ShowNotice(fields, saved);
   Changed();
   if (saved) host_.dialogs.Report("Data saved successfully...");

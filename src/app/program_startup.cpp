@@ -325,7 +325,8 @@ void Program::Finish(bool showArchiveNames) {
   if (complete) {
     s.CastNumber = CastNumberAfterAutomaticRun(s.CastNumber);
     if (Save()) {
-      run_->Add({"Settings", settingsPath_, true, "next cast " + Trim(s.CastNumber)});
+      run_->Add(
+          {"Settings", settingsPath_, true, "next cast " + WidenedCastNumber(Trim(s.CastNumber))});
     } else {
       s.CastNumber = castBefore;
       run_->Add({"Settings", settingsPath_, false, NotSaved()});
