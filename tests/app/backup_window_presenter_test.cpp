@@ -23,6 +23,9 @@ struct ShownWindow : BackupWindowView {
   bool autoChecked = false;
   std::string status;
   bool statusVisible = false;
+  NoticeLine runStatus;
+  std::vector<NoticeLine> mended;
+  bool backUpAgainEnabled = true;
   std::array<bool, command1::kCount> enabled{true, true, true, true, true};
   bool mainVisible = false;
   std::optional<PostItWindow> notice;
@@ -47,6 +50,7 @@ struct ShownWindow : BackupWindowView {
     status = text;
     statusVisible = visible;
   }
+  void ShowRunStatus(const NoticeLine& line) override { runStatus = line; }
   void EnableCommand1(int index, bool on) override { enabled[static_cast<size_t>(index)] = on; }
   void SetMainVisible(bool visible) override { mainVisible = visible; }
   bool MainVisible() const override { return mainVisible; }
@@ -62,6 +66,8 @@ struct ShownWindow : BackupWindowView {
   void BringCheckReportForward() override { ++reportRaisings; }
   void HideCheckReport() override { reportVisible = false; }
   bool CheckReportVisible() const override { return reportVisible; }
+  void ShowMended(const std::vector<NoticeLine>& lines) override { mended = lines; }
+  void EnableBackUpAgain(bool on) override { backUpAgainEnabled = on; }
   void StartTimer(int interval) override { timer = interval; }
   void StopTimer() override { timer = 0; }
   void Ended(int status) override { endings.push_back(status); }
