@@ -51,6 +51,7 @@ class FrmCheckCruise {
   void SetVisible(bool visible);
   bool IsVisible() const { return IsWindowVisible(window_) != FALSE; }
   HWND Handle() const { return window_; }
+  HWND ToolTipsHandle() const { return tips_->Handle(); }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
