@@ -40,8 +40,8 @@ void SetTextColour(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
-// Red for what is not backed up, as the failed lines; a dark green for safe. The words say it
-// as well.
+// A safe verdict in dark green; one that is not safe in the alarm colour of the failed lines.
+// The words say it as well.
 const QColor kSafe(0x00, 0x60, 0x00);
 
 }  // namespace
