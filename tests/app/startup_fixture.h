@@ -26,8 +26,10 @@ inline const Strings kCast001 = {"1711001.bl",  "1711001.hdr", "1711001.hex",
 
 // The notice line of the target with this label.
 inline const TargetResult* Target(const PostItWindow& notice, const std::string& label) {
-  for (const auto& target : AllTargets(notice))
-    if (target.label == label) return &target;
+  // Into the notice itself: AllTargets() is a copy that would be gone with the statement.
+  for (const auto& cast : notice.Casts)
+    for (const auto& target : cast.targets)
+      if (target.label == label) return &target;
   return nullptr;
 }
 
