@@ -100,6 +100,11 @@ void BackupWindowPresenter::CheckReportClosed() {
   view_.HideCheckReport();
 }
 
+void BackupWindowPresenter::BackUpAgainClicked() {
+  checkReportStale_ = true;
+  Run([this] { program_.BackUpAgain(); });
+}
+
 void BackupWindowPresenter::TimerTicked() {
   // The ticks count from the end of the handler that set the timer going (the automatic run),
   // so that the notice stays up its full time however long the operator took to answer.
@@ -129,6 +134,7 @@ void BackupWindowPresenter::SetCommandsEnabled(bool enabled) {
   for (int i = 0; i < command1::kCount; ++i) {
     if (i != command1::kQuit) view_.EnableCommand1(i, enabled);
   }
+  view_.EnableBackUpAgain(enabled);
 }
 
 void BackupWindowPresenter::Refresh() {
@@ -149,6 +155,7 @@ void BackupWindowPresenter::ShowFields() {
   view_.ShowOption1(model.Option1 == option1::kShallow ? option1::kShallow : option1::kDeep);
   view_.ShowAuto(model.chkAuto != 0);
   view_.ShowStatus(model.Status, !model.Status.empty());
+  view_.ShowRunStatus(RunStatusLine(model.RunStatus));
 }
 
 void BackupWindowPresenter::ShowWindows() {
@@ -172,6 +179,7 @@ void BackupWindowPresenter::ShowCheckCruise() {
   // returned, not at every change the Program reports while it works.
   const bool comingUp = !view_.CheckReportVisible();
   if (!comingUp && !fresh) return;
+  view_.ShowMended(MendedLines(check.Mended));
   view_.ShowCheckReport(check.Report);
   if (comingUp) {
     view_.OpenCheckReport(SuggestedReportName(program_.Backup().Text1[text1::kCruise]));

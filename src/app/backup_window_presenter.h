@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/cruise_check_report.h"
+#include "app/notice_lines.h"
 #include "app/window_models.h"
 
 namespace tv {
@@ -25,6 +27,9 @@ class BackupWindowView {
   virtual void ShowOption1(int index) = 0;
   virtual void ShowAuto(bool checked) = 0;
   virtual void ShowStatus(const std::string& text, bool visible) = 0;
+  // The last run's result and what is pending, marked as the notice marks its lines; shown
+  // while its text is not empty, whatever message box came before.
+  virtual void ShowRunStatus(const NoticeLine& line) = 0;
   virtual void EnableCommand1(int index, bool enabled) = 0;
   virtual void SetMainVisible(bool visible) = 0;
   virtual bool MainVisible() const = 0;
@@ -42,6 +47,9 @@ class BackupWindowView {
   virtual void BringCheckReportForward() = 0;
   virtual void HideCheckReport() = 0;
   virtual bool CheckReportVisible() const = 0;
+  // What "Back Up Again" retried, above the report; no lines: nothing shown there.
+  virtual void ShowMended(const std::vector<NoticeLine>& lines) = 0;
+  virtual void EnableBackUpAgain(bool enabled) = 0;
 
   // Timer1: ticks every interval milliseconds until stopped.
   virtual void StartTimer(int interval) = 0;
@@ -81,6 +89,9 @@ class BackupWindowPresenter {
   void MainWindowClosed();
   void NoticeExitClicked();
   void CheckReportClosed();
+  // The report window's "Back Up Again": the Program retries every gap, then the window shows
+  // what it retried and the report drawn again.
+  void BackUpAgainClicked();
   void TimerTicked();
 
   // Timer1's interval while it ticks, 0 while it does not.

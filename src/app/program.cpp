@@ -6,6 +6,16 @@
 
 namespace tv {
 
+namespace {
+
+// Timer1 ends the program on its sixth tick: the seconds until then, for the notice's countdown.
+int SecondsLeft(int ticks, int interval) {
+  constexpr int kEndingTick = 6;
+  return interval > 0 && ticks < kEndingTick ? (kEndingTick - ticks) * interval / 1000 : 0;
+}
+
+}  // namespace
+
 Program::Program(Host& host, std::string settingsPath)
     : host_(host), settingsPath_(std::move(settingsPath)) {}
 
@@ -70,6 +80,7 @@ void Program::Timer1_Timer() {
     postIt_ = PostItWindow{};
     End(EndStatus());
   }
+  postIt_.SecondsLeft = SecondsLeft(ticks_, backup_.TimerInterval);
 }
 
 void Program::PostItExit() {
@@ -112,6 +123,7 @@ void Program::End(int status) {
 }
 
 void Program::Changed() {
+  postIt_.SecondsLeft = SecondsLeft(ticks_, backup_.TimerInterval);
   if (changed_) changed_();
 }
 

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include "gui/frm_check_cruise.h"
 #include "gui/frm_postit.h"
 #include "gui/qt_text.h"
+#include "gui/target_lines.h"
 #include "platform/dialogs.h"
 
 namespace tv::gui {
@@ -59,6 +61,8 @@ FrmBackup::FrmBackup(Program& program, Dialogs& dialogs, QWidget* parent)
           [this] { presenter_->NoticeExitClicked(); });
   connect(checkCruise_.get(), &FrmCheckCruise::closeRequested, this,
           [this] { presenter_->CheckReportClosed(); });
+  connect(checkCruise_.get(), &FrmCheckCruise::backUpAgainRequested, this,
+          [this] { presenter_->BackUpAgainClicked(); });
   connect(timer1_, &QTimer::timeout, this, [this] { presenter_->TimerTicked(); });
 }
 
@@ -140,6 +144,10 @@ void FrmBackup::BuildControls() {
   }
 
   status_ = PlainLabel(QString(), "lblStatus", this);
+  // The last run's result stays in sight below the commands, after any message box.
+  runStatus_ = PlainLabel(QString(), "lblRunStatus", this);
+  runStatus_->setWordWrap(true);
+  runStatus_->hide();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
@@ -148,6 +156,7 @@ void FrmBackup::BuildControls() {
   layout->addLayout(options);
   layout->addLayout(commands);
   layout->addWidget(status_);
+  layout->addWidget(runStatus_);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -203,6 +212,19 @@ void FrmBackup::ShowStatus(const std::string& text, bool visible) {
   status_->setVisible(visible);
 }
 
+void FrmBackup::ShowRunStatus(const NoticeLine& line) {
+  const bool alarming = Alarming(line.mark);
+  runStatus_->setText(ToQt(line.text));
+  QFont font = runStatus_->font();
+  font.setBold(alarming);
+  runStatus_->setFont(font);
+  QPalette palette = runStatus_->palette();
+  palette.setColor(QPalette::WindowText,
+                   alarming ? AlarmColour() : this->palette().color(QPalette::WindowText));
+  runStatus_->setPalette(palette);
+  runStatus_->setVisible(!line.text.empty());
+}
+
 void FrmBackup::EnableCommand1(int index, bool enabled) {
   command1_[index]->setEnabled(enabled);
 }
@@ -249,6 +271,14 @@ void FrmBackup::HideCheckReport() {
 
 bool FrmBackup::CheckReportVisible() const {
   return checkCruise_->isVisible();
+}
+
+void FrmBackup::ShowMended(const std::vector<NoticeLine>& lines) {
+  checkCruise_->ShowMended(lines);
+}
+
+void FrmBackup::EnableBackUpAgain(bool enabled) {
+  checkCruise_->EnableBackUpAgain(enabled);
 }
 
 void FrmBackup::StartTimer(int interval) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/backup_window_presenter.h"
 #include "app/window_models.h"
@@ -62,6 +63,7 @@ class FrmBackup : public QWidget, private BackupWindowView {
   void ShowOption1(int index) override;
   void ShowAuto(bool checked) override;
   void ShowStatus(const std::string& text, bool visible) override;
+  void ShowRunStatus(const NoticeLine& line) override;
   void EnableCommand1(int index, bool enabled) override;
   void SetMainVisible(bool visible) override;
   bool MainVisible() const override;
@@ -73,6 +75,8 @@ class FrmBackup : public QWidget, private BackupWindowView {
   void BringCheckReportForward() override;
   void HideCheckReport() override;
   bool CheckReportVisible() const override;
+  void ShowMended(const std::vector<NoticeLine>& lines) override;
+  void EnableBackUpAgain(bool enabled) override;
   void StartTimer(int interval) override;
   void StopTimer() override;
   void Ended(int status) override;
@@ -84,6 +88,7 @@ class FrmBackup : public QWidget, private BackupWindowView {
   std::array<QPushButton*, command1::kCount> command1_{};
   QPlainTextEdit* text2_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* runStatus_ = nullptr;
   QTimer* timer1_ = nullptr;
   // A window of its own: hiding the main window leaves it up.
   std::unique_ptr<FrmPostIt> postIt_;

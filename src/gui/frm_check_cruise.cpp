@@ -19,6 +19,7 @@
 #include "app/captions.h"
 #include "gui/check_report_model.h"
 #include "gui/qt_text.h"
+#include "gui/target_lines.h"
 #include "platform/dialogs.h"
 
 namespace tv::gui {
@@ -56,6 +57,10 @@ FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
   setObjectName("frmCheckCruise");
   setWindowTitle(QString::fromLatin1(captions::kCheckCruiseTitle));
 
+  mended_ = new TargetLines(this);
+  mended_->setObjectName("txtMended");
+  mended_->hide();
+
   summary_ = new QPlainTextEdit(this);
   summary_->setObjectName("txtSummary");
   summary_->setReadOnly(true);
@@ -82,6 +87,11 @@ FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
   save_ = new QPushButton(QString::fromLatin1(captions::kCheckCruiseSave), this);
   save_->setObjectName("cmdSave");
   save_->setAutoDefault(false);
+  backUpAgain_ = new QPushButton(QString::fromLatin1(captions::kBackUpAgain), this);
+  backUpAgain_->setObjectName("cmdBackUpAgain");
+  backUpAgain_->setToolTip(QString::fromLatin1(captions::kBackUpAgainToolTip));
+  backUpAgain_->setAutoDefault(false);
+  connect(backUpAgain_, &QPushButton::clicked, this, &FrmCheckCruise::backUpAgainRequested);
   close_ = new QPushButton(tr("Close"), this);
   close_->setObjectName("cmdClose");
   close_->setDefault(true);
@@ -92,10 +102,12 @@ FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(save_);
+  buttons->addWidget(backUpAgain_);
   buttons->addStretch();
   buttons->addWidget(close_);
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(mended_);
   layout->addWidget(summary_);
   layout->addWidget(table_, 1);
   layout->addLayout(buttons);
@@ -130,6 +142,18 @@ void FrmCheckCruise::FitColumns() {
 void FrmCheckCruise::ShowReport(const CruiseCheckReport& report) {
   model_->SetReport(report);
   summary_->setPlainText(SummaryLines(report.Summary()));
+}
+
+void FrmCheckCruise::ShowMended(const std::vector<NoticeLine>& lines) {
+  std::vector<TargetLineText> shown;
+  for (const NoticeLine& line : lines)
+    shown.push_back({ToQt(line.text), Alarming(line.mark), line.mark == LineMark::Heading});
+  mended_->SetLines(shown);
+  mended_->setVisible(!shown.empty());
+}
+
+void FrmCheckCruise::EnableBackUpAgain(bool enabled) {
+  backUpAgain_->setEnabled(enabled);
 }
 
 void FrmCheckCruise::SaveReport() {

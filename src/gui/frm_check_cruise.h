@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "app/cruise_check_report.h"
+#include "app/notice_lines.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -16,6 +18,7 @@ class Dialogs;
 namespace tv::gui {
 
 class CheckReportModel;
+class TargetLines;
 
 // The Check Cruise report: a table with one row a cast and one column a target, the summary
 // above it, and the report saved as a CSV file on request. Its Close button and its close box
@@ -28,6 +31,9 @@ class FrmCheckCruise : public QWidget {
   explicit FrmCheckCruise(Dialogs& dialogs, QWidget* parent = nullptr);
 
   void ShowReport(const CruiseCheckReport& report);
+  // What "Back Up Again" retried, above the report; hidden when there are no lines.
+  void ShowMended(const std::vector<NoticeLine>& lines);
+  void EnableBackUpAgain(bool enabled);
   // The name the save dialog proposes (without a directory it opens in the working directory).
   void SetSuggestedFileName(const QString& name) { suggestedFileName_ = name; }
 
@@ -37,6 +43,7 @@ class FrmCheckCruise : public QWidget {
 
  signals:
   void closeRequested();
+  void backUpAgainRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -46,9 +53,11 @@ class FrmCheckCruise : public QWidget {
 
   Dialogs& dialogs_;
   CheckReportModel* model_ = nullptr;
+  TargetLines* mended_ = nullptr;
   QPlainTextEdit* summary_ = nullptr;
   QTableView* table_ = nullptr;
   QPushButton* save_ = nullptr;
+  QPushButton* backUpAgain_ = nullptr;
   QPushButton* close_ = nullptr;
   QString suggestedFileName_;
 };

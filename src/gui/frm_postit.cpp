@@ -34,11 +34,31 @@ void MakeBold(QLabel* label) {
   label->setFont(bold);
 }
 
+void SetTextColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+// A safe verdict in dark green; one that is not safe in the alarm colour of the failed lines.
+// The words say it as well.
+const QColor kSafe(0x00, 0x60, 0x00);
+
 }  // namespace
 
 FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("frmPostIt");
   setWindowTitle(QString::fromLatin1(captions::kPostItTitle));
+
+  // The verdict, larger than anything else, so that it reads from across the console.
+  verdict_ = new QLabel(this);
+  verdict_->setObjectName("lblVerdict");
+  verdict_->setTextFormat(Qt::PlainText);
+  verdict_->setWordWrap(true);
+  QFont verdictFont = verdict_->font();
+  verdictFont.setBold(true);
+  if (verdictFont.pointSizeF() > 0) verdictFont.setPointSizeF(verdictFont.pointSizeF() * 1.5);
+  verdict_->setFont(verdictFont);
 
   const auto& notes = captions::kPostItNotes;
   for (size_t i = 0; i < notes.size(); ++i) {
@@ -54,9 +74,7 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
     incompleteNotes_[i] = FixedLabel(incomplete[i], QString("lblIncompleteNote%1").arg(i), this);
   }
   MakeBold(incompleteNotes_[0]);
-  QPalette alarm = incompleteNotes_[0]->palette();
-  alarm.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
-  incompleteNotes_[0]->setPalette(alarm);
+  SetTextColour(incompleteNotes_[0], AlarmColour());
 
   // Each field sits under the note that explains it: archives, sample log, print file.
   auto* fields = new QGridLayout;
@@ -95,11 +113,17 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
   exit_->setObjectName("Command1");
   exit_->setDefault(true);
   connect(exit_, &QPushButton::clicked, this, &FrmPostIt::exitRequested);
+  countdown_ = new QLabel(this);
+  countdown_->setObjectName("lblCountdown");
+  countdown_->setTextFormat(Qt::PlainText);
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(countdown_);
   buttons->addStretch();
   buttons->addWidget(exit_);
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(verdict_);
+  layout->addSpacing(4);
   layout->addWidget(notes_[0]);
   layout->addWidget(incompleteNotes_[0]);
   layout->addWidget(incompleteNotes_[1]);
@@ -115,11 +139,16 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void FrmPostIt::ShowFields(const PostItWindow& model) {
-  bool complete = model.Complete;
-  QString title =
-      QString::fromLatin1(complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle);
+  const NoticeText shown = NoticeTextOf(model);
+  const bool complete = shown.complete;
+  QString title = QString::fromLatin1(shown.title.c_str());
   bool reshaped = windowTitle() != title;
   setWindowTitle(title);
+
+  const QString verdict = ToQt(shown.verdict);
+  reshaped = reshaped || verdict_->text() != verdict;
+  verdict_->setText(verdict);
+  SetTextColour(verdict_, complete ? kSafe : AlarmColour());
 
   for (size_t i = 0; i < text1_.size(); ++i) text1_[i]->setText(ToQt(model.Text1[i]));
   // The success texts would not be true of an incomplete backup, nor would the fields that
@@ -130,14 +159,16 @@ void FrmPostIt::ShowFields(const PostItWindow& model) {
   for (QLabel* note : incompleteNotes_) note->setVisible(!complete);
 
   std::vector<TargetLineText> lines;
-  for (const NoticeLine& line : NoticeLines(model)) {
-    lines.push_back(
-        {ToQt(line.text), line.mark == LineMark::Failed || line.mark == LineMark::Pending});
+  for (const NoticeLine& line : shown.lines) {
+    lines.push_back({ToQt(line.text), Alarming(line.mark), line.mark == LineMark::Heading});
   }
   reshaped = reshaped || static_cast<int>(lines.size()) != targets_->Lines().size();
   targets_->SetLines(lines);
   targetsHeading_->setVisible(!lines.empty());
   targets_->setVisible(!lines.empty());
+
+  countdown_->setText(ToQt(shown.countdown));
+  countdown_->setVisible(!shown.countdown.empty());
 
   // A notice already up and now showing other parts takes the size that fits them.
   if (reshaped && isVisible()) adjustSize();

@@ -13,9 +13,11 @@ namespace tv::gui {
 
 class TargetLines;
 
-// The completion notice: where the archives, the sample log and the print file went, and what
-// became of each target. A backup that is not complete gets no word of success: its title and
-// notes say so, and the failed targets stand out.
+// The completion notice: the verdict at the top (safe, or NOT backed up, with the casts), where
+// the archives, the sample log and the print file went, and what became of each target, cast by
+// cast, then the targets still pending. A backup that is not complete gets no word of success:
+// its title and notes say so, and the failed and pending targets stand out. A complete notice
+// counts down to the moment the timer closes it.
 class FrmPostIt : public QWidget {
   Q_OBJECT
 
@@ -33,6 +35,7 @@ class FrmPostIt : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QLabel* verdict_ = nullptr;
   std::array<QLineEdit*, 4> text1_{};
   std::array<QLabel*, 4> text1Labels_{};
   // kPostItNotes, by index: true only of a complete backup.
@@ -40,6 +43,7 @@ class FrmPostIt : public QWidget {
   std::array<QLabel*, 2> incompleteNotes_{};
   QLabel* targetsHeading_ = nullptr;
   TargetLines* targets_ = nullptr;
+  QLabel* countdown_ = nullptr;
   QPushButton* exit_ = nullptr;
 };
 

@@ -32,11 +32,12 @@ TargetLines::TargetLines(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TargetLines::SetLines(const std::vector<TargetLineText>& lines) {
-  bool same = lines.size() == shown_.size() &&
-              std::equal(lines.begin(), lines.end(), shown_.begin(),
-                         [](const TargetLineText& a, const TargetLineText& b) {
-                           return a.text == b.text && a.failed == b.failed;
-                         });
+  bool same =
+      lines.size() == shown_.size() &&
+      std::equal(lines.begin(), lines.end(), shown_.begin(),
+                 [](const TargetLineText& a, const TargetLineText& b) {
+                   return a.text == b.text && a.failed == b.failed && a.heading == b.heading;
+                 });
   if (same) return;
   shown_ = lines;
 
@@ -44,13 +45,15 @@ void TargetLines::SetLines(const std::vector<TargetLineText>& lines) {
   clear();
   QTextCursor cursor(document());
   QTextCharFormat plain;
-  QTextCharFormat failed;
-  failed.setFontWeight(QFont::Bold);
-  failed.setForeground(QColor(0xB0, 0x00, 0x00));
+  QTextCharFormat heading;
+  heading.setFontWeight(QFont::Bold);
+  QTextCharFormat failed = heading;
+  failed.setForeground(AlarmColour());
   for (size_t i = 0; i < lines.size(); ++i) {
+    const QTextCharFormat& format = lines[i].failed ? failed : lines[i].heading ? heading : plain;
     if (i > 0) cursor.insertBlock();
-    cursor.setBlockCharFormat(lines[i].failed ? failed : plain);
-    cursor.insertText(lines[i].text, lines[i].failed ? failed : plain);
+    cursor.setBlockCharFormat(format);
+    cursor.insertText(lines[i].text, format);
   }
   verticalScrollBar()->setValue(scrolled);
   FitHeight(lines);
@@ -66,7 +69,8 @@ void TargetLines::FitHeight(const std::vector<TargetLineText>& lines) {
   int width = std::max(1, minimumWidth() - margins - verticalScrollBar()->sizeHint().width());
   int rows = 1;  // a spare line: wrapping at words takes a little more than the text's length
   for (const TargetLineText& line : lines) {
-    int advance = (line.failed ? boldMetrics : plainMetrics).horizontalAdvance(line.text);
+    int advance =
+        (line.failed || line.heading ? boldMetrics : plainMetrics).horizontalAdvance(line.text);
     rows += std::max(1, (advance + width - 1) / width);
   }
   rows = std::clamp(rows, kMinimumLines, kMaximumLines);

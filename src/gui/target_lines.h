@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
@@ -7,11 +8,17 @@
 
 namespace tv::gui {
 
-// One line of a target list; a failed one is set in bold and red, and its text says FAILED so
-// that it reads in black and white too.
+// The colour of whatever is not backed up, wherever a window marks it; the words say it too.
+inline QColor AlarmColour() {
+  return {0xB0, 0x00, 0x00};
+}
+
+// One line of a target list; a failed one is set in bold and red, and its text says so (FAILED,
+// PENDING) that it reads in black and white too. A heading is set in bold.
 struct TargetLineText {
   QString text;
   bool failed = false;
+  bool heading = false;
 };
 
 // The targets of a backup, one line each, in a read-only box: a long failure text wraps, even

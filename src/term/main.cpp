@@ -10,7 +10,7 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: tidevault-term [--check-cruise [--csv FILE]]\n";
+  std::cerr << "usage: tidevault-term [--check-cruise [--mend] [--csv FILE]]\n";
 }
 
 }  // namespace
@@ -20,10 +20,13 @@ int main(int argc, char** argv) {
   tv::ProcessLauncher launcher(files);
   tv::SystemClock clock;
   bool checkCruise = false;
+  bool mend = false;
   std::string csvPath;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--check-cruise") == 0) {
       checkCruise = true;
+    } else if (std::strcmp(argv[i], "--mend") == 0) {
+      mend = true;
     } else if (std::strcmp(argv[i], "--csv") == 0 && i + 1 < argc) {
       csvPath = argv[++i];
     } else {
@@ -31,11 +34,11 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!csvPath.empty() && !checkCruise) {
+  if ((!csvPath.empty() || mend) && !checkCruise) {
     Usage();
     return 1;
   }
-  if (checkCruise) return tv::RunCheckCruise(files, launcher, clock, std::cout, csvPath);
+  if (checkCruise) return tv::RunCheckCruise(files, launcher, clock, std::cout, csvPath, mend);
   tv::BackgroundInput input(std::cin);
   return tv::RunTerminal(files, launcher, clock, input, std::cout);
 }

@@ -64,10 +64,14 @@ class Console {
   }
 
   void MainWindowTurn() {
+    const BackupWindow& window = program_.Backup();
     if (!windowShown_) {
-      PrintBackupWindow(out_, program_.Backup());
+      PrintBackupWindow(out_, window);
       windowShown_ = true;
+    } else if (window.RunStatus != runStatusShown_) {
+      PrintRunStatus(out_, window);  // a run has ended: its result stays on the screen
     }
+    runStatusShown_ = window.RunStatus;
     std::string line;
     switch (Read("> ", line)) {
       case LineInput::Result::Timeout:
@@ -128,11 +132,11 @@ class Console {
     std::string value;
     if (command == "check" && !(words >> std::ws).good()) {
       program_.Command1_Click(command1::kCheckCruise);
-      if (program_.CheckWindow().Visible) {
-        PrintCheckReport(out_, program_.CheckWindow().Report);
-        program_.CheckWindow().Visible = false;  // printed: the terminal's window is closed
-      }
-      return;
+      return PrintCheckWindowOnce();
+    }
+    if (command == "mend") {
+      program_.BackUpAgain();
+      return PrintCheckWindowOnce();
     }
     if (command == "check") {
       int box = -1;
@@ -151,6 +155,13 @@ class Console {
     out_ << "Not understood: " << Trim(line) << " (type help)\n";
   }
 
+  void PrintCheckWindowOnce() {
+    CheckCruiseWindow& check = program_.CheckWindow();
+    if (!check.Visible) return;
+    PrintCheckWindow(out_, check);
+    check.Visible = false;  // printed: the terminal's window is closed
+  }
+
   static bool OnOff(const std::string& value, int& target) {
     if (value != "on" && value != "off") return false;
     target = value == "on" ? 1 : 0;
@@ -163,6 +174,7 @@ class Console {
   bool windowShown_ = false;
   bool noticeShown_ = false;
   bool prompted_ = false;
+  std::string runStatusShown_;
 };
 
 }  // namespace
@@ -182,16 +194,17 @@ int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock
 }
 
 int RunCheckCruise(FileSystem& files, ProcessLauncher& launcher, const Clock& clock,
-                   std::ostream& out, const std::string& csvPath, const std::string& settingsPath) {
+                   std::ostream& out, const std::string& csvPath, bool mend,
+                   const std::string& settingsPath) {
   std::istringstream nothing;
   StreamInput noAnswers(nothing);  // end of input: every question answers No or Cancel
   TerminalDialogs dialogs(noAnswers, out);
   Host host{files, launcher, clock, dialogs};
   Program program(host, settingsPath);
-  program.CheckCruiseAlone();
+  program.CheckCruiseAlone(mend);
   if (!program.CheckWindow().Visible) return program.ExitStatus();
   const CruiseCheckReport& report = program.CheckWindow().Report;
-  PrintCheckReport(out, report);
+  PrintCheckWindow(out, program.CheckWindow());
   if (csvPath.empty()) return program.ExitStatus();
   const std::string partial = PartialName(csvPath);
   auto csv = files.OpenForOutput(partial);

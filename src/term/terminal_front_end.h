@@ -17,12 +17,13 @@ namespace tv {
 int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock, LineInput& in,
                 std::ostream& out, const std::string& settingsPath = kSettingsReadPath);
 
-// tidevault-term --check-cruise [--csv FILE]: Check Cruise without questions (every question
-// answers No), the table and the summary printed, the CSV written to csvPath when given. Returns
-// kExitNormal when every cast is complete, else kExitCheckFoundGaps (or the status of a run
-// that could not check).
+// tidevault-term --check-cruise [--mend] [--csv FILE]: Check Cruise without questions (every
+// question answers No), the table and the summary printed, the CSV written to csvPath when
+// given. With mend, every cast with a gap is backed up again first, as the window's "Back Up
+// Again" does, and what it retried is printed above the table. Returns kExitNormal when every
+// cast is complete, else kExitCheckFoundGaps (or the status of a run that could not check).
 int RunCheckCruise(FileSystem& files, ProcessLauncher& launcher, const Clock& clock,
-                   std::ostream& out, const std::string& csvPath = "",
+                   std::ostream& out, const std::string& csvPath = "", bool mend = false,
                    const std::string& settingsPath = kSettingsReadPath);
 
 }  // namespace tv

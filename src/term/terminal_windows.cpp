@@ -18,6 +18,14 @@ const char* Dot(bool selected) {
   return selected ? "(*)" : "( )";
 }
 
+// Headings and sentences at the margin, the marked lines of targets indented under them.
+void PrintLines(std::ostream& out, const std::vector<NoticeLine>& lines) {
+  for (const NoticeLine& line : lines) {
+    const bool atMargin = line.mark == LineMark::Heading || line.mark == LineMark::Plain;
+    out << (atMargin ? "" : "  ") << line.text << "\n";
+  }
+}
+
 }  // namespace
 
 void PrintBackupWindow(std::ostream& out, const BackupWindow& window) {
@@ -39,6 +47,7 @@ void PrintBackupWindow(std::ostream& out, const BackupWindow& window) {
       << " shallow: " << kOption1Captions[option1::kShallow] << "\n"
       << "    auto " << Box(window.chkAuto) << " " << kAutoCaption << "\n";
   if (!window.Status.empty()) out << "    " << window.Status << "\n";
+  PrintRunStatus(out, window);
   out << "Commands: cfg [" << Command1Caption(command1::kCreateOrUpdateCfg) << "]  quit ["
       << Command1Caption(command1::kQuit) << "]  zip [" << Command1Caption(command1::kZipBackup)
       << "]  batch [" << Command1Caption(command1::kBatchBackup) << "]  check ["
@@ -46,22 +55,28 @@ void PrintBackupWindow(std::ostream& out, const BackupWindow& window) {
   out.flush();
 }
 
+void PrintRunStatus(std::ostream& out, const BackupWindow& window) {
+  const NoticeLine line = RunStatusLine(window.RunStatus);
+  if (!line.text.empty()) out << "    " << line.text << "\n";
+  out.flush();
+}
+
 void PrintPostIt(std::ostream& out, const PostItWindow& notice) {
   using namespace captions;
-  if (notice.Complete) {
-    out << "== " << kPostItTitle << " ==\n";
+  const NoticeText shown = NoticeTextOf(notice);
+  out << "== " << shown.title << " ==\n" << shown.verdict << "\n";
+  if (shown.complete) {
     for (const char* note : kPostItNotes) out << note << "\n";
     for (int i = 0; i < postit_text1::kCount; ++i) {
       out << "  " << std::left << std::setw(13) << kPostItLabels[i] << notice.Text1[i] << "\n";
     }
   } else {
     // The fixed texts of the notice would not be true: what failed is said instead.
-    out << "== " << kPostItIncompleteTitle << " ==\n";
     for (const char* note : kPostItIncompleteNotes) out << note << "\n";
   }
-  out << NoticeHeading(notice) << "\n";
-  for (const NoticeLine& line : NoticeLines(notice))
-    out << (line.mark == LineMark::Heading ? "" : "  ") << line.text << "\n";
+  if (!shown.lines.empty()) out << kPostItTargetsHeading << "\n";
+  PrintLines(out, shown.lines);
+  if (!shown.countdown.empty()) out << shown.countdown << "\n";
   out.flush();
 }
 
@@ -75,6 +90,7 @@ void PrintHelp(std::ostream& out) {
       << "  zip                 " << kCommand1Captions[2] << ": " << kCommand1ToolTips[2] << "\n"
       << "  batch               " << kCommand1Captions[3] << ": " << kCommand1ToolTips[3] << "\n"
       << "  check               " << kCheckCruiseCaption << ": " << kCheckCruiseToolTip << "\n"
+      << "  mend                " << kBackUpAgain << ": " << kBackUpAgainToolTip << "\n"
       << "  quit                " << kCommand1Captions[1] << "\n"
       << "  exit                " << kPostItExit << " (the completion notice)\n"
       << "  show                print the window again\n";
@@ -106,6 +122,11 @@ void PrintCheckReport(std::ostream& out, const CruiseCheckReport& report) {
   for (const auto& path : report.manifestsWritten) out << "Manifest written: " << path << "\n";
   out << report.Summary() << "\n";
   out.flush();
+}
+
+void PrintCheckWindow(std::ostream& out, const CheckCruiseWindow& window) {
+  PrintLines(out, MendedLines(window.Mended));
+  PrintCheckReport(out, window.Report);
 }
 
 }  // namespace tv

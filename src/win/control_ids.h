@@ -15,6 +15,7 @@ inline constexpr int kCommand1 = 1400;  // 0 to 4
 inline constexpr int kHeading = 1500;
 inline constexpr int kText2 = 1501;
 inline constexpr int kStatus = 1502;
+inline constexpr int kRunStatus = 1503;  // the last run's result and what is pending
 
 // frmPostIt
 inline constexpr int kPostItText1 = 2000;  // 0 to 3
@@ -23,7 +24,9 @@ inline constexpr int kPostItNote = 2020;   // 0 to 4
 inline constexpr int kPostItExit = 2100;
 inline constexpr int kPostItIncompleteNote = 2030;  // 0 and 1, in place of the notes above
 inline constexpr int kPostItTargetsHeading = 2040;
-inline constexpr int kPostItTargets = 2041;  // one line per target of the backup
+inline constexpr int kPostItTargets = 2041;    // one line per target of the backup
+inline constexpr int kPostItVerdict = 2050;    // safe or NOT backed up, with the casts
+inline constexpr int kPostItCountdown = 2051;  // until the timer closes a complete notice
 
 // The wait for the archivers.
 inline constexpr int kProgressHeading = 3000;
@@ -38,6 +41,8 @@ inline constexpr int kCheckTable = 4001;   // one row a cast, one column a targe
 inline constexpr int kCheckDetail = 4002;  // the details of the selected cast
 inline constexpr int kCheckSave = 4003;
 inline constexpr int kCheckClose = 4004;
+inline constexpr int kCheckBackUpAgain = 4100;
+inline constexpr int kCheckMended = 4101;  // what "Back Up Again" retried
 
 // Timer1 of frmBackup.
 inline constexpr int kTimer1 = 1;

@@ -5,6 +5,7 @@
 
 #include "app/captions.h"
 #include "win/control_ids.h"
+#include "win/target_list.h"
 #include "win/win_dialogs.h"
 #include "win/win_text.h"
 #include "win/window_class.h"
@@ -58,6 +59,7 @@ FrmBackup::FrmBackup(HINSTANCE instance, Program& program, Win32Dialogs& dialogs
   postIt_ = std::make_unique<FrmPostIt>(instance, [this] { presenter_->NoticeExitClicked(); });
   checkCruise_ = std::make_unique<FrmCheckCruise>(instance, dialogs_,
                                                   [this] { presenter_->CheckReportClosed(); });
+  checkCruise_->SetBackUpAgainListener([this] { presenter_->BackUpAgainClicked(); });
   dialogs_.SetOwner(window_);
   presenter_ = std::make_unique<BackupWindowPresenter>(program, dialogs_,
                                                        static_cast<BackupWindowView&>(*this));
@@ -176,7 +178,12 @@ void FrmBackup::BuildControls() {
   status_ = AddControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS,
                        ids::kStatus, RECT{kMargin, y, right, y + lineHeight}, font);
   ShowWindow(status_, SW_HIDE);
-  y += lineHeight + kMargin;
+  y += lineHeight + kGap;
+  // The last run's result stays in sight below the commands, after any message box.
+  runStatus_ = AddControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, ids::kRunStatus,
+                          RECT{kMargin, y, right, y + 2 * lineHeight}, fonts_.Bold());
+  ShowWindow(runStatus_, SW_HIDE);
+  y += 2 * lineHeight + kMargin;
   SetClientSize(window_, width + 2 * kMargin, y);
 }
 
@@ -206,6 +213,12 @@ LRESULT FrmBackup::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kLoadMessage:
       Load();
       return 0;
+    case WM_CTLCOLORSTATIC: {
+      const LRESULT brush = DefWindowProcW(window_, message, wParam, lParam);
+      if (reinterpret_cast<HWND>(lParam) == runStatus_ && runStatusAlarming_)
+        SetTextColor(reinterpret_cast<HDC>(wParam), kAlarmColour);
+      return brush;
+    }
     default:
       break;
   }
@@ -262,6 +275,19 @@ void FrmBackup::ShowStatus(const std::string& text, bool visible) {
   ShowWindow(status_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
+void FrmBackup::ShowRunStatus(const NoticeLine& line) {
+  const std::wstring text = ToWide(line.text);
+  const bool alarming = Alarming(line.mark);
+  if (WindowText(runStatus_) != text || runStatusAlarming_ != alarming) {
+    runStatusAlarming_ = alarming;
+    SendMessageW(runStatus_, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(alarming ? fonts_.Bold() : fonts_.Normal()), FALSE);
+    SetWindowTextW(runStatus_, text.c_str());
+    InvalidateRect(runStatus_, nullptr, TRUE);
+  }
+  ShowWindow(runStatus_, text.empty() ? SW_HIDE : SW_SHOWNA);
+}
+
 void FrmBackup::EnableCommand1(int index, bool enabled) {
   EnableWindow(command1_[index], enabled ? TRUE : FALSE);
 }
@@ -308,6 +334,14 @@ void FrmBackup::HideCheckReport() {
 
 bool FrmBackup::CheckReportVisible() const {
   return checkCruise_->IsVisible();
+}
+
+void FrmBackup::ShowMended(const std::vector<NoticeLine>& lines) {
+  checkCruise_->ShowMended(lines);
+}
+
+void FrmBackup::EnableBackUpAgain(bool enabled) {
+  checkCruise_->EnableBackUpAgain(enabled);
 }
 
 void FrmBackup::StartTimer(int interval) {

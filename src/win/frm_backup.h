@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/backup_window_presenter.h"
 #include "app/window_models.h"
@@ -58,6 +59,7 @@ class FrmBackup : private BackupWindowView {
   void ShowOption1(int index) override;
   void ShowAuto(bool checked) override;
   void ShowStatus(const std::string& text, bool visible) override;
+  void ShowRunStatus(const NoticeLine& line) override;
   void EnableCommand1(int index, bool enabled) override;
   void SetMainVisible(bool visible) override;
   bool MainVisible() const override;
@@ -69,6 +71,8 @@ class FrmBackup : private BackupWindowView {
   void BringCheckReportForward() override;
   void HideCheckReport() override;
   bool CheckReportVisible() const override;
+  void ShowMended(const std::vector<NoticeLine>& lines) override;
+  void EnableBackUpAgain(bool enabled) override;
   void StartTimer(int interval) override;
   void StopTimer() override;
   void Ended(int status) override;
@@ -88,6 +92,8 @@ class FrmBackup : private BackupWindowView {
   HWND chkAuto_ = nullptr;
   std::array<HWND, command1::kCount> command1_{};
   HWND status_ = nullptr;
+  HWND runStatus_ = nullptr;
+  bool runStatusAlarming_ = false;  // says that something is not backed up: bold and red
   // Made once the controls stand.
   std::unique_ptr<BackupWindowPresenter> presenter_;
 };

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "win/control_ids.h"
 #include "win/report_file.h"
+#include "win/target_list.h"
 #include "win/win_dialogs.h"
 #include "win/win_text.h"
 #include "win/window_class.h"
@@ -23,6 +24,9 @@ constexpr int kGap = 6;
 // show, the rest scroll.
 constexpr int kSummaryLines = 3;
 constexpr int kDetailLines = 3;
+// What "Back Up Again" retried grows with its lines up to this many; more scroll.
+constexpr int kMendedLinesMin = 2;
+constexpr int kMendedLinesMax = 8;
 constexpr const char* kSaveFilter = "CSV files (*.csv)|*.csv|all Files (*.*)|*.*";
 constexpr const char* kNoCastSelected = "Select a cast to see what was found for each target.";
 
@@ -90,6 +94,9 @@ FrmCheckCruise::~FrmCheckCruise() {
 void FrmCheckCruise::BuildControls() {
   HFONT font = fonts_.Normal();
   lineHeight_ = TextSize(font, L"Xg").cy;
+  tips_ = std::make_unique<ToolTips>(window_);
+  mended_ = AddMarkedList(window_, ids::kCheckMended, font);
+  ShowWindow(mended_, SW_HIDE);
   summary_ = AddControl(window_, WC_EDITW, L"",
                         ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
                         ids::kCheckSummary, RECT{0, 0, 0, 0}, font);
@@ -104,6 +111,10 @@ void FrmCheckCruise::BuildControls() {
                        ids::kCheckDetail, RECT{0, 0, 0, 0}, font);
   save_ = AddControl(window_, WC_BUTTONW, Caption(captions::kCheckCruiseSave),
                      BS_PUSHBUTTON | WS_TABSTOP, ids::kCheckSave, RECT{0, 0, 0, 0}, font);
+  again_ = AddControl(window_, WC_BUTTONW, Caption(captions::kBackUpAgain),
+                      BS_PUSHBUTTON | WS_TABSTOP, ids::kCheckBackUpAgain, RECT{0, 0, 0, 0}, font);
+  tips_->Add(again_, Caption(captions::kBackUpAgainToolTip));
+  againWidth_ = std::max<int>(88, TextSize(font, Caption(captions::kBackUpAgain)).cx + 24);
   close_ = AddControl(window_, WC_BUTTONW, L"Close", BS_PUSHBUTTON | WS_TABSTOP, ids::kCheckClose,
                       RECT{0, 0, 0, 0}, font);
   buttonWidth_ = std::max<int>(88, TextSize(font, Caption(captions::kCheckCruiseSave)).cx + 24);
@@ -149,6 +160,13 @@ void FrmCheckCruise::Layout() {
   const int detailHeight = kDetailLines * lineHeight_ + 8;
   const int buttonHeight = lineHeight_ + 12;
   int y = kMargin;
+  if (hasMended_) {
+    MoveWindow(mended_, kMargin, y, width, 0, FALSE);  // its width decides how lines wrap
+    const int mendedHeight =
+        TargetListHeight(mended_, fonts_.Normal(), kMendedLinesMin, kMendedLinesMax);
+    MoveWindow(mended_, kMargin, y, width, mendedHeight, TRUE);
+    y += mendedHeight + kGap;
+  }
   MoveWindow(summary_, kMargin, y, width, summaryHeight, TRUE);
   y += summaryHeight + kGap;
   int bottom = client.bottom - kMargin;
@@ -157,7 +175,19 @@ void FrmCheckCruise::Layout() {
   MoveWindow(list_, kMargin, y, width, std::max(0, detailTop - kGap - y), TRUE);
   MoveWindow(detail_, kMargin, detailTop, width, detailHeight, TRUE);
   MoveWindow(save_, kMargin, buttonTop, buttonWidth_, buttonHeight, TRUE);
+  MoveWindow(again_, kMargin + buttonWidth_ + kGap, buttonTop, againWidth_, buttonHeight, TRUE);
   MoveWindow(close_, kMargin + width - buttonWidth_, buttonTop, buttonWidth_, buttonHeight, TRUE);
+}
+
+void FrmCheckCruise::ShowMended(const std::vector<NoticeLine>& lines) {
+  SetMarkedLines(mended_, lines);
+  hasMended_ = !lines.empty();
+  ShowWindow(mended_, hasMended_ ? SW_SHOWNA : SW_HIDE);
+  Layout();
+}
+
+void FrmCheckCruise::EnableBackUpAgain(bool enabled) {
+  EnableWindow(again_, enabled ? TRUE : FALSE);
 }
 
 void FrmCheckCruise::ShowReport(const CruiseCheckReport& report) {
@@ -262,6 +292,10 @@ LRESULT FrmCheckCruise::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HIWORD(wParam) == BN_CLICKED) {
         if (LOWORD(wParam) == ids::kCheckSave) {
           SaveReport();
+          return 0;
+        }
+        if (LOWORD(wParam) == ids::kCheckBackUpAgain) {
+          if (backUpAgain_) backUpAgain_();
           return 0;
         }
         // Escape comes as IDCANCEL.

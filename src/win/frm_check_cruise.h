@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/cruise_check_report.h"
+#include "app/notice_lines.h"
 #include "win/controls.h"
 #include "win/win_api.h"
 
@@ -32,6 +35,13 @@ class FrmCheckCruise {
 
   // A copy: the Program may fill its report again while this one is on the screen.
   void ShowReport(const CruiseCheckReport& report);
+  // What "Back Up Again" retried, above the summary; hidden when there are no lines.
+  void ShowMended(const std::vector<NoticeLine>& lines);
+  // The "Back Up Again" button asks the main window to run it.
+  void SetBackUpAgainListener(std::function<void()> listener) {
+    backUpAgain_ = std::move(listener);
+  }
+  void EnableBackUpAgain(bool enabled);
   // The name the save dialog proposes.
   void SetSuggestedFileName(const std::wstring& name) { suggestedFileName_ = name; }
   // Asks for a file name and writes the report there as CSV; nothing when the operator
@@ -41,6 +51,7 @@ class FrmCheckCruise {
   void SetVisible(bool visible);
   bool IsVisible() const { return IsWindowVisible(window_) != FALSE; }
   HWND Handle() const { return window_; }
+  HWND ToolTipsHandle() const { return tips_->Handle(); }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -54,15 +65,21 @@ class FrmCheckCruise {
 
   Dialogs& dialogs_;
   std::function<void()> closeRequested_;
+  std::function<void()> backUpAgain_;
   Fonts fonts_;
   HWND window_ = nullptr;
+  std::unique_ptr<ToolTips> tips_;
+  HWND mended_ = nullptr;
   HWND summary_ = nullptr;
   HWND list_ = nullptr;
   HWND detail_ = nullptr;
   HWND save_ = nullptr;
+  HWND again_ = nullptr;
   HWND close_ = nullptr;
   int lineHeight_ = 0;
   int buttonWidth_ = 0;
+  int againWidth_ = 0;
+  bool hasMended_ = false;
   CruiseCheckReport report_;
   std::wstring suggestedFileName_;
 };

@@ -20,9 +20,10 @@ constexpr const wchar_t* kClassName = L"TidevaultFrmPostIt";
 constexpr int kMargin = 12;
 constexpr int kGap = 6;
 constexpr int kFieldWidth = 380;
-// The target list grows with its lines up to this many; more scroll.
+// The target list grows with its lines up to this many, a catch-up of two casts with a few
+// pending targets; more scroll.
 constexpr int kTargetLinesMin = 2;
-constexpr int kTargetLinesMax = 10;
+constexpr int kTargetLinesMax = 16;
 
 std::wstring Caption(const char* text) {
   return ToWide(text);
@@ -38,6 +39,21 @@ void Place(HWND control, int left, int top, int width, int height) {
   MoveWindow(control, left, top, width, height, FALSE);
   ShowWindow(control, SW_SHOWNA);
 }
+
+// The height of a text in a font wrapped at words to a width.
+int WrappedHeight(HFONT font, const std::wstring& text, int width) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, font);
+  RECT area{0, 0, width, 0};
+  DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &area,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return area.bottom - area.top;
+}
+
+// A dark green for safe; what is not backed up is in the alarm colour. The words say it too.
+constexpr COLORREF kSafeColour = RGB(0x00, 0x60, 0x00);
 
 }  // namespace
 
@@ -59,6 +75,9 @@ FrmPostIt::~FrmPostIt() {
 }
 
 void FrmPostIt::BuildControls() {
+  // The verdict, larger than anything else, so that it reads from across the console.
+  verdict_ = AddControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, ids::kPostItVerdict,
+                        RECT{0, 0, 0, 0}, fonts_.Heading());
   for (size_t i = 0; i < labels_.size(); ++i) {
     const int index = static_cast<int>(i);
     labels_[i] =
@@ -85,8 +104,9 @@ void FrmPostIt::BuildControls() {
   }
   targetsHeading_ = AddStatic(window_, captions::kPostItTargetsHeading, ids::kPostItTargetsHeading,
                               fonts_.Bold());
-  targets_ = AddTargetList(window_, ids::kPostItTargets, fonts_.Normal());
+  targets_ = AddMarkedList(window_, ids::kPostItTargets, fonts_.Normal());
   MoveWindow(targets_, kMargin, 0, width_, 0, FALSE);  // its width decides how lines wrap
+  countdown_ = AddStatic(window_, "", ids::kPostItCountdown, fonts_.Normal());
   exit_ =
       AddControl(window_, WC_BUTTONW, Caption(captions::kPostItExit), BS_DEFPUSHBUTTON | WS_TABSTOP,
                  ids::kPostItExit, RECT{0, 0, 0, 0}, fonts_.Normal());
@@ -97,9 +117,13 @@ void FrmPostIt::Layout() {
   const int fieldHeight = lineHeight + 8;
   const int listHeight =
       TargetListHeight(targets_, fonts_.Normal(), kTargetLinesMin, kTargetLinesMax);
-  if (listHeight == laidOutHeight_ && complete_ == laidOutComplete_) return;
+  if (listHeight == laidOutHeight_ && verdictHeight_ == laidOutVerdictHeight_ &&
+      complete_ == laidOutComplete_ && hasCountdown_ == laidOutCountdown_)
+    return;
   laidOutHeight_ = listHeight;
+  laidOutVerdictHeight_ = verdictHeight_;
   laidOutComplete_ = complete_;
+  laidOutCountdown_ = hasCountdown_;
 
   for (HWND control : labels_) ShowWindow(control, SW_HIDE);
   for (HWND control : text1_) ShowWindow(control, SW_HIDE);
@@ -107,8 +131,11 @@ void FrmPostIt::Layout() {
   for (HWND control : incompleteNotes_) ShowWindow(control, SW_HIDE);
   ShowWindow(targetsHeading_, SW_HIDE);
   ShowWindow(targets_, SW_HIDE);
+  ShowWindow(countdown_, SW_HIDE);
 
   int y = kMargin;
+  Place(verdict_, kMargin, y, width_, verdictHeight_);
+  y += verdictHeight_ + 2 * kGap;
   auto addNote = [&](HWND note) {
     Place(note, kMargin, y, width_, lineHeight);
     y += lineHeight + kGap;
@@ -152,25 +179,36 @@ void FrmPostIt::Layout() {
   const int buttonHeight = lineHeight + 12;
   const int right = kMargin + width_;
   Place(exit_, right - buttonWidth, y, buttonWidth, buttonHeight);
+  if (hasCountdown_) {
+    Place(countdown_, kMargin, y + (buttonHeight - lineHeight) / 2, width_ - buttonWidth - kGap,
+          lineHeight);
+  }
   y += buttonHeight + kMargin;
   SetClientSize(window_, width_ + 2 * kMargin, y);
   InvalidateRect(window_, nullptr, TRUE);
 }
 
 void FrmPostIt::ShowFields(const PostItWindow& model) {
-  std::wstring title =
-      Caption(model.Complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle);
+  const NoticeText shown = NoticeTextOf(model);
+  std::wstring title = ToWide(shown.title);
   if (WindowText(window_) != title) SetWindowTextW(window_, title.c_str());
+  std::wstring verdict = ToWide(shown.verdict);
+  if (WindowText(verdict_) != verdict || complete_ != shown.complete) {
+    SetWindowTextW(verdict_, verdict.c_str());
+    InvalidateRect(verdict_, nullptr, TRUE);  // its colour may have changed with the verdict
+  }
+  verdictHeight_ = WrappedHeight(fonts_.Heading(), verdict, width_);
   for (size_t i = 0; i < text1_.size(); ++i) {
     std::wstring text = ToWide(model.Text1[i]);
     if (WindowText(text1_[i]) != text) SetWindowTextW(text1_[i], text.c_str());
   }
-  std::vector<std::string> lines;
-  for (const NoticeLine& line : NoticeLines(model)) lines.push_back(line.text);
-  SetTargetLines(targets_, lines);
-  complete_ = model.Complete;
-  if (hasTargets_ != !lines.empty()) laidOutHeight_ = -1;
-  hasTargets_ = !lines.empty();
+  SetMarkedLines(targets_, shown.lines);
+  std::wstring countdown = ToWide(shown.countdown);
+  if (WindowText(countdown_) != countdown) SetWindowTextW(countdown_, countdown.c_str());
+  complete_ = shown.complete;
+  hasCountdown_ = !countdown.empty();
+  if (hasTargets_ != !shown.lines.empty()) laidOutHeight_ = -1;
+  hasTargets_ = !shown.lines.empty();
   Layout();
 }
 
@@ -203,10 +241,24 @@ LRESULT FrmPostIt::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The program decides whether the window goes; the close box means Exit.
       exitRequested_();
       return 0;
+    case WM_CTLCOLORSTATIC:
+      return StaticColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
+                           DefWindowProcW(window_, message, wParam, lParam));
     default:
       break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The verdict in green or red and the first note of an incomplete notice in red, on the
+// window's own background.
+LRESULT FrmPostIt::StaticColours(HDC dc, HWND control, LRESULT brush) const {
+  if (control == verdict_) {
+    SetTextColor(dc, complete_ ? kSafeColour : kAlarmColour);
+  } else if (control == incompleteNotes_[0]) {
+    SetTextColor(dc, kAlarmColour);
+  }
+  return brush;
 }
 
 }  // namespace tv::win

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/notice_lines.h"
 #include "win/win_api.h"
 
 namespace tv::win {
@@ -14,6 +15,15 @@ HWND AddTargetList(HWND parent, int id, HFONT font);
 // Shows the lines. The same lines again leave the view alone (scroll position, selection), so
 // that an operator reading an error is not disturbed by an update that changed nothing.
 void SetTargetLines(HWND list, const std::vector<std::string>& lines);
+
+// A target list whose lines carry their marks (a rich edit control): a heading is set in bold,
+// a failed or pending line in bold and red, as the Qt window sets them; the text's own mark
+// says the same in black and white. It wraps, scrolls and copies as the plain list does.
+HWND AddMarkedList(HWND parent, int id, HFONT font);
+void SetMarkedLines(HWND list, const std::vector<NoticeLine>& lines);
+
+// The colour of whatever is not backed up, wherever a window marks it.
+inline constexpr COLORREF kAlarmColour = RGB(0xB0, 0x00, 0x00);
 
 // The height that shows the list's text at its present width: at least minLines and at most
 // maxLines lines (the rest scrolls).

@@ -23,6 +23,9 @@ struct ShownWindow : BackupWindowView {
   bool autoChecked = false;
   std::string status;
   bool statusVisible = false;
+  NoticeLine runStatus;
+  std::vector<NoticeLine> mended;
+  bool backUpAgainEnabled = true;
   std::array<bool, command1::kCount> enabled{true, true, true, true, true};
   bool mainVisible = false;
   std::optional<PostItWindow> notice;
@@ -47,6 +50,7 @@ struct ShownWindow : BackupWindowView {
     status = text;
     statusVisible = visible;
   }
+  void ShowRunStatus(const NoticeLine& line) override { runStatus = line; }
   void EnableCommand1(int index, bool on) override { enabled[static_cast<size_t>(index)] = on; }
   void SetMainVisible(bool visible) override { mainVisible = visible; }
   bool MainVisible() const override { return mainVisible; }
@@ -62,6 +66,8 @@ struct ShownWindow : BackupWindowView {
   void BringCheckReportForward() override { ++reportRaisings; }
   void HideCheckReport() override { reportVisible = false; }
   bool CheckReportVisible() const override { return reportVisible; }
+  void ShowMended(const std::vector<NoticeLine>& lines) override { mended = lines; }
+  void EnableBackUpAgain(bool on) override { backUpAgainEnabled = on; }
   void StartTimer(int interval) override { timer = interval; }
   void StopTimer() override { timer = 0; }
   void Ended(int status) override { endings.push_back(status); }
@@ -161,10 +167,12 @@ TEST_F(Presenter, WhileAHandlerAsksOnlyQuitReachesTheProgram) {
   person.whileAsked = [&] {
     ++asked;
     EXPECT_TRUE(view.CommandsDisabled());
+    EXPECT_FALSE(view.backUpAgainEnabled);
     EXPECT_TRUE(view.enabled[command1::kQuit]);
     // Clicks and ticks that come while the question is up are let pass.
     presenter.Command1Clicked(command1::kZipBackup);
     presenter.Command1Clicked(command1::kBatchBackup);
+    presenter.BackUpAgainClicked();
     presenter.TimerTicked();
   };
   ship.dialogs.Then(Answer::No);
@@ -173,6 +181,7 @@ TEST_F(Presenter, WhileAHandlerAsksOnlyQuitReachesTheProgram) {
 
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(view.CommandsEnabled());
+  EXPECT_TRUE(view.backUpAgainEnabled);
   EXPECT_FALSE(program.Ended());
   EXPECT_EQ(ship.dialogs.messages.size(), 1u);
 }
@@ -219,11 +228,14 @@ TEST_F(Presenter, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
   EXPECT_EQ(view.notice->Text1[postit_text1::kPrintFile], "D:\\1711SR\\1711001.prn");
   EXPECT_EQ(view.timer, 5000);
   EXPECT_EQ(presenter.TimerInterval(), 5000);
+  // The notice counts down to the sixth tick, 5 s a tick.
+  EXPECT_EQ(view.notice->SecondsLeft, 30);
 
   for (int tick = 1; tick <= 5; ++tick) {
     presenter.TimerTicked();
     EXPECT_TRUE(view.noticeVisible) << tick;
     EXPECT_TRUE(view.endings.empty()) << tick;
+    EXPECT_EQ(view.notice->SecondsLeft, 30 - 5 * tick) << tick;
   }
   presenter.TimerTicked();
   EXPECT_EQ(view.endings, std::vector<int>{kExitNormal});
@@ -272,6 +284,90 @@ TEST_F(Presenter, CheckReportComesUpOnceAndTakesEachFreshReport) {
   EXPECT_FALSE(program.CheckWindow().Visible);
   EXPECT_TRUE(view.mainVisible);
   EXPECT_TRUE(view.endings.empty());
+}
+
+// "Back Up Again" in the report window runs the Program's, then shows what it retried and
+// the report drawn again, brought forward.
+TEST_F(Presenter, BackUpAgainRunsTheProgramsAndRedrawsTheReport) {
+  ship.Settings("002", "MANUAL");
+  ship.PutFullCast("1711001");
+  presenter.Load();
+  presenter.Command1Clicked(command1::kCheckCruise);
+  ASSERT_TRUE(view.reportVisible);
+  const int shown = view.reportsShown;
+  const int raised = view.reportRaisings;
+
+  presenter.BackUpAgainClicked();
+
+  EXPECT_EQ(view.reportsShown, shown + 1);
+  EXPECT_EQ(view.reportRaisings, raised + 1);
+  EXPECT_EQ(view.reportOpenings, 1);
+  const std::vector<NoticeLine> mended = MendedLines(program.CheckWindow().Mended);
+  ASSERT_EQ(view.mended.size(), mended.size());
+  for (std::size_t i = 0; i < mended.size(); ++i) EXPECT_EQ(view.mended[i].text, mended[i].text);
+  EXPECT_TRUE(view.backUpAgainEnabled);
+  EXPECT_TRUE(view.CommandsEnabled());
+}
+
+// What "Back Up Again" retried stands above the report: each cast with its targets, failed
+// ones marked, and what becomes of them.
+TEST(MendedLines, EachCastWithItsTargetsMarked) {
+  EXPECT_TRUE(MendedLines({}).empty());
+  const std::vector<NoticeLine> lines = MendedLines(
+      {{"1711001",
+        {{"Cruise zip", "Q:\\CODES\\2017\\1711\\1711001.zip", true, "verified (7 files)"},
+         {"Flash drive zip", "K:\\1711SR\\1711001.zip", false, "7za exit 2"}}}});
+  std::vector<std::string> texts;
+  std::vector<LineMark> marks;
+  for (const NoticeLine& line : lines) {
+    texts.push_back(line.text);
+    marks.push_back(line.mark);
+  }
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{
+                "Back Up Again:", "Cast 1711001:",
+                "[OK]      Cruise zip: Q:\\CODES\\2017\\1711\\1711001.zip - verified (7 files)",
+                "[FAILED]  Flash drive zip: K:\\1711SR\\1711001.zip - FAILED: 7za exit 2",
+                "What is marked [FAILED] stays pending and is tried again at the next start."}));
+  EXPECT_EQ(marks, (std::vector<LineMark>{LineMark::Heading, LineMark::Heading, LineMark::Ok,
+                                          LineMark::Failed, LineMark::Plain}));
+}
+
+// The main window keeps the last run's result in sight, marked as the notice marks its lines:
+// also when the run ended on a message box and left only the main window up.
+TEST_F(Presenter, ShowsTheLastRunsResultMarked) {
+  ship.Settings("001", "MANUAL");
+  presenter.Load();
+  EXPECT_EQ(view.runStatus.text, "");
+
+  struct Case {
+    std::string runStatus;
+    std::string shown;
+    bool alarming;
+  };
+  const Case cases[] = {
+      {"Last run: NOT BACKED UP: cast 1711001 - 1 target pending, tried again at the next start",
+       "[PENDING] Last run: NOT BACKED UP: cast 1711001 - 1 target pending, tried again at the "
+       "next start",
+       true},
+      {"NOT BACKED UP: casts 1711001, 1711002 - 2 targets pending, tried again at the next "
+       "backup",
+       "[PENDING] NOT BACKED UP: casts 1711001, 1711002 - 2 targets pending, tried again at the "
+       "next backup",
+       true},
+      {"Last run: cast 1711002 backed up", "[OK]      Last run: cast 1711002 backed up", false},
+      {"", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.runStatus);
+    program.Backup().RunStatus = c.runStatus;
+    // A command that ends on a message box: the status stands after it.
+    presenter.Command1Clicked(command1::kCreateOrUpdateCfg);
+    EXPECT_FALSE(ship.dialogs.messages.empty());
+    EXPECT_TRUE(view.mainVisible);
+    EXPECT_EQ(view.runStatus.text, c.shown);
+    EXPECT_EQ(Alarming(view.runStatus.mark), c.alarming);
+  }
 }
 
 TEST_F(Presenter, ARunLeftWithNothingOnTheScreenEnds) {

@@ -79,11 +79,6 @@ void ExpectArchives(const Ship& ship, const std::string& base, const Strings& fo
 
 const Strings kEveryArchiveFolder{"c/TEMP", "k/1711SR", std::string(kCruise) + "/CTD"};
 
-int CountOperations(const Ship& ship, const std::string& operation) {
-  const auto& log = ship.faults.Operations();
-  return static_cast<int>(std::count(log.begin(), log.end(), operation));
-}
-
 TEST(Pending, TheNetworkDriveAwayForTwoCastsCostsOnlyItsOwnTargets) {
   Ship ship;
   ship.Settings("001", "AUTO");
@@ -136,7 +131,7 @@ TEST(Pending, TheNetworkDriveAwayForTwoCastsCostsOnlyItsOwnTargets) {
     EXPECT_TRUE(ship.dir.Exists(std::string(kCruise) + "/MRK/" + base + ".mrk")) << base;
     EXPECT_TRUE(ship.dir.Exists(std::string(kCruise) + "/LOGS/" + base + ".Log")) << base;
   }
-  Settings settings{"1711", "D:\\1711SR\\", "004", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\",
+  Settings settings{"1711",      "D:\\1711SR\\", "004", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\",
                     "C:\\TEMP\\"};
   const CruiseCheckReport report = CheckCruiseBackups(ship.host, settings, 2);
   EXPECT_EQ(report.Summary(), "3 of 3 casts complete");
@@ -209,14 +204,14 @@ TEST(Pending, AHeaderTypoStopsTheCatchUpAtThatCast) {
   EXPECT_FALSE(ship.dir.Exists("c/TEMP/1711003.zip"));
   const Strings texts = ship.dialogs.Texts();
   EXPECT_TRUE(Has(texts, "Hdr Cast = 2.1, please correct and rerun Tidevault..."));
-  EXPECT_TRUE(Has(texts,
-                  "The .hdr Cast# does not match the file Cast number. Edit the hdr and rerun..."));
+  EXPECT_TRUE(
+      Has(texts, "The .hdr Cast# does not match the file Cast number. Edit the hdr and rerun..."));
 }
 
 // A pending list that makes no sense is named, kept aside, and made anew from what Check
 // Cruise finds: the cruise zip deleted meanwhile is made again.
 TEST(Pending, ADamagedPendingListIsKeptAsideAndMadeAnew) {
-  for (const std::string junk :
+  for (const std::string& junk :
        {std::string("1711001\tCruise zip\n"), std::string("\x01\x02\xff\xfe junk\0\x7f", 10),
         std::string("1711001\tthe moon\tQ:\\x\tD:\\1711SR\\\t2017-11-05 03:12:40\tgone\r\n")}) {
     Ship ship;
@@ -232,8 +227,7 @@ TEST(Pending, ADamagedPendingListIsKeptAsideAndMadeAnew) {
 
     const Strings texts = ship.dialogs.Texts();
     ASSERT_FALSE(texts.empty());
-    EXPECT_NE(texts[0].find("tidevault-pending.txt makes no sense"), std::string::npos)
-        << texts[0];
+    EXPECT_NE(texts[0].find("tidevault-pending.txt makes no sense"), std::string::npos) << texts[0];
     EXPECT_EQ(ship.dir.Read("c/tidevault/tidevault-pending.txt.damaged"), junk);
     EXPECT_TRUE(press.complete) << press.heading;
     EXPECT_EQ(press.pending, Strings{});

@@ -71,6 +71,7 @@ TEST(CheckCruiseE2E, WrongArgumentsAndAMissingSettingsFileDoNotPassForComplete) 
   Ship ship;
   EXPECT_EQ(RunTerm(ship, {"--check-cruise"}).status, 1);
   EXPECT_EQ(RunTerm(ship, {"--csv", "x.csv"}).status, 1);
+  EXPECT_EQ(RunTerm(ship, {"--mend"}).status, 1);  // mends what Check Cruise finds, only with it
   EXPECT_EQ(RunTerm(ship, {"--frobnicate"}).status, 1);
 }
 

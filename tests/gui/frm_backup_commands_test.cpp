@@ -13,6 +13,7 @@
 #include "gui/frm_postit.h"
 #include "gui/target_lines.h"
 #include "ship_console.h"
+#include "support/window_texts.h"
 #include "window_rig.h"
 
 namespace tv::gui::test {
@@ -36,6 +37,8 @@ class FrmBackupCommandsTest : public QObject {
   void automaticRunWithoutCastFilesAsksForTheFileOverTheWindow();
   void windowShowsTheNoticeAsTheProgramLeftIt();
   void checkCruiseShowsTheProgramsReportUntilClosed();
+  void backUpAgainRedrawsTheReportWithWhatItRetried();
+  void statusLineKeepsTheLastRunsResultInSight();
 };
 
 // Replaces a field's text by typing, as the operator does.
@@ -181,10 +184,15 @@ void FrmBackupCommandsTest::automaticRunShowsTheNoticeUntilTheSixthTick() {
   QTimer& timer = rig.window.Timer1();
   QVERIFY(timer.isActive());
   QCOMPARE(timer.interval(), 5000);
+  // The notice counts down to the sixth tick.
+  auto* countdown = notice.findChild<QLabel*>("lblCountdown");
+  QVERIFY(countdown->isVisible());
+  QCOMPARE(countdown->text(), QString("Closes by itself in 30 s"));
   for (int tick = 1; tick <= 5; ++tick) {
     QVERIFY(QMetaObject::invokeMethod(&timer, "timeout"));
     QVERIFY2(!rig.program.Ended(), qPrintable(QString("ended on tick %1").arg(tick)));
     QVERIFY(notice.isVisible());
+    QCOMPARE(countdown->text(), QString("Closes by itself in %1 s").arg(30 - 5 * tick));
   }
   QVERIFY(QMetaObject::invokeMethod(&timer, "timeout"));
   QCOMPARE(ended.count(), 1);
@@ -248,9 +256,12 @@ void FrmBackupCommandsTest::windowShowsTheNoticeAsTheProgramLeftIt() {
   QVERIFY(notice.isVisible());
   QCOMPARE(notice.windowTitle(), QString("CTD Backup Incomplete"));
   QVERIFY(!notice.findChild<QLabel*>("lblNote0")->isVisibleTo(&notice));
-  QCOMPARE(notice.findChild<TargetLines*>("txtTargets")->Lines(),
-           QStringList({"Local zip: C:\\TEMP\\1711001.zip - verified (7 files)",
-                        "Flash drive zip: K:\\1711SR\\1711001.zip - FAILED: 7za exit 2"}));
+  QCOMPARE(notice.findChild<QLabel*>("lblVerdict")->text(),
+           QString("NOT BACKED UP: cast 1711001 - 1 target pending"));
+  QCOMPARE(notice.findChild<TargetLines*>("txtTargets")->Lines().mid(0, 3),
+           QStringList(
+               {"Cast 1711001:", "[OK]      Local zip: C:\\TEMP\\1711001.zip - verified (7 files)",
+                "[FAILED]  Flash drive zip: K:\\1711SR\\1711001.zip - FAILED: 7za exit 2"}));
 
   model.Complete = true;
   model.Casts[0].targets[1] = {"Flash drive zip", "K:\\1711SR\\1711001.zip", true,
@@ -258,8 +269,10 @@ void FrmBackupCommandsTest::windowShowsTheNoticeAsTheProgramLeftIt() {
   Click(rig, "Command1_0");
   QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
   QVERIFY(notice.findChild<QLabel*>("lblNote0")->isVisibleTo(&notice));
-  QCOMPARE(notice.findChild<TargetLines*>("txtTargets")->Lines()[1],
-           QString("Flash drive zip: K:\\1711SR\\1711001.zip - verified (7 files)"));
+  QCOMPARE(notice.findChild<QLabel*>("lblVerdict")->text(),
+           QString("SAFE: cast 1711001 backed up"));
+  QCOMPARE(notice.findChild<TargetLines*>("txtTargets")->Lines()[2],
+           QString("[OK]      Flash drive zip: K:\\1711SR\\1711001.zip - verified (7 files)"));
 }
 
 // What the report window shows against what the Program's report holds.
@@ -309,6 +322,68 @@ void FrmBackupCommandsTest::checkCruiseShowsTheProgramsReportUntilClosed() {
   QVERIFY(!rig.program.CheckWindow().Visible);
   QVERIFY(!rig.program.Ended());
   QCOMPARE(Joined(rig.dialogs.Problems()), QString());
+}
+
+// The report window's "Back Up Again", with its tool tip: the Program's runs, then the window
+// shows the report drawn again and, above it, what was retried.
+void FrmBackupCommandsTest::backUpAgainRedrawsTheReportWithWhatItRetried() {
+  WindowRig rig;
+  LayOutShipDrives(rig.temp);
+  WriteShipSettings(rig.temp, "002", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
+  rig.window.Load();
+  Click(rig, "Command1_4");
+  FrmCheckCruise& report = rig.window.CheckCruise();
+  QVERIFY(report.isVisible());
+  auto* again = report.findChild<QPushButton*>("cmdBackUpAgain");
+  QVERIFY(again && again->isVisible() && again->isEnabled());
+  QCOMPARE(again->text(), QString::fromLatin1(tv::test::texts::kBackUpAgain));
+  QCOMPARE(again->toolTip(), QString::fromLatin1(tv::test::texts::kBackUpAgainToolTip));
+  auto* mended = report.findChild<TargetLines*>("txtMended");
+  QVERIFY(!mended->isVisible());
+
+  // The window shows something else until the Program's report comes back.
+  CruiseCheckReport stale;
+  stale.rows.resize(3);
+  report.ShowReport(stale);
+  QTest::mouseClick(again, Qt::LeftButton);
+
+  ExpectShowsTheProgramsReport(rig);
+  QVERIFY(report.isVisible());
+  QVERIFY(again->isEnabled());
+  QStringList retried;
+  for (const NoticeLine& line : MendedLines(rig.program.CheckWindow().Mended))
+    retried << QString::fromStdString(line.text);
+  QCOMPARE(mended->isVisible(), !retried.isEmpty());
+  if (!retried.isEmpty()) QCOMPARE(mended->Lines(), retried);
+  QCOMPARE(Joined(rig.dialogs.Problems()), QString());
+}
+
+// The main window keeps the last run's result in sight, marked as the notice marks its lines,
+// also when the run ended on a message box and left only the main window up.
+void FrmBackupCommandsTest::statusLineKeepsTheLastRunsResultInSight() {
+  WindowRig rig;
+  rig.window.Load();
+  auto* status = rig.Find<QLabel>("lblRunStatus");
+  QVERIFY(!status->isVisibleTo(&rig.window));
+
+  // A run that left targets pending, then a command that ends on a message box.
+  rig.program.Backup().RunStatus =
+      "Last run: NOT BACKED UP: cast 1711001 - 1 target pending, tried again at the next start";
+  Click(rig, "Command1_0");
+  QVERIFY(!rig.dialogs.messages.empty());
+  QVERIFY(rig.window.isVisible());
+  QVERIFY(status->isVisibleTo(&rig.window));
+  QCOMPARE(status->text(), QString("[PENDING] Last run: NOT BACKED UP: cast 1711001 - 1 target "
+                                   "pending, tried again at the next start"));
+  QVERIFY(status->font().bold());
+  QCOMPARE(status->palette().color(QPalette::WindowText), AlarmColour());
+
+  rig.program.Backup().RunStatus = "Last run: cast 1711002 backed up";
+  Click(rig, "Command1_0");
+  QCOMPARE(status->text(), QString("[OK]      Last run: cast 1711002 backed up"));
+  QVERIFY(!status->font().bold());
+  QVERIFY(status->palette().color(QPalette::WindowText) != AlarmColour());
 }
 
 }  // namespace tv::gui::test

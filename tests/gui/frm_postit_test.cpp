@@ -10,8 +10,14 @@
 #include <QtTest>
 
 #include "gui/target_lines.h"
+#include "support/notice_cases.h"
+#include "support/window_texts.h"
 
 namespace tv::gui::test {
+
+using tv::test::Emphasis;
+using tv::test::NoticeCase;
+namespace texts = tv::test::texts;
 
 // The completion notice shows the truth of each target: the success texts only for a backup
 // that is complete, and what failed otherwise.
@@ -19,22 +25,26 @@ class FrmPostItTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void showsEveryNoticeOfTheTable_data();
+  void showsEveryNoticeOfTheTable();
   void completeNoticeKeepsItsTextsAndAddsTheTargets();
   void incompleteNoticeSaysSoAndMarksWhatFailed();
   void noSuccessTextIsVisibleOnAnIncompleteNotice();
   void noticeFollowsTheModelEachTime();
+  void countdownFollowsTheTimer();
   void noTargetsNoHeading();
   void aLongFailureCanBeReadWhole();
   void exitOnAnIncompleteNotice();
 };
 
-static const QStringList kSuccessNotes{
-    "CTD files backed up successfully.", ".hdr, .nav and .bl merged into prn print file",
-    "Sample Log base file created for importing.", "Please turn off the Seabird Deck Unit",
-    "and unplug the ISUS NO3 battery."};
-static const QStringList kIncompleteNotes{
-    "This cast is NOT completely backed up: see what failed below.",
-    "Fix it, then press Ctrl+Alt+B: the cast will be backed up again at the next start."};
+static QStringList Strings(const auto& texts) {
+  QStringList list;
+  for (const char* text : texts) list << QString::fromLatin1(text);
+  return list;
+}
+
+static const QStringList kSuccessNotes = Strings(texts::kNoticeNotes);
+static const QStringList kIncompleteNotes = Strings(texts::kIncompleteNotes);
 
 static PostItWindow Notice(bool flashDriveOk) {
   PostItWindow model;
@@ -55,10 +65,25 @@ static TargetLines* Lines(FrmPostIt& notice) {
   return notice.findChild<TargetLines*>("txtTargets");
 }
 
-// Whether line `index` of the target list is set in bold, as failed lines are.
-static bool Bold(FrmPostIt& notice, int index) {
+static QTextCharFormat LineFormat(FrmPostIt& notice, int index) {
   QTextBlock block = Lines(notice)->document()->findBlockByNumber(index);
-  return block.isValid() && block.begin().fragment().charFormat().fontWeight() == QFont::Bold;
+  return block.isValid() ? block.begin().fragment().charFormat() : QTextCharFormat();
+}
+
+// Whether line `index` of the target list is set in bold, as headings and failed lines are.
+static bool Bold(FrmPostIt& notice, int index) {
+  return LineFormat(notice, index).fontWeight() == QFont::Bold;
+}
+
+// Whether line `index` stands out in the alarm colour, as failed and pending lines do.
+static bool Red(FrmPostIt& notice, int index) {
+  const QTextCharFormat format = LineFormat(notice, index);
+  return format.hasProperty(QTextFormat::ForegroundBrush) &&
+         format.foreground().color() == AlarmColour();
+}
+
+static QLabel* Label(FrmPostIt& notice, const QString& name) {
+  return notice.findChild<QLabel*>(name);
 }
 
 static QStringList VisibleLabelTexts(FrmPostIt& notice) {
@@ -72,6 +97,57 @@ static QStringList VisibleLabelTexts(FrmPostIt& notice) {
 static bool Visible(FrmPostIt& notice, const QString& name) {
   auto* widget = notice.findChild<QWidget*>(name);
   return widget && widget->isVisibleTo(&notice);
+}
+
+void FrmPostItTest::showsEveryNoticeOfTheTable_data() {
+  QTest::addColumn<int>("index");
+  const auto& cases = tv::test::NoticeCases();
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    QTest::newRow(cases[i].name) << static_cast<int>(i);
+}
+
+// The verdict large and bold at the top, in red when anything is not backed up; each line as
+// the table writes it, headings bold, failed and pending lines bold and red; the countdown
+// only on a complete notice.
+void FrmPostItTest::showsEveryNoticeOfTheTable() {
+  QFETCH(int, index);
+  const NoticeCase& c = tv::test::NoticeCases()[static_cast<std::size_t>(index)];
+  FrmPostIt notice;
+  notice.ShowFields(c.notice);
+  notice.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&notice));
+
+  QCOMPARE(notice.windowTitle(),
+           QString::fromLatin1(c.complete ? texts::kNoticeTitle : texts::kIncompleteTitle));
+  QStringList visible = VisibleLabelTexts(notice);
+  for (const QString& note : kSuccessNotes) QCOMPARE(visible.contains(note), c.complete);
+  for (const QString& note : kIncompleteNotes) QCOMPARE(visible.contains(note), !c.complete);
+  for (int i = 0; i < 4; ++i) QCOMPARE(Visible(notice, QString("Text1_%1").arg(i)), c.complete);
+
+  QLabel* verdict = Label(notice, "lblVerdict");
+  QVERIFY(verdict->isVisible());
+  QCOMPARE(verdict->text(), QString::fromStdString(c.verdict));
+  QVERIFY(verdict->font().bold());
+  QVERIFY(verdict->fontInfo().pixelSize() >
+          Label(notice, "lblTargetsHeading")->fontInfo().pixelSize());
+  QCOMPARE(verdict->palette().color(QPalette::WindowText) == AlarmColour(), !c.complete);
+  // Above everything else of the notice.
+  for (QLabel* label : notice.findChildren<QLabel*>()) {
+    if (label != verdict && label->isVisible()) QVERIFY(verdict->y() < label->y());
+  }
+
+  QStringList expected;
+  for (const auto& line : c.lines) expected << QString::fromStdString(line.text);
+  QCOMPARE(Lines(notice)->Lines(), expected);
+  for (int i = 0; i < static_cast<int>(c.lines.size()); ++i) {
+    const Emphasis emphasis = c.lines[static_cast<std::size_t>(i)].emphasis;
+    QVERIFY2(Bold(notice, i) == (emphasis != Emphasis::Plain), qPrintable(expected[i]));
+    QVERIFY2(Red(notice, i) == (emphasis == Emphasis::Alarm), qPrintable(expected[i]));
+  }
+
+  QLabel* countdown = Label(notice, "lblCountdown");
+  QCOMPARE(countdown->isVisible(), !c.countdown.empty());
+  if (!c.countdown.empty()) QCOMPARE(countdown->text(), QString::fromStdString(c.countdown));
 }
 
 void FrmPostItTest::completeNoticeKeepsItsTextsAndAddsTheTargets() {
@@ -93,10 +169,12 @@ void FrmPostItTest::completeNoticeKeepsItsTextsAndAddsTheTargets() {
   QCOMPARE(notice.findChild<QLabel*>("lblTargetsHeading")->text(), QString("Targets:"));
   QVERIFY(Visible(notice, "txtTargets"));
   QCOMPARE(Lines(notice)->Lines(),
-           QStringList({"Local zip: C:\\TEMP\\1711001.zip - verified (7 files)",
-                        "Flash drive zip: K:\\1711SR\\1711001.zip - verified (7 files)",
-                        "Print file: D:\\1711SR\\1711001.prn - written"}));
-  for (int i = 0; i < 3; ++i) QVERIFY(!Bold(notice, i));
+           QStringList(
+               {"Cast 1711001:", "[OK]      Local zip: C:\\TEMP\\1711001.zip - verified (7 files)",
+                "[OK]      Flash drive zip: K:\\1711SR\\1711001.zip - verified (7 files)",
+                "[OK]      Print file: D:\\1711SR\\1711001.prn - written"}));
+  QVERIFY(Bold(notice, 0));  // the cast's heading
+  for (int i = 1; i < 4; ++i) QVERIFY(!Bold(notice, i));
   QVERIFY(Lines(notice)->isReadOnly());
 }
 
@@ -108,14 +186,13 @@ void FrmPostItTest::incompleteNoticeSaysSoAndMarksWhatFailed() {
   QStringList visible = VisibleLabelTexts(notice);
   for (const QString& note : kIncompleteNotes) QVERIFY2(visible.contains(note), qPrintable(note));
   QVERIFY(Visible(notice, "lblTargetsHeading"));
-  QCOMPARE(Lines(notice)->Lines(),
-           QStringList({"Local zip: C:\\TEMP\\1711001.zip - verified (7 files)",
-                        "Flash drive zip: K:\\1711SR\\1711001.zip - FAILED: 7za exit 2: No space "
-                        "left on device",
-                        "Print file: D:\\1711SR\\1711001.prn - written"}));
-  QVERIFY(!Bold(notice, 0));
-  QVERIFY(Bold(notice, 1));
-  QVERIFY(!Bold(notice, 2));
+  const QStringList lines = Lines(notice)->Lines();
+  QCOMPARE(lines.size(), 5);
+  QCOMPARE(lines[2], QString("[FAILED]  Flash drive zip: K:\\1711SR\\1711001.zip - FAILED: 7za "
+                             "exit 2: No space left on device"));
+  QVERIFY(!Bold(notice, 1));
+  QVERIFY(Bold(notice, 2) && Red(notice, 2));
+  QVERIFY(!Bold(notice, 3));
   QVERIFY(notice.findChild<QPushButton*>("Command1")->isVisibleTo(&notice));
 }
 
@@ -151,19 +228,43 @@ void FrmPostItTest::noticeFollowsTheModelEachTime() {
   QCOMPARE(notice.windowTitle(), QString("CTD Backup Incomplete"));
   QVERIFY(!Visible(notice, "lblNote0"));
   QVERIFY(Visible(notice, "lblIncompleteNote0"));
-  QCOMPARE(Lines(notice)->Lines().size(), 2);
-  QVERIFY(Bold(notice, 1));
+  QCOMPARE(Lines(notice)->Lines().size(), 4);  // the cast, two targets, what happens next
+  QVERIFY(Red(notice, 2));
   QCOMPARE(notice.findChild<QLineEdit*>("Text1_0")->text(), QString("C:\\TEMP\\1711002.zip"));
 
   notice.ShowFields(Notice(true));
   QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
   QVERIFY(Visible(notice, "lblNote0"));
   QVERIFY(!Visible(notice, "lblIncompleteNote0"));
-  QCOMPARE(Lines(notice)->Lines().size(), 3);
-  QVERIFY(!Bold(notice, 1));
+  QCOMPARE(Lines(notice)->Lines().size(), 4);
+  QVERIFY(!Bold(notice, 2));
+  QVERIFY(!Red(notice, 2));
   // Every part it shows fits the window.
   QVERIFY(notice.width() >= notice.minimumSizeHint().width());
   QVERIFY(notice.height() >= notice.minimumSizeHint().height());
+}
+
+// The core sets the seconds left at each tick; the notice shows them, and stops showing them
+// once the notice is not complete.
+void FrmPostItTest::countdownFollowsTheTimer() {
+  FrmPostIt notice;
+  notice.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&notice));
+  PostItWindow model = Notice(true);
+  QLabel* countdown = Label(notice, "lblCountdown");
+  for (int seconds : {30, 25, 5}) {
+    model.SecondsLeft = seconds;
+    notice.ShowFields(model);
+    QVERIFY(countdown->isVisible());
+    QCOMPARE(countdown->text(), QString("Closes by itself in %1 s").arg(seconds));
+  }
+  model.SecondsLeft = 0;
+  notice.ShowFields(model);
+  QVERIFY(!countdown->isVisible());
+  model.SecondsLeft = 20;
+  model.Complete = false;
+  notice.ShowFields(model);
+  QVERIFY(!countdown->isVisible());
 }
 
 void FrmPostItTest::noTargetsNoHeading() {
@@ -189,12 +290,13 @@ void FrmPostItTest::aLongFailureCanBeReadWhole() {
   QVERIFY(QTest::qWaitForWindowExposed(&notice));
 
   TargetLines* lines = Lines(notice);
-  QCOMPARE(lines->Lines()[1],
-           QString::fromStdString("Flash drive zip: K:\\1711SR\\1711001.zip - FAILED: " + failure));
+  QCOMPARE(lines->Lines()[2],
+           QString::fromStdString("[FAILED]  Flash drive zip: K:\\1711SR\\1711001.zip - FAILED: " +
+                                  failure));
   // Wrapped inside the window's width, nothing running off to the right; more than fits
   // scrolls down.
   QCOMPARE(lines->horizontalScrollBar()->maximum(), 0);
-  QVERIFY(lines->document()->findBlockByNumber(1).layout()->lineCount() > 1);
+  QVERIFY(lines->document()->findBlockByNumber(2).layout()->lineCount() > 1);
   QVERIFY(notice.width() <= notice.screen()->availableGeometry().width());
   QVERIFY(lines->height() >= lines->fontMetrics().lineSpacing() * 4);
 }

@@ -51,9 +51,14 @@ inline constexpr std::array<const char*, 5> kNoticeNotes{
     "and unplug the ISUS NO3 battery."};
 inline constexpr const char* kIncompleteTitle = "CTD Backup Incomplete";
 inline constexpr std::array<const char*, 2> kIncompleteNotes{
-    "This cast is NOT completely backed up: see what failed below.",
-    "Fix it, then press Ctrl+Alt+B: the cast will be backed up again at the next start."};
+    "NOT everything is backed up: see what failed below.",
+    "Fix the cause: what failed is tried again at every start (Ctrl+Alt+B) until it is done."};
 inline constexpr const char* kTargetsHeading = "Targets:";
+
+// The Check Cruise window's button that backs every gap up again.
+inline constexpr const char* kBackUpAgain = "Back Up Again";
+inline constexpr const char* kBackUpAgainToolTip =
+    "Backs every cast with a gap up again from the data directory, then checks the cruise again";
 
 // The wait for the archivers.
 inline constexpr const char* kAbandon = "Abandon";

@@ -81,6 +81,13 @@ TEST(TerminalFrontEnd, ZipBackupShowsTheNoticeAndExitEnds) {
   EXPECT_TRUE(Has(run.output, "  3 Cast Number:          10\n"));
   EXPECT_EQ(ListArchive(ship.dir / "c/TEMP/1711009.7z").exitCode, 0);
   EXPECT_EQ(ship.SettingsLines()[2], "010");
+  // The notice names the cast number as the settings file holds it.
+  EXPECT_TRUE(
+      Has(run.output, "== CTD Data Backed Up Successfully ==\nSAFE: cast 1711009 backed up\n"))
+      << run.output;
+  EXPECT_TRUE(Has(run.output, " - next cast 010\n")) << run.output;
+  // No countdown: nothing closes the notice of a manual backup but the operator.
+  EXPECT_FALSE(Has(run.output, "Closes by itself")) << run.output;
 }
 
 TEST(TerminalFrontEnd, BatchPrintsAProgressLinePerCast) {
@@ -122,7 +129,9 @@ TEST(TerminalFrontEnd, AutomaticRunEndsAtEndOfInput) {
         "Sample Log base file created for importing.\n", "Please turn off the Seabird Deck Unit\n",
         "and unplug the ISUS NO3 battery.\n", "  Backup:      C:\\TEMP\\1711001.zip\n",
         "  FlashDrive:  K:\\1711SR\\1711001.zip\n",
-        "  PAXL Log:    Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log\n", "Press Enter to exit > "}) {
+        "  PAXL Log:    Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log\n",
+        "SAFE: cast 1711001 backed up\n", " - next cast 002\n",
+        "Closes by itself in 30 s\nPress Enter to exit > "}) {
     EXPECT_TRUE(Has(run.output, text)) << text;
   }
   // The terminal returns only when the archives are complete.
@@ -176,6 +185,7 @@ TEST(TerminalFrontEnd, NoticeEndsOnTheTimersSixthTick) {
   const std::string prompt = "Press Enter to exit > ";
   ASSERT_NE(output.find(prompt), std::string::npos);
   EXPECT_EQ(output.find(prompt), output.rfind(prompt));  // shown once while the timer ticks
+  EXPECT_EQ(output.find("Closes by itself in 30 s\n"), output.rfind("Closes by itself"));
 }
 
 }  // namespace
@@ -223,6 +233,36 @@ TEST(TerminalFrontEnd, CheckPrintsTheCruiseTableAndItsSummary) {
                   "zip missing, cruise zip missing, CTD copy of .hex missing"))
       << run.output;
   EXPECT_FALSE(Has(run.output, "Not understood")) << run.output;
+}
+
+}  // namespace
+}  // namespace tv
+
+namespace tv {
+namespace {
+
+// Check Cruise's "Back Up Again" in the terminal: the mend command in the main window, and
+// --check-cruise --mend for scripts. Each prints what it retried above the report, and the
+// status says whether every cast is complete afterwards.
+TEST(TerminalFrontEnd, MendBacksTheGapsUpAgainAndPrintsTheReport) {
+  Ship ship;
+  ship.Settings("002", "MANUAL");
+  ship.PutFullCast("1711001");
+  Outcome run = RunWith(ship, "help\nmend\nquit\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(Has(run.output,
+                  "  mend                Back Up Again: Backs every cast with a gap up again from "
+                  "the data directory, then checks the cruise again\n"))
+      << run.output;
+  EXPECT_FALSE(Has(run.output, "Not understood")) << run.output;
+  EXPECT_TRUE(Has(run.output, "== Check Cruise ==\nCast     Local zip")) << run.output;
+
+  std::ostringstream out;
+  const int status = RunCheckCruise(ship.files, ship.launcher, ship.clock, out, "", true);
+  const std::string printed = out.str();
+  ASSERT_TRUE(Has(printed, "== Check Cruise ==\n")) << printed;
+  EXPECT_EQ(status, Has(printed, "1 of 1 cast complete\n") ? kExitNormal : kExitCheckFoundGaps)
+      << printed;
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/notice_lines.h"
+#include "layout_checks.h"
 #include "ship_drives.h"
 #include "support/window_texts.h"
+#include "win/controls.h"
+#include "win/target_list.h"
 #include "win_rig.h"
 
 // The window driven as an operator drives it: the load handler, clicks on the commands, the
@@ -132,10 +136,15 @@ TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
   ASSERT_TRUE(rig.NoticeShown());
 
   ASSERT_EQ(rig.window.TimerInterval(), 5000);
+  // The notice counts down to the sixth tick.
+  HWND countdown = rig.NoticeControl(ids::kPostItCountdown);
+  EXPECT_TRUE(IsWindowVisible(countdown));
+  EXPECT_EQ(rig.Text(countdown), "Closes by itself in 30 s");
   for (int tick = 1; tick <= 5; ++tick) {
     SendMessageW(rig.window.Handle(), WM_TIMER, ids::kTimer1, 0);
     ASSERT_FALSE(rig.endedWith.has_value()) << "ended on tick " << tick;
     EXPECT_TRUE(rig.NoticeShown());
+    EXPECT_EQ(rig.Text(countdown), "Closes by itself in " + std::to_string(30 - 5 * tick) + " s");
   }
   SendMessageW(rig.window.Handle(), WM_TIMER, ids::kTimer1, 0);
   EXPECT_EQ(rig.endedWith, std::optional<int>(kExitNormal));
@@ -201,6 +210,93 @@ TEST(FrmBackupCommands, AutomaticRunWithoutCastFilesBacksUpTheFileTheOperatorPic
   EXPECT_EQ(rig.NoticeField(3), "D:\\1711SR\\1711002.prn");
   EXPECT_TRUE(ArchiveTestsGood(rig.temp, "c/TEMP/1711002.zip"));
   EXPECT_TRUE(rig.temp.Exists("q/CODES/2017/1711/LOGS/1711002.Log"));
+}
+
+// The report window's "Back Up Again", with its tool tip: the Program's runs, then the window
+// shows the report drawn again and, above it, what was retried.
+TEST(FrmBackupCommands, BackUpAgainRedrawsTheReportWithWhatItRetried) {
+  WinRig rig;
+  LayOutDrives(rig.temp);
+  WriteShipSettings(rig.temp, "002", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
+  rig.window.Load();
+  rig.Press(ids::kCommand1 + 4);
+  FrmCheckCruise& report = rig.window.CheckCruise();
+  ASSERT_TRUE(report.IsVisible());
+  HWND again = GetDlgItem(report.Handle(), ids::kCheckBackUpAgain);
+  HWND mended = GetDlgItem(report.Handle(), ids::kCheckMended);
+  HWND table = GetDlgItem(report.Handle(), ids::kCheckTable);
+  ASSERT_TRUE(IsWindowVisible(again));
+  EXPECT_TRUE(IsWindowEnabled(again));
+  EXPECT_EQ(rig.Text(again), tv::test::texts::kBackUpAgain);
+  EXPECT_EQ(FromWide(ToolTipText(report.ToolTipsHandle(), report.Handle(), again)),
+            tv::test::texts::kBackUpAgainToolTip);
+  EXPECT_FALSE(IsWindowVisible(mended));
+
+  // The window shows something else until the Program's report comes back.
+  CruiseCheckReport stale;
+  stale.rows.resize(3);
+  report.ShowReport(stale);
+  Click(again);
+
+  EXPECT_EQ(rig.desk.Problems(), "");
+  EXPECT_TRUE(report.IsVisible());
+  EXPECT_TRUE(IsWindowEnabled(again));
+  const CheckCruiseWindow& model = rig.program.CheckWindow();
+  EXPECT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0),
+            static_cast<LRESULT>(model.Report.rows.size()));
+  std::string retried;
+  for (const NoticeLine& line : MendedLines(model.Mended))
+    retried += (retried.empty() ? "" : "\r\n") + line.text;
+  EXPECT_EQ(IsWindowVisible(mended) != FALSE, !retried.empty());
+  EXPECT_EQ(rig.Text(mended), retried);
+  ExpectNoOverlaps(report.Handle(), 0);
+}
+
+// The main window keeps the last run's result in sight, marked as the notice marks its lines,
+// also when the run ended on a message box and left only the main window up.
+TEST(FrmBackupCommands, StatusLineKeepsTheLastRunsResultInSight) {
+  WinRig rig;
+  rig.temp.MakeDir("c/tidevault");
+  rig.window.Load();
+  HWND status = rig.Control(ids::kRunStatus);
+  EXPECT_FALSE(IsWindowVisible(status));
+  auto bold = [&] {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(status, WM_GETFONT, 0, 0)), sizeof(font),
+               &font);
+    return font.lfWeight >= FW_BOLD;
+  };
+  auto red = [&] {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(rig.window.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(status));
+    const bool alarm = GetTextColor(dc) == kAlarmColour;
+    DeleteDC(dc);
+    return alarm;
+  };
+
+  // A run that left targets pending, then a command that ends on a message box.
+  rig.program.Backup().RunStatus =
+      "Last run: NOT BACKED UP: cast 1711001 - 1 target pending, tried again at the next start";
+  rig.desk.Press("Tidevault", IDOK);
+  rig.Press(ids::kCommand1 + 0);
+  EXPECT_EQ(rig.desk.Problems(), "");
+  EXPECT_TRUE(rig.MainShown());
+  EXPECT_TRUE(IsWindowVisible(status));
+  EXPECT_EQ(rig.Text(status),
+            "[PENDING] Last run: NOT BACKED UP: cast 1711001 - 1 target pending, tried again at "
+            "the next start");
+  EXPECT_TRUE(bold());
+  EXPECT_TRUE(red());
+
+  rig.program.Backup().RunStatus = "Last run: cast 1711002 backed up";
+  rig.desk.Press("Tidevault", IDOK);
+  rig.Press(ids::kCommand1 + 0);
+  EXPECT_EQ(rig.Text(status), "[OK]      Last run: cast 1711002 backed up");
+  EXPECT_FALSE(bold());
+  EXPECT_FALSE(red());
+  ExpectNoOverlaps(rig.window.Handle(), ids::kOptionFrame);
 }
 
 }  // namespace
