@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/pending_list.h"
 #include "app/run_state.h"
 #include "app/settings_file.h"
 #include "fuzz/fuzz_support.h"
+#include "castfiles/archive_contents.h"
+#include "castfiles/cast_manifest.h"
 #include "header/header_lines.h"
 #include "header/header_reader.h"
 #include "platform/clock.h"
@@ -236,6 +239,43 @@ inline void RunDateText(const std::string& text) {
   FormatNumber(value, "00.0000");
   FormatNumber(value, "##.####");
   NumberToText(value);
+}
+
+// The pending list as a run reads it beside the settings file: damaged or read, never both;
+// what was read is written back and reads the same.
+inline void RunPendingList(const std::string& bytes) {
+  FuzzShip& ship = Ship();
+  const std::string path = "C:\\tidevault\\tidevault-pending.txt";
+  ship.Put("c/tidevault/tidevault-pending.txt", bytes);
+  const PendingListRead read = ReadPendingList(ship.files, path);
+  if (read.state == PendingListRead::State::Damaged) {
+    if (!read.items.empty() || read.problem.empty()) __builtin_trap();
+    return;
+  }
+  if (!WritePendingList(ship.files, path, read.items)) return;
+  const PendingListRead again = ReadPendingList(ship.files, path);
+  if (again.state != PendingListRead::State::Read || again.items.size() != read.items.size())
+    __builtin_trap();
+}
+
+// A cast's checksum manifest in the cruise CTD\ directory, as Check Cruise reads it.
+inline void RunManifest(const std::string& bytes) {
+  FuzzShip& ship = Ship();
+  ship.Put("q/CODES/CTD/1711001.sha256", bytes);
+  const ManifestRead read = ReadManifest(ship.files, "Q:\\CODES\\CTD\\1711001.sha256");
+  for (const ManifestEntry& entry : read.manifest.entries) {
+    if (entry.name.find_first_of("/\\") != std::string::npos || entry.sha256.size() != 64)
+      __builtin_trap();
+    read.manifest.Find(entry.name);
+  }
+}
+
+// 7-Zip's listing (7za l -slt) of an archive, and the comparison with a cast's file.
+inline void RunArchiveListing(const std::string& bytes) {
+  const std::vector<ArchiveEntry> entries = ParseArchiveListing(bytes);
+  ListingMismatch(entries, "1711001.hex", FileDigest{1234, 0x89abcdef, ""});
+  ListingMismatch(entries, "", FileDigest{});
+  ArchiverErrorLine(bytes);
 }
 
 }  // namespace tv::fuzz

@@ -35,6 +35,15 @@ for target in "${targets[@]}"; do
     fuzz_event_row) find "$fixtures" \( -iname '*.nav' -o -iname '*.csv' \) -exec cp {} "$corpus" \; ;;
     fuzz_settings) find "$fixtures" -iname '*.cfg' -exec cp {} "$corpus" \; ;;
     fuzz_date_text) printf 'Jul 15 2019 12:40:01' >"$corpus/seed-date" ;;
+    fuzz_pending_list)
+      printf '# pending\r\n1711001\tCruise zip\tQ:\\CODES\\2017\\1711\\CTD\\1711001.zip\tD:\\1711SR\\\t2017-11-05 03:12:40\tCant Find Q:\\CODES\\2017\\1711\\\r\n' \
+        >"$corpus/seed-pending" ;;
+    fuzz_manifest)
+      printf '%s  1711001.hex\n%s  1711001.hdr\n' \
+        "$(printf 'a%.0s' {1..64})" "$(printf 'B%.0s' {1..64})" >"$corpus/seed-manifest" ;;
+    fuzz_archive_listing)
+      printf -- '--\nPath = x.zip\nType = zip\n\n----------\nPath = 1711001.hex\nFolder = -\nSize = 1234\nCRC = 89ABCDEF\n\n' \
+        >"$corpus/seed-listing" ;;
   esac
   if [ -d "fuzz/regressions/$target" ]; then cp fuzz/regressions/"$target"/* "$corpus"/ 2>/dev/null || true; fi
   echo "== $target: ${seconds}s"

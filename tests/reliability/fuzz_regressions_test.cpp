@@ -19,6 +19,9 @@ const std::map<std::string, std::function<void(const std::string&)>> kTargets = 
     {"fuzz_event_row", fuzz::RunEventRow},
     {"fuzz_date_text", fuzz::RunDateText},
     {"fuzz_sample_log_files", fuzz::RunSampleLogFiles},
+    {"fuzz_pending_list", fuzz::RunPendingList},
+    {"fuzz_manifest", fuzz::RunManifest},
+    {"fuzz_archive_listing", fuzz::RunArchiveListing},
 };
 
 TEST(FuzzRegressions, EveryKeptInputRunsThrough) {

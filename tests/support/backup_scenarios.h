@@ -158,6 +158,22 @@ inline const std::vector<BackupScenario>& BackupScenarios() {
         "",
         "002",
         std::nullopt}},
+      // A forgotten press: the cast recorded after it is backed up too, in the same run.
+      {"AutomaticRunCatchesUpTheCastAfterAForgottenPress",
+       {"AUTO", {{"001", ""}, {"002", ""}}},
+       {"", false, Start::Nothing},
+       {},
+       {{"c/TEMP/1711001", "k/1711SR/1711001", "c/TEMP/1711002", "k/1711SR/1711002"},
+        {},
+        {"q/CODES/2017/1711/LOGS/1711001.Log", "q/CODES/2017/1711/LOGS/1711002.Log"},
+        {},
+        false,
+        true,
+        {"C:\\TEMP\\1711002.zip", "K:\\1711SR\\1711002.zip",
+         "Q:\\CODES\\2017\\1711\\LOGS\\1711002.Log", "D:\\1711SR\\1711002.prn"},
+        "",
+        "003",
+        std::nullopt}},
   };
   return scenarios;
 }
