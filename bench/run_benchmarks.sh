@@ -5,7 +5,7 @@
 #                           [--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--log-casts-big N]
 #                           [--check-casts N] [--check-raw-mb S] [--only LIST] [--strict]
 #
-# LIST names the parts to run, comma-separated: automatic, batch, check, samplelog, memory
+# LIST names the parts to run, comma-separated: automatic, pending, batch, check, samplelog, memory
 # (default all).
 # --smoke runs each benchmark once at tiny sizes and checks that it still does what it measures
 # (exit statuses, the files and verified archives each run leaves); it says nothing about speed.
@@ -31,7 +31,7 @@ log_casts=50
 log_casts_big=500
 check_casts=100
 check_raw_mb=1
-only="automatic,batch,check,samplelog,memory"
+only="automatic,pending,batch,check,samplelog,memory"
 while [ $# -gt 0 ]; do
   case "$1" in
     --bin) bin="$2"; shift 2 ;;
@@ -305,6 +305,57 @@ if wanted automatic; then
   row "automatic run ends at end of input (notice's 30 s)" "longest $(secs "$longest") s" \
     "longest floor run + 30 s timer" "$(secs "$(awk -v a="$slowest_floor" 'BEGIN {print a + 30}')") s" \
     "-" "ends at once" "$(awk -v a="$longest" -v b="$slowest_floor" 'BEGIN {print (a < b + 30) ? "yes" : "no"}')"
+fi
+
+# --- 1b. the automatic run with targets of earlier casts pending on a drive that is away ---------
+
+# write_pending ROOT N: a pending list of N cruise zips of earlier casts, on drive R:, which is
+# away (an empty folder): every run tries them first, finds the drive away once, and keeps them.
+write_pending() {
+  local file="$1/c/tidevault/tidevault-pending.txt" i
+  printf '# pending targets\r\n' >"$file"
+  for ((i = 0; i < $2; i++)); do
+    printf '1710%03d\tCruise zip\tR:\\CODES\\2017\\1710\\CTD\\1710%03d.zip\tD:\\1711SR\\\t%s\t%s\r\n' \
+      "$i" "$i" "2017-10-01 00:00:00" "Cant Find R:\\CODES\\2017\\1710\\" >>"$file"
+  done
+}
+
+if wanted pending; then
+  echo "== automatic run with 0, 10 and 100 pending targets on a drive that is away" >&2
+  cruise pending --casts 1 --raw-mb "$raw_mb"
+  mkdir -p "$work/pending/r"
+  export TIDEVAULT_DRIVES
+  TIDEVAULT_DRIVES="$(drives_of pending);R=$work/pending/r"
+  counts=(0 10 100)
+  reset_automatic pending
+  "$term" </dev/null >/dev/null 2>&1 || true
+  for ((i = 1; i <= runs; i++)); do
+    for ((k = 0; k < ${#counts[@]}; k++)); do
+      n=${counts[$(((i + k) % ${#counts[@]}))]}
+      reset_automatic pending
+      write_pending "$work/pending" "$n"
+      status=0
+      timed "pending.$n" "$term" </dev/null >"$work/pending.$n.out" 2>&1 || status=$?
+      want=4
+      [ "$n" = 0 ] && want=0
+      [ "$status" = "$want" ] || fail "pending $n: tidevault-term ended with status $status (see $work/pending.$n.out)"
+      if [ "$i" = 1 ]; then
+        check_automatic pending
+        left=$(grep -c '^1710' "$work/pending/c/tidevault/tidevault-pending.txt" || true)
+        [ "$left" = "$n" ] || fail "pending $n: $left items left on the list"
+      fi
+    done
+  done
+  t0=$(median pending.0 1)
+  for n in 10 100; do
+    t=$(median "pending.$n" 1)
+    r=$(ratio "$t" "$t0")
+    per=$(awk -v a="$t" -v b="$t0" -v n="$n" 'BEGIN {printf "%.2f ms", (a - b) * 1000 / n}')
+    row "automatic run, ${raw_mb} MB raw, $n pending targets on a drive that is away ($per an item)" \
+      "$(secs "$t") s" "the same run, none pending" "$(secs "$t0") s" \
+      "$r (pairs $(pair_ratio "pending.$n" pending.0))" "<= 1.1" "$(at_most "$r" 1.1)" \
+      "$(cpu_ratio "pending.$n" pending.0)"
+  done
 fi
 
 # --- 2. the batch backup of many casts ----------------------------------------------------------
