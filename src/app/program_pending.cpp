@@ -6,7 +6,7 @@
 #include "app/notice_lines.h"
 #include "app/pending_list.h"
 #include "app/program.h"
-#include "app/quiet_dialogs.h"
+#include "app/report_recorder.h"
 #include "castfiles/archiver.h"
 #include "castfiles/cast_lookup.h"
 #include "castfiles/cast_manifest.h"
@@ -184,7 +184,7 @@ void Program::RetryPending(const std::string& exceptCast) {
 // program's own files (print file, sample log, manifest) written whole over what was there.
 std::vector<TargetResult> Program::RetryCast(const std::string& base,
                                              const std::vector<PendingTarget>& items) {
-  QuietDialogs quiet(host_.dialogs);
+  ReportRecorder quiet(host_.dialogs, ReportRecorder::Mode::Quiet);
   Host host{host_.files, host_.launcher, host_.clock, quiet};
   BackupRun run(host);
   std::vector<TargetResult> others;

@@ -10,15 +10,27 @@ namespace tv {
 
 // Passes every message on to the operator and keeps the reports' texts, so that a step which
 // reports its own problems can also be named by them in the notice.
+//
+// Quiet, it is the person as a retry of pending targets meets them: nobody. A retry asks no
+// question that was answered when the target was first tried, and its problems are said once,
+// on the notice, not in a box each: messages are kept and not shown, questions are answered No
+// (or Cancel), and only the progress of the wait reaches the window.
 class ReportRecorder : public Dialogs {
  public:
-  explicit ReportRecorder(Dialogs& inner) : inner_(inner) {}
+  enum class Mode { PassOn, Quiet };
+  explicit ReportRecorder(Dialogs& inner, Mode mode = Mode::PassOn) : inner_(inner), mode_(mode) {}
 
   Answer Message(const MessageRequest& request) override {
-    if (request.buttons == Buttons::Ok) reports_.push_back(request.text);
-    return inner_.Message(request);
+    if (mode_ == Mode::PassOn) {
+      if (request.buttons == Buttons::Ok) reports_.push_back(request.text);
+      return inner_.Message(request);
+    }
+    reports_.push_back(request.text);
+    if (request.buttons == Buttons::YesNo) return Answer::No;
+    return request.buttons == Buttons::RetryCancel ? Answer::Cancel : Answer::Ok;
   }
   std::optional<std::string> OpenFile(const FileOpenRequest& request) override {
+    if (mode_ == Mode::Quiet) return std::nullopt;
     return inner_.OpenFile(request);
   }
   void ProcessEvents() override { inner_.ProcessEvents(); }
@@ -36,6 +48,7 @@ class ReportRecorder : public Dialogs {
 
  private:
   Dialogs& inner_;
+  Mode mode_;
   std::vector<std::string> reports_;
 };
 

@@ -222,6 +222,37 @@ Strings StopAndRunAgain(const std::function<void(CrashShip&)>& stop) {
   return problems;
 }
 
+// Kills `runs` real runs at random moments within `whole`, each one stopped by `stopAndRunAgain`
+// (which makes the ship, stops it with the kill it is given, runs it again and says what broke);
+// prints how many held under `title` and fails with each fault.
+void KillAtRandomMoments(
+    const char* title, int runs, unsigned seed, std::chrono::microseconds whole,
+    const std::function<Strings(const std::function<void(CrashShip&)>&)>& stopAndRunAgain) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<long long> moment(0, whole.count());
+  int held = 0;
+  Strings faults;
+  for (int i = 0; i < runs; ++i) {
+    const auto at = std::chrono::microseconds(moment(random));
+    const Strings problems = stopAndRunAgain([at](CrashShip& crash) {
+      GroupRun run({Term()}, crash.ship.dir / "answers.txt", crash.ship.DriveMapText());
+      std::this_thread::sleep_for(at);
+      run.KillGroup();
+      run.Wait();
+    });
+    if (problems.empty()) {
+      ++held;
+    } else {
+      faults.push_back("killed after " + std::to_string(at.count()) +
+                       " us: " + test::Joined(problems));
+    }
+  }
+  std::printf("%s: %d runs killed (a whole run takes %lld us), %d held\n", title, runs,
+              static_cast<long long>(whole.count()), held);
+  std::fflush(stdout);
+  for (const auto& fault : faults) ADD_FAILURE() << fault;
+}
+
 TEST(CrashWalk, StoppedDeadAtEachOperationThenRunAgain) {
   // A run that is not stopped: how many operations there are to stop at.
   int operations = 0;
@@ -267,30 +298,9 @@ TEST(CrashWalk, RealRunsKilledAtRandomMoments) {
   const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - start);
 
-  const int runs = EnvironmentNumber("TIDEVAULT_KILL_RUNS", 30);
-  std::mt19937 random(20171114);
-  std::uniform_int_distribution<long long> moment(0, whole.count());
-  int held = 0;
-  Strings faults;
-  for (int i = 0; i < runs; ++i) {
-    const auto at = std::chrono::microseconds(moment(random));
-    const Strings problems = StopAndRunAgain([at](CrashShip& crash) {
-      GroupRun run({Term()}, crash.ship.dir / "answers.txt", crash.ship.DriveMapText());
-      std::this_thread::sleep_for(at);
-      run.KillGroup();
-      run.Wait();
-    });
-    if (problems.empty()) {
-      ++held;
-    } else {
-      faults.push_back("killed after " + std::to_string(at.count()) +
-                       " us: " + test::Joined(problems));
-    }
-  }
-  std::printf("kill stress: %d runs killed (a whole run takes %lld us), %d held\n", runs,
-              static_cast<long long>(whole.count()), held);
-  std::fflush(stdout);
-  for (const auto& fault : faults) ADD_FAILURE() << fault;
+  KillAtRandomMoments(
+      "kill stress", EnvironmentNumber("TIDEVAULT_KILL_RUNS", 30), 20171114, whole,
+      [](const std::function<void(CrashShip&)>& stop) { return StopAndRunAgain(stop); });
 }
 
 // A ship where cast 001 was backed up while the network drive was away (its cruise targets are
@@ -387,7 +397,7 @@ Strings ProblemsAfterAStopWithPending(const PendingShip& crash) {
   return problems;
 }
 
-Strings StopWithPendingAndRunAgain(const std::function<void(PendingShip&)>& stop) {
+Strings StopWithPendingAndRunAgain(const std::function<void(CrashShip&)>& stop) {
   PendingShip crash;
   if (crash.first != kExitBackupIncomplete || crash.pendingBefore.empty())
     return {"the run with the network drive away left nothing pending (status " +
@@ -428,7 +438,7 @@ TEST(CrashWalk, ARunWithPendingTargetsStoppedDeadThenRunAgain) {
   int held = 0;
   Strings faults;
   for (int n = 1; n <= operations; n += stride) {
-    const Strings problems = StopWithPendingAndRunAgain([n](PendingShip& crash) {
+    const Strings problems = StopWithPendingAndRunAgain([n](CrashShip& crash) {
       crash.Run({CrashChild(), std::to_string(n)});
     });
     ++stops;
@@ -451,29 +461,10 @@ TEST(CrashWalk, RealRunsWithPendingTargetsKilledAtRandomMoments) {
   ASSERT_EQ(timing.Run({Term()}), 0);
   const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - start);
-  const int runs = std::max(1, EnvironmentNumber("TIDEVAULT_KILL_RUNS", 30) / 3);
-  std::mt19937 random(20171115);
-  std::uniform_int_distribution<long long> moment(0, whole.count());
-  int held = 0;
-  Strings faults;
-  for (int i = 0; i < runs; ++i) {
-    const auto at = std::chrono::microseconds(moment(random));
-    const Strings problems = StopWithPendingAndRunAgain([at](PendingShip& crash) {
-      GroupRun run({Term()}, crash.ship.dir / "answers.txt", crash.ship.DriveMapText());
-      std::this_thread::sleep_for(at);
-      run.KillGroup();
-      run.Wait();
-    });
-    if (problems.empty()) {
-      ++held;
-    } else {
-      faults.push_back("killed after " + std::to_string(at.count()) +
-                       " us: " + test::Joined(problems));
-    }
-  }
-  std::printf("kill stress with pending targets: %d runs killed, %d held\n", runs, held);
-  std::fflush(stdout);
-  for (const auto& fault : faults) ADD_FAILURE() << fault;
+  KillAtRandomMoments(
+      "kill stress with pending targets",
+      std::max(1, EnvironmentNumber("TIDEVAULT_KILL_RUNS", 30) / 3), 20171115, whole,
+      [](const std::function<void(CrashShip&)>& stop) { return StopWithPendingAndRunAgain(stop); });
 }
 
 }  // namespace
