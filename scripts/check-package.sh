@@ -93,10 +93,14 @@ backed_up() {
   done
   echo "cast $base: three archives, all sound"
 }
+# Cast 002 is recorded after the first run; otherwise the first run would catch it up too.
+mkdir "$scratch/later"
+mv "$ship"/d/1711SR/1711002.* "$scratch/later/"
 run_status=0
 "$root/usr/bin/tidevault-term" </dev/null >"$scratch/term.out" 2>&1 || run_status=$?
 [ "$run_status" -eq 0 ] || { fail "installed tidevault-term ended with $run_status"; cat "$scratch/term.out" >&2; }
 backed_up 001
+mv "$scratch"/later/* "$ship/d/1711SR/"
 run_status=0
 QT_QPA_PLATFORM=offscreen timeout 120 "$root/usr/bin/tidevault" >"$scratch/gui.out" 2>&1 || run_status=$?
 [ "$run_status" -eq 0 ] || { fail "installed tidevault ended with $run_status"; cat "$scratch/gui.out" >&2; }

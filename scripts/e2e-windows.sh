@@ -37,10 +37,10 @@ for letter in d k q; do
   ln -sfn "$windows/$letter" "$WINEPREFIX/dosdevices/$letter:"
 done
 
-# Three starts, as after each cast: the first and second casts, then the cast named with the
-# cruise designation backwards ("y": rename).
+# Two starts: the first backs up the first cast and catches up the second, recorded since; the
+# second finds the cast named with the cruise designation backwards ("y": rename).
 status=0
-for typed in '' '\n' 'y\n'; do
+for typed in '' 'y\n'; do
   printf "$typed" | TIDEVAULT_DRIVES="$(ship_drives "$linux")" \
     "$linux_term" >>"$work/linux.out" 2>&1 || status=1
   printf "$typed" | env -u TIDEVAULT_DRIVES scripts/wine-run.sh "$windows_term" \

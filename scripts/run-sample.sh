@@ -45,7 +45,9 @@ back_up_cast() {
 }
 
 failed=0
-for run in 1 2 3; do
+# Two starts: the first backs up cast 001 and catches up cast 002 (recorded before anyone
+# pressed Ctrl+Alt+B again); the second finds cast 003 misnamed and asks to rename it.
+for run in 1 2; do
   echo
   echo "######## Automatic backup of cast $(ship_next_cast "$ship")"
   back_up_cast || { echo "tidevault ended with status $?"; failed=1; }
