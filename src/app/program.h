@@ -29,6 +29,8 @@ inline constexpr int kExitBackupIncomplete = 4;
 inline constexpr int kExitAlreadyRunning = 5;
 // Check Cruise run alone (tidevault-term --check-cruise) found a cast not completely backed up.
 inline constexpr int kExitCheckFoundGaps = 6;
+// Check Cruise run alone found every cast backed up, but a cast the data archive would reject.
+inline constexpr int kExitCheckFoundQaErrors = 7;
 
 // The whole program behind its windows: start-up with the automatic run, the main window's
 // commands, the timer and the completion notice. A front end shows Backup() and PostIt(),
@@ -46,8 +48,9 @@ class Program {
   void Load();
   // Check Cruise alone, for scripts (tidevault-term --check-cruise): the run lock and the
   // settings, without the automatic run, then the check. Ends with kExitNormal when every cast
-  // is complete, kExitCheckFoundGaps when not, kExitInternalError when the settings could not
-  // be read, kExitAlreadyRunning as Load().
+  // is complete without a QA error, kExitCheckFoundGaps when a cast is not complete,
+  // kExitCheckFoundQaErrors when every cast is complete but one has a QA error,
+  // kExitInternalError when the settings could not be read, kExitAlreadyRunning as Load().
   void CheckCruiseAlone();
   // The main window's buttons, by their command1 names: "Create or Update cfg", "Quit",
   // "Zip Backup", "Batch Backup", "Check Cruise".

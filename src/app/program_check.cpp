@@ -21,7 +21,10 @@ void Program::CheckCruiseAlone() {
       return;
     }
     CheckCruise();
-    End(check_.Report.Complete() ? kExitNormal : kExitCheckFoundGaps);
+    const CruiseCheckReport& report = check_.Report;
+    End(!report.Complete()  ? kExitCheckFoundGaps
+        : report.QaErrors() ? kExitCheckFoundQaErrors
+                            : kExitNormal);
   });
 }
 

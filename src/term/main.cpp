@@ -10,7 +10,7 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: tidevault-term [--check-cruise [--csv FILE]]\n";
+  std::cerr << "usage: tidevault-term [--check-cruise [--csv FILE] [--map FILE.svg]]\n";
 }
 
 }  // namespace
@@ -20,22 +20,24 @@ int main(int argc, char** argv) {
   tv::ProcessLauncher launcher(files);
   tv::SystemClock clock;
   bool checkCruise = false;
-  std::string csvPath;
+  std::string csvPath, mapPath;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--check-cruise") == 0) {
       checkCruise = true;
     } else if (std::strcmp(argv[i], "--csv") == 0 && i + 1 < argc) {
       csvPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--map") == 0 && i + 1 < argc) {
+      mapPath = argv[++i];
     } else {
       Usage();
       return 1;
     }
   }
-  if (!csvPath.empty() && !checkCruise) {
+  if ((!csvPath.empty() || !mapPath.empty()) && !checkCruise) {
     Usage();
     return 1;
   }
-  if (checkCruise) return tv::RunCheckCruise(files, launcher, clock, std::cout, csvPath);
+  if (checkCruise) return tv::RunCheckCruise(files, launcher, clock, std::cout, csvPath, mapPath);
   tv::BackgroundInput input(std::cin);
   return tv::RunTerminal(files, launcher, clock, input, std::cout);
 }

@@ -17,12 +17,19 @@ namespace tv {
 int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock, LineInput& in,
                 std::ostream& out, const std::string& settingsPath = kSettingsReadPath);
 
-// tidevault-term --check-cruise [--csv FILE]: Check Cruise without questions (every question
-// answers No), the table and the summary printed, the CSV written to csvPath when given. Returns
-// kExitNormal when every cast is complete, else kExitCheckFoundGaps (or the status of a run
-// that could not check).
+// tidevault-term --check-cruise [--csv FILE] [--map FILE.svg]: Check Cruise without questions
+// (every question answers No), the table and the summary printed, the CSV written to csvPath
+// and the map to mapPath when given, each whole. Returns kExitNormal when every cast is
+// complete without a QA error, kExitCheckFoundGaps when a cast is not complete,
+// kExitCheckFoundQaErrors when only QA errors remain (or the status of a run that could not
+// check, kExitInternalError when a file could not be written).
 int RunCheckCruise(FileSystem& files, ProcessLauncher& launcher, const Clock& clock,
                    std::ostream& out, const std::string& csvPath = "",
+                   const std::string& mapPath = "",
                    const std::string& settingsPath = kSettingsReadPath);
+
+// The size of the map that --map writes, in pixels.
+inline constexpr double kMapFileWidth = 900;
+inline constexpr double kMapFileHeight = 640;
 
 }  // namespace tv

@@ -214,9 +214,9 @@ TEST(TerminalFrontEnd, CheckPrintsTheCruiseTableAndItsSummary) {
   EXPECT_TRUE(Has(run.output,
                   "== Check Cruise ==\n"
                   "Cast     Local zip  Flash drive zip  Cruise zip  CTD copies  "
-                  "MRK copies  Print file  Sample log  Manifest\n"
+                  "MRK copies  Print file  Sample log  Manifest  QA\n"
                   "1711001  missing    missing          missing     missing     "
-                  "missing     missing     missing     missing\n"))
+                  "missing     missing     missing     missing   deck test\n"))
       << run.output;
   EXPECT_TRUE(Has(run.output,
                   "0 of 1 cast complete; 1711001: local zip missing, flash drive "
