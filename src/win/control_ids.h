@@ -38,6 +38,10 @@ inline constexpr int kCheckTable = 4001;   // one row a cast, one column a targe
 inline constexpr int kCheckDetail = 4002;  // the details of the selected cast
 inline constexpr int kCheckSave = 4003;
 inline constexpr int kCheckClose = 4004;
+inline constexpr int kCheckHeading = 4010;       // the cruise and the time of the check
+inline constexpr int kCheckProblemsOnly = 4011;  // the casts with a problem alone
+inline constexpr int kCheckMap = 4012;           // the cruise map
+inline constexpr int kCheckAgain = 4013;
 
 // Timer1 of frmBackup.
 inline constexpr int kTimer1 = 1;

@@ -58,6 +58,7 @@ FrmBackup::FrmBackup(HINSTANCE instance, Program& program, Win32Dialogs& dialogs
   postIt_ = std::make_unique<FrmPostIt>(instance, [this] { presenter_->NoticeExitClicked(); });
   checkCruise_ = std::make_unique<FrmCheckCruise>(instance, dialogs_,
                                                   [this] { presenter_->CheckReportClosed(); });
+  checkCruise_->SetCheckAgain([this] { presenter_->Command1Clicked(command1::kCheckCruise); });
   dialogs_.SetOwner(window_);
   presenter_ = std::make_unique<BackupWindowPresenter>(program, dialogs_,
                                                        static_cast<BackupWindowView&>(*this));
