@@ -157,7 +157,13 @@ void FrmCheckCruise::BuildControls() {
   tableWidth += qaWidth;
   int width = std::max(tableWidth + GetSystemMetrics(SM_CXVSCROLL) + 8, 560) + kMapWidth + kGap +
               2 * kMargin;
-  SetClientSize(window_, width, 30 * lineHeight_);
+  // No larger than the screen's work area, less the offset it is placed at: a ship's monitor
+  // may be 1024 pixels wide, and the map and the list share what there is.
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  const int most = area.right - area.left - 80;
+  SetClientSize(window_, most > 560 ? std::min(width, most) : width,
+                std::min<int>(36 * lineHeight_, std::max<int>(area.bottom - area.top - 120, 400)));
   Layout();
 }
 
