@@ -14,9 +14,10 @@
 #include "app/pending_list.h"
 #include "app/run_state.h"
 #include "app/settings_file.h"
-#include "fuzz/fuzz_support.h"
 #include "castfiles/archive_contents.h"
 #include "castfiles/cast_manifest.h"
+#include "fuzz/fuzz_support.h"
+#include "header/header_fields.h"
 #include "header/header_lines.h"
 #include "header/header_reader.h"
 #include "platform/clock.h"
@@ -116,6 +117,20 @@ inline void RunHeaderReader(const std::string& bytes) {
   SampleRow header{};
   SilentDialogs dialogs;
   (void)ReadHeaderFile(dialogs, lines, static_cast<int>(lines.size()) - 1, header);
+}
+
+// A header's bytes through the quality check's field reader, in memory: whatever the bytes, a
+// position read is in range and a time read is in the years a cast may carry.
+inline void RunHeaderFields(const std::string& bytes) {
+  const HeaderFields fields = ReadHeaderFields(HeaderLinesOf(bytes));
+  for (const CoordinateRead* read : {&fields.latitudeRead, &fields.longitudeRead}) {
+    const double most = read == &fields.latitudeRead ? 90 : 180;
+    if (read->degrees && !(*read->degrees >= -most && *read->degrees <= most)) __builtin_trap();
+    if (read->degrees && !read->problem.empty()) __builtin_trap();
+  }
+  if (fields.time && (fields.time->year < kFirstCastYear || fields.time->year > kLastCastYear))
+    __builtin_trap();
+  if (fields.time.has_value() == fields.timeKey.empty()) __builtin_trap();
 }
 
 // What the in-memory readers need of a host: a clock and the person. No drive is mapped.

@@ -22,6 +22,7 @@ for target in "${targets[@]}"; do
   # Seeds: every fixture that the target reads, plus the inputs that once failed.
   case "$target" in
     fuzz_header_reader) find "$fixtures" -iname '*.hdr' -exec cp {} "$corpus" \; ;;
+    fuzz_header_fields) find "$fixtures" \( -iname '*.hdr' -o -iname '*.hex' \) -exec cp {} "$corpus" \; ;;
     fuzz_bottle_log) find "$fixtures" -iname '*.btl' -exec cp {} "$corpus" \; ;;
     fuzz_marker_table) find "$fixtures" -iname '*.mrk' -exec cp {} "$corpus" \; ;;
     fuzz_sample_log_files)

@@ -90,6 +90,8 @@ class CruiseChecker {
 
   CruiseCheckReport Run() {
     FileSystem& files = host_.files;
+    report_.cruise = s_.CruiseDesignation;
+    report_.at = host_.clock.Now();
     if (!files.Exists(s_.DataDir)) {
       report_.notes.push_back("Data directory " + s_.DataDir + " not found");
       report_.nothingToCheck = true;
@@ -129,6 +131,9 @@ class CruiseChecker {
     }
     while (!stopped_ && (!queued_.empty() || !running_.empty())) Pump(true);
     for (auto& job : running_) job.check->Abandon();
+    std::vector<CastQa*> track;
+    for (auto& row : report_.rows) track.push_back(&row.qa);
+    CheckTrack(bases, track);
     host_.dialogs.EndProgress();
     return report_;
   }
@@ -219,6 +224,13 @@ class CruiseChecker {
     }
 
     CastCheckRow& row = report_.rows[cast.row];
+    std::vector<CastFile> castFiles;
+    for (const auto& source : cast.sources)
+      castFiles.push_back(
+          {source.name, source.digest ? std::optional(source.digest->size) : std::nullopt});
+    row.qa = CheckCastQuality(host_.files, s_.DataDir, base, castFiles);
+    Pump(false);
+
     const std::string ctdDir = s_.CruiseDataPath + "CTD\\";
     const std::string manifestPath = ManifestPath(ctdDir, base);
     ManifestRead manifest;

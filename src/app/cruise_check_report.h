@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/cast_qa.h"
 
 namespace tv {
 
@@ -46,12 +49,26 @@ const char* CheckStateWord(CheckState state);
 struct CastCheckRow {
   std::string baseName;  // 1711001
   std::array<CheckCell, kCheckColumnCount> cells;
+  // The quality check of the cast's files, its "QA" column; not a place of the backup.
+  CastQa qa;
   // Every cell OK (NotChecked counts as not complete).
   bool Complete() const;
+  // No cell OK: the cast is in no place of the backup.
+  bool NotBackedUp() const;
+  // A gap in the backup or a QA finding that counts (deck tests aside).
+  bool HasProblem() const {
+    return !Complete() || qa.HasError() || (!qa.deckTest && qa.HasWarning());
+  }
 };
+
+// What the detail pane shows of a cast, a line each, what failed first: the places that are not
+// OK, the QA findings, then the places that are.
+std::string CastDetail(const CastCheckRow& row);
 
 // The whole cruise, cast by cast in name order.
 struct CruiseCheckReport {
+  std::string cruise;          // the cruise designation of the settings
+  std::optional<DateTime> at;  // when the check began, by the ship's clock
   std::vector<CastCheckRow> rows;
   // Manifests written for casts whose cruise copies were identical to the sources.
   std::vector<std::string> manifestsWritten;
@@ -61,12 +78,20 @@ struct CruiseCheckReport {
   bool nothingToCheck = false;
 
   bool Complete() const;
-  // "48 of 50 casts complete; 1711017: flash drive zip missing; 1711031: CTD copy of .hex
-  // differs", the notes after the count, at most kSummaryCasts casts named.
+  // "Cruise 1711, checked 2017-11-14 10:40"
+  std::string Heading() const;
+  // A cast (not a deck test) with a QA error: the data archive would reject it.
+  bool QaErrors() const;
+  // "48 of 50 casts complete; QA: 1 cast with errors (1711004), 2 with warnings (1711009,
+  // 1711012); 1711017: flash drive zip missing; 1711031: CTD copy of .hex differs", the notes
+  // after the count, at most kSummaryCasts casts named in each list. Two or more casts in a row
+  // that are in no place of the backup take one entry: "1711040 to 1711059 (20 casts): not
+  // backed up at all".
   std::string Summary() const;
   static constexpr int kSummaryCasts = 20;
-  // The report as comma-separated text: a header line, then a line per cast with the word and
-  // the detail of each cell.
+  // The report as comma-separated text: a header line, then a line per cast: cast, station,
+  // time (ISO 8601, UTC), latitude and longitude (signed decimal degrees), the word and the
+  // detail of each cell, the QA word and its findings.
   std::string Csv() const;
 };
 

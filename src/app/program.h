@@ -30,6 +30,8 @@ inline constexpr int kExitBackupIncomplete = 4;
 inline constexpr int kExitAlreadyRunning = 5;
 // Check Cruise run alone (tidevault-term --check-cruise) found a cast not completely backed up.
 inline constexpr int kExitCheckFoundGaps = 6;
+// Check Cruise run alone found every cast backed up, but a cast the data archive would reject.
+inline constexpr int kExitCheckFoundQaErrors = 7;
 
 // The whole program behind its windows: start-up with the automatic run, the main window's
 // commands, the timer and the completion notice. A front end shows Backup() and PostIt(),
@@ -47,8 +49,11 @@ class Program {
   void Load();
   // Check Cruise alone, for scripts (tidevault-term --check-cruise): the run lock and the
   // settings, without the automatic run, then the check. Ends with kExitNormal when every cast
-  // is complete, kExitCheckFoundGaps when not, kExitInternalError when the settings could not
-  // be read, kExitAlreadyRunning as Load().
+  // is complete without a QA error, kExitCheckFoundGaps when a cast is not complete,
+  // kExitCheckFoundQaErrors when every cast is complete but one has a QA error,
+  // kExitInternalError when the settings could not be read, kExitAlreadyRunning as Load().
+  // With mend, "Back Up Again" first: kExitNormal when every cast is complete afterwards, else
+  // kExitCheckFoundGaps.
   void CheckCruiseAlone(bool mend = false);
   // The Check Cruise window's "Back Up Again": every cast with a gap goes on the pending list
   // and is retried at once from the data directory's files; then the cruise is checked again.

@@ -33,10 +33,14 @@ void Program::CheckCruiseAlone(bool mend) {
     }
     if (mend) {
       MendCruise();
-    } else {
-      CheckCruise();
+      End(check_.Report.Complete() ? kExitNormal : kExitCheckFoundGaps);
+      return;
     }
-    End(check_.Report.Complete() ? kExitNormal : kExitCheckFoundGaps);
+    CheckCruise();
+    const CruiseCheckReport& report = check_.Report;
+    End(!report.Complete()  ? kExitCheckFoundGaps
+        : report.QaErrors() ? kExitCheckFoundQaErrors
+                            : kExitNormal);
   });
 }
 

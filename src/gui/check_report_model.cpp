@@ -20,6 +20,35 @@ QColor CheckStateColour(CheckState state) {
   return QColor(0xDC, 0xDC, 0xDC);
 }
 
+namespace {
+
+QVariant QaData(const CastQa& qa, int role) {
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQt(qa.Word());
+    case Qt::ToolTipRole:
+      return qa.findings.empty() && !qa.deckTest ? QVariant()
+                                                 : QVariant(ToQt(qa.Detail()).trimmed());
+    case Qt::BackgroundRole:
+      return QColor(QRgb(qa.CellRgb()));
+    case Qt::ForegroundRole:
+      return QColor(Qt::black);
+    case Qt::FontRole:
+      if (qa.HasError()) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
+      return {};
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignCenter);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 void CheckReportModel::SetReport(const CruiseCheckReport& report) {
   beginResetModel();
   report_ = report;
@@ -31,7 +60,7 @@ int CheckReportModel::rowCount(const QModelIndex& parent) const {
 }
 
 int CheckReportModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : 1 + kCheckColumnCount;
+  return parent.isValid() ? 0 : kQaColumn + 1;
 }
 
 QVariant CheckReportModel::data(const QModelIndex& index, int role) const {
@@ -41,6 +70,7 @@ QVariant CheckReportModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return ToQt(row.baseName);
     return {};
   }
+  if (index.column() == kQaColumn) return QaData(row.qa, role);
   const CheckCell& cell = row.cells[static_cast<size_t>(index.column() - 1)];
   switch (role) {
     case Qt::DisplayRole:
@@ -72,6 +102,7 @@ QVariant CheckReportModel::headerData(int section, Qt::Orientation orientation, 
   if (section > 0 && section <= kCheckColumnCount) {
     return QString::fromLatin1(kCheckColumnTitles[static_cast<size_t>(section - 1)]);
   }
+  if (section == kQaColumn) return QStringLiteral("QA");
   return {};
 }
 

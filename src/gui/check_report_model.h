@@ -12,8 +12,8 @@ namespace tv::gui {
 QColor CheckStateColour(CheckState state);
 
 // The Check Cruise report as a table: one row a cast, the base name first, then one column a
-// target with the word of its state. The view asks only for the rows it shows, so a cruise of
-// thousands of casts scrolls as easily as one of ten.
+// target with the word of its state, then the cast's QA. The view asks only for the rows it shows,
+// so a cruise of thousands of casts scrolls as easily as one of ten.
 class CheckReportModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -24,8 +24,10 @@ class CheckReportModel : public QAbstractTableModel {
   void SetReport(const CruiseCheckReport& report);
   const CruiseCheckReport& Report() const { return report_; }
 
-  // The column of the base name; each target's column is its CheckColumn plus one.
+  // The column of the base name; each target's column is its CheckColumn plus one; the QA
+  // column last.
   static constexpr int kCastColumn = 0;
+  static constexpr int kQaColumn = 1 + kCheckColumnCount;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -59,6 +59,8 @@ FrmBackup::FrmBackup(Program& program, Dialogs& dialogs, QWidget* parent)
 
   connect(postIt_.get(), &FrmPostIt::exitRequested, this,
           [this] { presenter_->NoticeExitClicked(); });
+  connect(checkCruise_.get(), &FrmCheckCruise::checkAgainRequested, this,
+          [this] { presenter_->Command1Clicked(command1::kCheckCruise); });
   connect(checkCruise_.get(), &FrmCheckCruise::closeRequested, this,
           [this] { presenter_->CheckReportClosed(); });
   connect(checkCruise_.get(), &FrmCheckCruise::backUpAgainRequested, this,

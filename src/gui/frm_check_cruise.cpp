@@ -1,16 +1,20 @@
 #include "gui/frm_check_cruise.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -18,6 +22,7 @@
 
 #include "app/captions.h"
 #include "gui/check_report_model.h"
+#include "gui/cruise_map_view.h"
 #include "gui/qt_text.h"
 #include "gui/target_lines.h"
 #include "platform/dialogs.h"
@@ -26,8 +31,29 @@ namespace tv::gui {
 
 namespace {
 
-// The summary names every cast with a gap: a few lines show, the rest scroll.
-constexpr int kSummaryLines = 3;
+// The summary names every cast with a gap: it starts with a few lines and grows with the
+// window (or its splitter); the rest scroll.
+constexpr int kSummaryLines = 4;
+
+// The rows with a problem (a gap, a QA finding), or every row.
+class ProblemRows : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+  void SetOnly(bool only) {
+    only_ = only;
+    invalidateFilter();
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex&) const override {
+    if (!only_) return true;
+    const auto& rows = static_cast<const CheckReportModel*>(sourceModel())->Report().rows;
+    return row < static_cast<int>(rows.size()) && rows[static_cast<size_t>(row)].HasProblem();
+  }
+
+ private:
+  bool only_ = false;
+};
 
 // The summary with each cast that has a gap on a line of its own, easier to read down.
 QString SummaryLines(const std::string& summary) {
@@ -67,12 +93,24 @@ FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   summary_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   int margins = 2 * (summary_->frameWidth() + qRound(summary_->document()->documentMargin()));
-  summary_->setFixedHeight(summary_->fontMetrics().lineSpacing() * kSummaryLines + margins);
+  summary_->setMinimumHeight(summary_->fontMetrics().lineSpacing() * 2 + margins);
+  const int summaryHeight = summary_->fontMetrics().lineSpacing() * kSummaryLines + margins;
+
+  heading_ = new QLabel(this);
+  heading_->setObjectName("lblHeading");
+  QFont headingFont = heading_->font();
+  headingFont.setBold(true);
+  heading_->setFont(headingFont);
+  problemsOnly_ = new QCheckBox(tr("Problems only"), this);
+  problemsOnly_->setObjectName("chkProblemsOnly");
 
   model_ = new CheckReportModel(this);
+  auto* problems = new ProblemRows(this);
+  problems->setSourceModel(model_);
+  problems_ = problems;
   table_ = new QTableView(this);
   table_->setObjectName("tblCasts");
-  table_->setModel(model_);
+  table_->setModel(problems_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,6 +121,26 @@ FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setHighlightSections(false);
   FitColumns();
+  map_ = new CruiseMapView(this);
+  detail_ = new QPlainTextEdit(this);
+  detail_->setObjectName("txtDetail");
+  detail_->setReadOnly(true);
+  detail_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+  checkAgain_ = new QPushButton(tr("Check Again"), this);
+  checkAgain_->setObjectName("cmdCheckAgain");
+  checkAgain_->setAutoDefault(false);
+  connect(checkAgain_, &QPushButton::clicked, this, &FrmCheckCruise::checkAgainRequested);
+  connect(problemsOnly_, &QCheckBox::toggled, this, [this, problems](bool only) {
+    const int row = SelectedRow();
+    problems->SetOnly(only);
+    SelectRow(row);
+  });
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    map_->SetSelectedRow(SelectedRow());
+    ShowDetail();
+  });
+  connect(map_, &CruiseMapView::castClicked, this, &FrmCheckCruise::SelectRow);
 
   save_ = new QPushButton(QString::fromLatin1(captions::kCheckCruiseSave), this);
   save_->setObjectName("cmdSave");
@@ -103,18 +161,43 @@ FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(save_);
   buttons->addWidget(backUpAgain_);
+  buttons->addWidget(checkAgain_);
   buttons->addStretch();
   buttons->addWidget(close_);
 
+  auto* top = new QHBoxLayout;
+  top->addWidget(heading_, 1);
+  top->addWidget(problemsOnly_);
+
+  // The summary, the table with the map, and the details share the height; the operator may
+  // move the bounds between them.
+  auto* castsAndMap = new QSplitter(Qt::Horizontal, this);
+  castsAndMap->addWidget(table_);
+  castsAndMap->addWidget(map_);
+  castsAndMap->setStretchFactor(0, 3);
+  castsAndMap->setStretchFactor(1, 2);
+  auto* parts = new QSplitter(Qt::Vertical, this);
+  parts->setObjectName("splitParts");
+  parts->addWidget(summary_);
+  parts->addWidget(castsAndMap);
+  parts->addWidget(detail_);
+  parts->setStretchFactor(0, 1);
+  parts->setStretchFactor(1, 4);
+  parts->setStretchFactor(2, 1);
+  parts->setChildrenCollapsible(false);
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(mended_);
-  layout->addWidget(summary_);
-  layout->addWidget(table_, 1);
+  layout->addLayout(top);
+  layout->addWidget(parts, 1);
   layout->addLayout(buttons);
 
-  int width = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
-              table_->verticalScrollBar()->sizeHint().width() + 24;
-  resize(std::max(width, 640), 480);
+  const int tableWidth = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                         table_->verticalScrollBar()->sizeHint().width() + 24;
+  const int height = 720;
+  parts->setSizes({summaryHeight, height - 3 * summaryHeight, 2 * summaryHeight});
+  resize(std::max(tableWidth, 640) + 480, height);
+  ShowDetail();
 }
 
 // Every column as wide as its title or its widest word, whatever the rows hold, so that the
@@ -137,11 +220,43 @@ void FrmCheckCruise::FitColumns() {
     int title = titles.horizontalAdvance(QString::fromLatin1(kCheckColumnTitles[column]));
     table_->setColumnWidth(column + 1, std::max(title, widestWord) + padding);
   }
+  table_->setColumnWidth(CheckReportModel::kQaColumn,
+                         words.horizontalAdvance("deck test") + padding);
 }
 
 void FrmCheckCruise::ShowReport(const CruiseCheckReport& report) {
   model_->SetReport(report);
+  map_->SetReport(report);
+  heading_->setText(ToQt(report.Heading()));
   summary_->setPlainText(SummaryLines(report.Summary()));
+  ShowDetail();
+}
+
+int FrmCheckCruise::SelectedRow() const {
+  const QModelIndexList rows = table_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return -1;
+  return problems_->mapToSource(rows.first()).row();
+}
+
+void FrmCheckCruise::SelectRow(int row) {
+  const QModelIndex index = problems_->mapFromSource(model_->index(row, 0));
+  if (!index.isValid()) {
+    table_->clearSelection();
+    return;
+  }
+  table_->selectRow(index.row());
+  table_->scrollTo(index);
+}
+
+// The selected cast, what failed first.
+void FrmCheckCruise::ShowDetail() {
+  const int row = SelectedRow();
+  const auto& rows = model_->Report().rows;
+  if (row < 0 || row >= static_cast<int>(rows.size())) {
+    detail_->setPlainText(tr("Select a cast in the table or on the map to see what was found."));
+    return;
+  }
+  detail_->setPlainText(ToQt(CastDetail(rows[static_cast<size_t>(row)])).trimmed());
 }
 
 void FrmCheckCruise::ShowMended(const std::vector<NoticeLine>& lines) {

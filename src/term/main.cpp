@@ -10,7 +10,7 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: tidevault-term [--check-cruise [--mend] [--csv FILE]]\n";
+  std::cerr << "usage: tidevault-term [--check-cruise [--mend] [--csv FILE] [--map FILE.svg]]\n";
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   tv::SystemClock clock;
   bool checkCruise = false;
   bool mend = false;
-  std::string csvPath;
+  std::string csvPath, mapPath;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--check-cruise") == 0) {
       checkCruise = true;
@@ -29,16 +29,19 @@ int main(int argc, char** argv) {
       mend = true;
     } else if (std::strcmp(argv[i], "--csv") == 0 && i + 1 < argc) {
       csvPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--map") == 0 && i + 1 < argc) {
+      mapPath = argv[++i];
     } else {
       Usage();
       return 1;
     }
   }
-  if ((!csvPath.empty() || mend) && !checkCruise) {
+  if ((!csvPath.empty() || !mapPath.empty() || mend) && !checkCruise) {
     Usage();
     return 1;
   }
-  if (checkCruise) return tv::RunCheckCruise(files, launcher, clock, std::cout, csvPath, mend);
+  if (checkCruise)
+    return tv::RunCheckCruise(files, launcher, clock, std::cout, csvPath, mapPath, mend);
   tv::BackgroundInput input(std::cin);
   return tv::RunTerminal(files, launcher, clock, input, std::cout);
 }

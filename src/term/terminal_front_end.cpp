@@ -3,6 +3,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "app/cruise_map.h"
 #include "app/program.h"
 #include "platform/partial_name.h"
 #include "term/terminal_dialogs.h"
@@ -12,6 +13,21 @@
 namespace tv {
 
 namespace {
+
+// A report file written whole: under a partial name first, then moved into place, so that a
+// reader never finds half of it. The text ends its lines itself.
+bool WriteWhole(FileSystem& files, std::ostream& out, const std::string& path,
+                const std::string& text) {
+  const std::string partial = PartialName(path);
+  auto file = files.OpenForOutput(partial);
+  bool written = file != nullptr;
+  if (file) written = file->WriteLine(text, "") && file->Close() && !file->Failed();
+  file.reset();
+  if (written && files.ReplaceFile(partial, path)) return true;
+  if (files.Exists(partial)) files.RemoveFile(partial);
+  out << "Cant write " << path << "\n";
+  return false;
+}
 
 std::string Lower(std::string text) {
   for (char& c : text) {
@@ -194,8 +210,8 @@ int RunTerminal(FileSystem& files, ProcessLauncher& launcher, const Clock& clock
 }
 
 int RunCheckCruise(FileSystem& files, ProcessLauncher& launcher, const Clock& clock,
-                   std::ostream& out, const std::string& csvPath, bool mend,
-                   const std::string& settingsPath) {
+                   std::ostream& out, const std::string& csvPath, const std::string& mapPath,
+                   bool mend, const std::string& settingsPath) {
   std::istringstream nothing;
   StreamInput noAnswers(nothing);  // end of input: every question answers No or Cancel
   TerminalDialogs dialogs(noAnswers, out);
@@ -205,19 +221,14 @@ int RunCheckCruise(FileSystem& files, ProcessLauncher& launcher, const Clock& cl
   if (!program.CheckWindow().Visible) return program.ExitStatus();
   const CruiseCheckReport& report = program.CheckWindow().Report;
   PrintCheckWindow(out, program.CheckWindow());
-  if (csvPath.empty()) return program.ExitStatus();
-  const std::string partial = PartialName(csvPath);
-  auto csv = files.OpenForOutput(partial);
-  bool written = csv != nullptr;
-  if (csv) {
-    const std::string text = report.Csv();
-    // Csv() ends each line with CR LF already.
-    written = csv->WriteLine(text, "") && csv->Close() && !csv->Failed();
-  }
-  csv.reset();
-  if (written && files.ReplaceFile(partial, csvPath)) return program.ExitStatus();
-  if (files.Exists(partial)) files.RemoveFile(partial);
-  out << "Cant write " << csvPath << "\n";
+  bool written = true;
+  if (!csvPath.empty()) written = WriteWhole(files, out, csvPath, report.Csv()) && written;
+  if (!mapPath.empty())
+    written = WriteWhole(files, out, mapPath,
+                         CruiseMapSvg(LayOutCruiseMap(report, kMapFileWidth, kMapFileHeight),
+                                      report.Heading())) &&
+              written;
+  if (written) return program.ExitStatus();
   return program.ExitStatus() == kExitNormal ? kExitInternalError : program.ExitStatus();
 }
 

@@ -102,6 +102,7 @@ void PrintCheckReport(std::ostream& out, const CruiseCheckReport& report) {
   for (const auto& row : report.rows) widths[0] = std::max(widths[0], row.baseName.size());
   for (const char* title : kCheckColumnTitles)
     widths.push_back(std::max<std::size_t>(std::string(title).size(), 7));  // "missing"
+  widths.push_back(9);                                                      // "deck test"
   auto line = [&out, &widths](const std::vector<std::string>& cells) {
     std::string text;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -113,11 +114,23 @@ void PrintCheckReport(std::ostream& out, const CruiseCheckReport& report) {
   out << "== " << captions::kCheckCruiseTitle << " ==\n";
   std::vector<std::string> titles{"Cast"};
   titles.insert(titles.end(), kCheckColumnTitles.begin(), kCheckColumnTitles.end());
+  titles.push_back("QA");
   line(titles);
   for (const auto& row : report.rows) {
     std::vector<std::string> cells{row.baseName};
     for (const auto& cell : row.cells) cells.push_back(CheckStateWord(cell.state));
+    cells.push_back(row.qa.Word());
     line(cells);
+  }
+  // The QA findings, a cast's each on a line of its own under its name.
+  for (const auto& row : report.rows) {
+    if (row.qa.findings.empty() && !row.qa.deckTest) continue;
+    out << "QA " << row.baseName << ":\n";
+    std::string detail = row.qa.Detail();
+    for (std::size_t at = 0, end; at < detail.size(); at = end + 1) {
+      end = detail.find('\n', at);
+      out << "  " << detail.substr(at, end - at) << "\n";
+    }
   }
   for (const auto& path : report.manifestsWritten) out << "Manifest written: " << path << "\n";
   out << report.Summary() << "\n";

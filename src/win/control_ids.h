@@ -41,6 +41,10 @@ inline constexpr int kCheckTable = 4001;   // one row a cast, one column a targe
 inline constexpr int kCheckDetail = 4002;  // the details of the selected cast
 inline constexpr int kCheckSave = 4003;
 inline constexpr int kCheckClose = 4004;
+inline constexpr int kCheckHeading = 4010;       // the cruise and the time of the check
+inline constexpr int kCheckProblemsOnly = 4011;  // the casts with a problem alone
+inline constexpr int kCheckMap = 4012;           // the cruise map
+inline constexpr int kCheckAgain = 4013;
 inline constexpr int kCheckBackUpAgain = 4100;
 inline constexpr int kCheckMended = 4101;  // what "Back Up Again" retried
 

@@ -60,6 +60,7 @@ FrmBackup::FrmBackup(HINSTANCE instance, Program& program, Win32Dialogs& dialogs
   checkCruise_ = std::make_unique<FrmCheckCruise>(instance, dialogs_,
                                                   [this] { presenter_->CheckReportClosed(); });
   checkCruise_->SetBackUpAgainListener([this] { presenter_->BackUpAgainClicked(); });
+  checkCruise_->SetCheckAgain([this] { presenter_->Command1Clicked(command1::kCheckCruise); });
   dialogs_.SetOwner(window_);
   presenter_ = std::make_unique<BackupWindowPresenter>(program, dialogs_,
                                                        static_cast<BackupWindowView&>(*this));

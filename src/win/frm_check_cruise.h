@@ -20,11 +20,15 @@ namespace tv::win {
 // table reads in black and white too.
 COLORREF CheckStateColour(CheckState state);
 
-// The Check Cruise report: the summary, a list with one row a cast and one column a target
-// (each cell its word on its colour), the details of the selected cast below it, and the
-// report saved as a CSV file on request. The list asks for the rows it shows only, so that
-// thousands of casts scroll as easily as ten. Close, Escape and the close box ask the main
-// window to close it.
+class CruiseMapControl;
+
+// The Check Cruise report: the cruise and the time of the check, the summary (growing with the
+// window), a list with one row a cast and one column a target and the QA (each cell its word on
+// its colour, the casts with a problem alone on request) beside the cruise map, the details of
+// the selected cast below, what failed first, and the report saved as a CSV file on request.
+// A click on the map selects the cast's row. The list asks for the rows it shows only, so that
+// thousands of casts scroll as easily as ten. Check Again asks the main window to check the
+// cruise again; Close, Escape and the close box ask it to close the window.
 class FrmCheckCruise {
  public:
   // dialogs reports a report that could not be saved.
@@ -47,6 +51,13 @@ class FrmCheckCruise {
   // Asks for a file name and writes the report there as CSV; nothing when the operator
   // cancels, a message when it cannot be written.
   void SaveReport();
+  void SetCheckAgain(std::function<void()> checkAgain) { checkAgain_ = std::move(checkAgain); }
+  // The report's row selected in the list (and on the map), or -1; selecting a row that the
+  // list does not show selects none.
+  int SelectedRow() const;
+  void SelectRow(int row);
+  void SetProblemsOnly(bool only);
+  CruiseMapControl& Map() { return *map_; }
 
   void SetVisible(bool visible);
   bool IsVisible() const { return IsWindowVisible(window_) != FALSE; }
@@ -60,27 +71,35 @@ class FrmCheckCruise {
   void Layout();
   LRESULT Notify(const NMHDR& header, LPARAM lParam);
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
-  std::wstring CellText(size_t row, int column) const;
+  std::wstring CellText(size_t item, int column) const;
   void ShowDetail();
+  void ShowRows();
 
   Dialogs& dialogs_;
   std::function<void()> closeRequested_;
   std::function<void()> backUpAgain_;
+  std::function<void()> checkAgain_;
   Fonts fonts_;
   HWND window_ = nullptr;
   std::unique_ptr<ToolTips> tips_;
   HWND mended_ = nullptr;
+  HWND heading_ = nullptr;
+  HWND problemsOnly_ = nullptr;
   HWND summary_ = nullptr;
+  std::unique_ptr<CruiseMapControl> map_;
+  HWND backUpAgainButton_ = nullptr;
   HWND list_ = nullptr;
   HWND detail_ = nullptr;
   HWND save_ = nullptr;
   HWND again_ = nullptr;
   HWND close_ = nullptr;
   int lineHeight_ = 0;
+  int selectedItem_ = -1;  // the item being drawn, when it is selected
   int buttonWidth_ = 0;
   int againWidth_ = 0;
   bool hasMended_ = false;
   CruiseCheckReport report_;
+  std::vector<size_t> shown_;  // the report's row of each item of the list
   std::wstring suggestedFileName_;
 };
 

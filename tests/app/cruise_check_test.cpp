@@ -69,6 +69,19 @@ TEST(CheckCruise, ACompleteCruiseIsCompleteAndNothingIsWritten) {
   EXPECT_TRUE(ship.dialogs.messages.empty());
 }
 
+// A complete cruise is complete however often it is checked, its archives several at once: a
+// check that could not start one archiver would report a gap that is not there. Each run's
+// cells say what was found, so that a false gap names itself.
+TEST(CheckCruise, AGapIsNeverReportedWhereThereIsNone) {
+  Ship ship;
+  BackUpTwoCasts(ship);
+  for (int run = 0; run < 8; ++run) {
+    const CruiseCheckReport report = CheckCruiseBackups(ship.host, kSettings, 4);
+    ASSERT_TRUE(report.Complete()) << "run " << run << ": " << report.Summary() << "; "
+                                   << report.rows[0].cells[kCheckLocalZip].detail;
+  }
+}
+
 // The cruise after one thing went wrong: the table and the summary say exactly which.
 TEST(CheckCruise, EachDamageIsNamedInItsCell) {
   struct Case {

@@ -1,8 +1,10 @@
 #include "gui/frm_check_cruise.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,7 +13,9 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "app/cruise_map.h"
 #include "gui/check_report_model.h"
+#include "gui/cruise_map_view.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "when_modal.h"
@@ -32,6 +36,10 @@ class FrmCheckCruiseTest : public QObject {
   void saveReportWritesTheCsv();
   void aReportThatCannotBeSavedIsReported();
   void closeButtonAndCloseBoxAskToClose();
+  void qaColumnShowsItsWordColourAndFindings();
+  void aClickOnTheMapSelectsTheCastAndShowsWhatFailedFirst();
+  void problemsOnlyKeepsTheSelectedCast();
+  void headingNamesTheCruiseAndCheckAgainAsks();
 };
 
 static CastCheckRow Row(const std::string& base, CheckState state = CheckState::Ok) {
@@ -77,6 +85,7 @@ static QString Cell(FrmCheckCruise& window, int row, int column, int role = Qt::
 // The colour painted at the left edge of a cell, away from its centred word.
 static QColor PaintedColour(FrmCheckCruise& window, int row, int column) {
   QTableView* table = Table(window);
+  table->scrollTo(table->model()->index(row, column));
   QRect cell = table->visualRect(table->model()->index(row, column));
   QImage shot = table->viewport()->grab().toImage();
   return shot.pixelColor(cell.left() + 2, cell.center().y());
@@ -97,7 +106,7 @@ void FrmCheckCruiseTest::tableShowsACastARowAndATargetAColumn() {
   }
   QCOMPARE(headings,
            QStringList({"Cast", "Local zip", "Flash drive zip", "Cruise zip", "CTD copies",
-                        "MRK copies", "Print file", "Sample log", "Manifest"}));
+                        "MRK copies", "Print file", "Sample log", "Manifest", "QA"}));
   QCOMPARE(Cell(window, 0, 0), QString("1711001"));
   QCOMPARE(Cell(window, 2, 0), QString("1711031"));
   QCOMPARE(window.findChild<QPushButton*>("cmdSave")->text(), QString("Save report..."));
@@ -294,6 +303,111 @@ void FrmCheckCruiseTest::closeButtonAndCloseBoxAskToClose() {
   QVERIFY(window.isVisible());
   QTest::keyClick(&window, Qt::Key_Escape);
   QCOMPARE(asked.count(), 3);
+}
+
+// Three casts along a track with their QA: an error, a deck test, none.
+static CruiseCheckReport ThreeCastsWithQa() {
+  CruiseCheckReport report = ThreeCasts();
+  const double positions[][2] = {{32.8, -117.2}, {32.9, -117.4}, {33.0, -117.3}};
+  for (std::size_t i = 0; i < report.rows.size(); ++i) {
+    CastQa& qa = report.rows[i].qa;
+    qa.checked = true;
+    qa.latitude = positions[i][0];
+    qa.longitude = positions[i][1];
+  }
+  report.rows[0].qa.Add(QaLevel::Error, "1711001.hdr: no NMEA UTC (Time) line");
+  report.rows[0].qa.Add(QaLevel::Warning, "1711001.nav: no readable position on its second line");
+  report.rows[1].qa.deckTest = true;
+  report.rows[1].qa.deckTestWhy = "station number 999";
+  return report;
+}
+
+void FrmCheckCruiseTest::qaColumnShowsItsWordColourAndFindings() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  const CruiseCheckReport report = ThreeCastsWithQa();
+  window.ShowReport(report);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const int qa = CheckReportModel::kQaColumn;
+  const QString words[] = {"error", "deck test", "OK"};
+  for (int row = 0; row < 3; ++row) {
+    QCOMPARE(Cell(window, row, qa), words[row]);
+    QVERIFY2(PaintedColour(window, row, qa) ==
+                 QColor(QRgb(report.rows[static_cast<size_t>(row)].qa.CellRgb())),
+             qPrintable(words[row]));
+  }
+  QCOMPARE(Cell(window, 0, qa, Qt::ToolTipRole),
+           QString("error: 1711001.hdr: no NMEA UTC (Time) line\n"
+                   "warning: 1711001.nav: no readable position on its second line"));
+  QCOMPARE(Cell(window, 2, qa, Qt::ToolTipRole), QString());
+}
+
+void FrmCheckCruiseTest::aClickOnTheMapSelectsTheCastAndShowsWhatFailedFirst() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  const CruiseCheckReport report = ThreeCastsWithQa();
+  window.ShowReport(report);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto* map = window.findChild<CruiseMapView*>("mapCruise");
+  QVERIFY(map && map->isVisible());
+  auto* detail = window.findChild<QPlainTextEdit*>("txtDetail");
+  QVERIFY(detail);
+
+  // The point of the cast with the missing flash drive zip, where the shared layout puts it.
+  const CruiseMapLayout layout = LayOutCruiseMap(report, map->width(), map->height());
+  QCOMPARE(layout.points.size(), size_t{3});
+  const MapPoint& point = layout.points[1];
+  QCOMPARE(point.row, size_t{1});
+  QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(qRound(point.at.x), qRound(point.at.y)));
+  QCOMPARE(window.SelectedRow(), 1);
+  QCOMPARE(map->SelectedRow(), 1);
+  const QStringList lines = detail->toPlainText().split('\n');
+  QCOMPARE(lines[0], QString("1711017: not backed up in every place"));
+  QCOMPARE(lines[1], QString("Flash drive zip: missing - K:\\1711SR\\1711017.zip"));
+  QCOMPARE(lines[2],
+           QString("QA deck test: station number 999; left out of the track and the errors"));
+  QVERIFY(lines[3].startsWith("Local zip: OK"));
+
+  // A click away from every point leaves the selection.
+  QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(2, 2));
+  QCOMPARE(window.SelectedRow(), 1);
+  // The table's selection shows on the map.
+  Table(window)->selectRow(2);
+  QCOMPARE(map->SelectedRow(), 2);
+}
+
+void FrmCheckCruiseTest::problemsOnlyKeepsTheSelectedCast() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  CruiseCheckReport report = ThreeCastsWithQa();
+  report.rows[0].qa.findings.clear();  // 1711001: complete and OK
+  window.ShowReport(report);
+  auto* only = window.findChild<QCheckBox*>("chkProblemsOnly");
+  QVERIFY(only);
+  window.SelectRow(2);
+  only->setChecked(true);
+  QCOMPARE(Table(window)->model()->rowCount(), 2);
+  QCOMPARE(Cell(window, 0, 0), QString("1711017"));
+  QCOMPARE(window.SelectedRow(), 2);
+  only->setChecked(false);
+  QCOMPARE(Table(window)->model()->rowCount(), 3);
+  QCOMPARE(window.SelectedRow(), 2);
+}
+
+void FrmCheckCruiseTest::headingNamesTheCruiseAndCheckAgainAsks() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  CruiseCheckReport report = ThreeCasts();
+  report.cruise = "1711";
+  report.at = DateTime{2017, 11, 14, 10, 40, 22};
+  window.ShowReport(report);
+  QCOMPARE(window.findChild<QLabel*>("lblHeading")->text(),
+           QString("Cruise 1711, checked 2017-11-14 10:40"));
+  QSignalSpy asked(&window, &FrmCheckCruise::checkAgainRequested);
+  QTest::mouseClick(window.findChild<QPushButton*>("cmdCheckAgain"), Qt::LeftButton);
+  QCOMPARE(asked.count(), 1);
 }
 
 }  // namespace tv::gui::test

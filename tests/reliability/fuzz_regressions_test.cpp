@@ -14,6 +14,7 @@ namespace {
 const std::map<std::string, std::function<void(const std::string&)>> kTargets = {
     {"fuzz_settings", fuzz::RunSettings},
     {"fuzz_header_reader", fuzz::RunHeaderReader},
+    {"fuzz_header_fields", fuzz::RunHeaderFields},
     {"fuzz_marker_table", fuzz::RunMarkerTable},
     {"fuzz_bottle_log", fuzz::RunBottleLog},
     {"fuzz_event_row", fuzz::RunEventRow},

@@ -74,7 +74,9 @@ class RealFault : public ::testing::Test {
       EXPECT_NE(std::find(pending.begin(), pending.end(), "1711001 " + target.label), pending.end())
           << target.label;
     }
-    if (complete) EXPECT_EQ(ship.PendingItems(), Strings{});
+    if (complete) {
+      EXPECT_EQ(ship.PendingItems(), Strings{});
+    }
     EXPECT_EQ(test::PartialFilesBelow(ship.dir.Path()), Strings{});
     EXPECT_TRUE(ship.dialogs.Problems().empty()) << ship.dialogs.Problems()[0];
   }

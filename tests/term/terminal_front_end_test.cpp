@@ -224,9 +224,9 @@ TEST(TerminalFrontEnd, CheckPrintsTheCruiseTableAndItsSummary) {
   EXPECT_TRUE(Has(run.output,
                   "== Check Cruise ==\n"
                   "Cast     Local zip  Flash drive zip  Cruise zip  CTD copies  "
-                  "MRK copies  Print file  Sample log  Manifest\n"
+                  "MRK copies  Print file  Sample log  Manifest  QA\n"
                   "1711001  missing    missing          missing     missing     "
-                  "missing     missing     missing     missing\n"))
+                  "missing     missing     missing     missing   deck test\n"))
       << run.output;
   EXPECT_TRUE(Has(run.output,
                   "0 of 1 cast complete; 1711001: local zip missing, flash drive "
@@ -258,7 +258,7 @@ TEST(TerminalFrontEnd, MendBacksTheGapsUpAgainAndPrintsTheReport) {
   EXPECT_TRUE(Has(run.output, "== Check Cruise ==\nCast     Local zip")) << run.output;
 
   std::ostringstream out;
-  const int status = RunCheckCruise(ship.files, ship.launcher, ship.clock, out, "", true);
+  const int status = RunCheckCruise(ship.files, ship.launcher, ship.clock, out, "", "", true);
   const std::string printed = out.str();
   ASSERT_TRUE(Has(printed, "== Check Cruise ==\n")) << printed;
   EXPECT_EQ(status, Has(printed, "1 of 1 cast complete\n") ? kExitNormal : kExitCheckFoundGaps)

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/cruise_map.h"
 #include "layout_checks.h"
 #include "ship_drives.h"
+#include "win/cruise_map_control.h"
 #include "win_rig.h"
 
 // The Check Cruise command and its report as the operator sees them: the fifth button, the list
@@ -74,6 +76,14 @@ int ItemCount(HWND list) {
 COLORREF PaintedColour(HWND list, int row, int column) {
   RECT client{};
   GetClientRect(list, &client);
+  // A column outside the list's width is scrolled into view first.
+  RECT place{};
+  place.top = column;
+  place.left = LVIR_BOUNDS;
+  SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
+               reinterpret_cast<LPARAM>(&place));
+  if (place.right > client.right) SendMessageW(list, LVM_SCROLL, place.right - client.right, 0);
+  if (place.left < 0) SendMessageW(list, LVM_SCROLL, place.left, 0);
   HDC screen = GetDC(list);
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
@@ -170,9 +180,10 @@ TEST(FrmCheckCruise, ListShowsACastARowWithTheWordAndColourOfEachTarget) {
   report.SetVisible(true);
   HWND list = ReportControl(rig, ids::kCheckTable);
 
-  EXPECT_EQ(ColumnTitles(list), std::vector<std::string>({"Cast", "Local zip", "Flash drive zip",
-                                                          "Cruise zip", "CTD copies", "MRK copies",
-                                                          "Print file", "Sample log", "Manifest"}));
+  EXPECT_EQ(
+      ColumnTitles(list),
+      std::vector<std::string>({"Cast", "Local zip", "Flash drive zip", "Cruise zip", "CTD copies",
+                                "MRK copies", "Print file", "Sample log", "Manifest", "QA"}));
   ASSERT_EQ(ItemCount(list), 3);
   EXPECT_EQ(ItemText(list, 0, 0), "1711001");
   EXPECT_EQ(ItemText(list, 2, 0), "1711031");
@@ -223,10 +234,14 @@ TEST(FrmCheckCruise, SummaryAboveAndTheSelectedCastsDetailsBelow) {
   select.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
   select.state = LVIS_SELECTED | LVIS_FOCUSED;
   SendMessageW(list, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&select));
+  // What failed first, a line each.
   EXPECT_EQ(rig.Text(detail),
-            "1711031: Local zip OK; Flash drive zip OK; Cruise zip OK; CTD copies differs "
-            "(1711031.hex differs: \"size\", 1204 bytes); MRK copies OK; Print file OK; "
-            "Sample log OK; Manifest -");
+            "1711031: not backed up in every place\r\n"
+            "CTD copies: differs - 1711031.hex differs: \"size\", 1204 bytes\r\n"
+            "Manifest: -\r\n"
+            "QA: -\r\n"
+            "Local zip: OK\r\nFlash drive zip: OK\r\nCruise zip: OK\r\nMRK copies: OK\r\n"
+            "Print file: OK\r\nSample log: OK");
 
   // Placed one under the other, inside the window.
   RECT summaryPlace = ClientPlace(summary);
@@ -333,6 +348,95 @@ TEST(FrmCheckCruise, AReportThatCannotBeSavedIsReported) {
   EXPECT_EQ(rig.desk.Problems(), "");
   EXPECT_EQ(rig.desk.Seen().size(), 4u);
   EXPECT_EQ(rig.temp.Read("cruise.csv"), "old report\r\n");
+}
+
+// Three casts along a track with their QA: an error, a deck test, none.
+CruiseCheckReport ThreeCastsWithQa() {
+  CruiseCheckReport report = ThreeCasts();
+  const double positions[][2] = {{32.8, -117.2}, {32.9, -117.4}, {33.0, -117.3}};
+  for (size_t i = 0; i < report.rows.size(); ++i) {
+    CastQa& qa = report.rows[i].qa;
+    qa.checked = true;
+    qa.latitude = positions[i][0];
+    qa.longitude = positions[i][1];
+  }
+  report.rows[0].qa.Add(QaLevel::Error, "1711001.hdr: no NMEA UTC (Time) line");
+  report.rows[1].qa.deckTest = true;
+  report.rows[1].qa.deckTestWhy = "station number 999";
+  return report;
+}
+
+TEST(FrmCheckCruise, QaColumnAndASelectedRowKeepTheirColours) {
+  WinRig rig;
+  FrmCheckCruise& report = rig.window.CheckCruise();
+  const CruiseCheckReport three = ThreeCastsWithQa();
+  report.ShowReport(three);
+  report.SetVisible(true);
+  HWND list = ReportControl(rig, ids::kCheckTable);
+  const int qa = 1 + kCheckColumnCount;
+  const char* words[] = {"error", "deck test", "OK"};
+  report.SelectRow(1);
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(words[row]);
+    EXPECT_EQ(ItemText(list, row, qa), words[row]);
+    const unsigned rgb = three.rows[static_cast<size_t>(row)].qa.CellRgb();
+    EXPECT_EQ(PaintedColour(list, row, qa), RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff));
+  }
+  // The selected cast's missing flash drive zip still shows its colour.
+  EXPECT_EQ(PaintedColour(list, 1, 1 + kCheckFlashZip), CheckStateColour(CheckState::Missing));
+}
+
+TEST(FrmCheckCruise, AClickOnTheMapSelectsTheCastAndProblemsOnlyKeepsIt) {
+  WinRig rig;
+  FrmCheckCruise& report = rig.window.CheckCruise();
+  CruiseCheckReport three = ThreeCastsWithQa();
+  three.rows[0].qa.findings.clear();  // 1711001: complete and OK
+  report.ShowReport(three);
+  report.SetVisible(true);
+  HWND list = ReportControl(rig, ids::kCheckTable);
+  HWND map = ReportControl(rig, ids::kCheckMap);
+  ASSERT_NE(map, nullptr);
+
+  RECT client{};
+  GetClientRect(map, &client);
+  const CruiseMapLayout layout = LayOutCruiseMap(three, client.right, client.bottom);
+  ASSERT_EQ(layout.points.size(), 3u);
+  const MapPoint& point = layout.points[2];
+  SendMessageW(map, WM_LBUTTONDOWN, MK_LBUTTON,
+               MAKELPARAM(static_cast<int>(point.at.x), static_cast<int>(point.at.y)));
+  EXPECT_EQ(report.SelectedRow(), 2);
+  EXPECT_EQ(report.Map().SelectedRow(), 2);
+  EXPECT_EQ(rig.Text(ReportControl(rig, ids::kCheckDetail)).rfind("1711031: not backed up", 0), 0u);
+
+  Click(ReportControl(rig, ids::kCheckProblemsOnly));
+  EXPECT_EQ(ItemCount(list), 2);
+  EXPECT_EQ(ItemText(list, 0, 0), "1711017");
+  EXPECT_EQ(report.SelectedRow(), 2);
+  Click(ReportControl(rig, ids::kCheckProblemsOnly));
+  EXPECT_EQ(ItemCount(list), 3);
+  EXPECT_EQ(report.SelectedRow(), 2);
+}
+
+TEST(FrmCheckCruise, HeadingNamesTheCruiseAndCheckAgainChecksAgain) {
+  WinRig rig;
+  LayOutDrives(rig.temp);
+  WriteShipSettings(rig.temp, "002", "MANUAL");
+  WriteDeckCast(rig.temp, "001");
+  rig.window.Load();
+  FrmCheckCruise& report = rig.window.CheckCruise();
+  rig.Press(ids::kCommand1 + 4);
+  ASSERT_TRUE(report.IsVisible());
+  EXPECT_EQ(rig.Text(ReportControl(rig, ids::kCheckHeading)),
+            rig.program.CheckWindow().Report.Heading());
+  EXPECT_EQ(rig.Text(ReportControl(rig, ids::kCheckHeading)).rfind("Cruise 1711, checked ", 0), 0u);
+  CruiseCheckReport before;
+  before.rows = {Row("9999001")};
+  report.ShowReport(before);
+  Click(ReportControl(rig, ids::kCheckAgain));
+  EXPECT_EQ(ItemCount(ReportControl(rig, ids::kCheckTable)),
+            static_cast<int>(rig.program.CheckWindow().Report.rows.size()));
+  EXPECT_EQ(ItemText(ReportControl(rig, ids::kCheckTable), 0, 0), "1711001");
+  EXPECT_EQ(rig.desk.Problems(), "");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // tidevault_screens.exe: shows tidevault.exe's windows one after another on a display and
 // saves a picture of each (BMP) into the folder given as its argument, for people to compare
-// with the control table: the main window at first start, a question, a critical report and
-// the completion notice. scripts/windows-screenshots.sh runs it under Xvfb.
+// with the control table: the main window at first start, a question, a critical report, the
+// completion notice and the Check Cruise report of a leg with its map. scripts/
+// windows-screenshots.sh runs it under Xvfb.
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -78,6 +80,38 @@ bool SavePicture(HWND window, const std::string& path) {
   return saved;
 }
 
+// A leg of 40 casts along a track: one with a flash drive zip missing, four never backed up,
+// two QA errors (one without a position), a warning and a deck test.
+CruiseCheckReport Leg() {
+  CruiseCheckReport report;
+  report.cruise = "1711";
+  report.at = DateTime{2017, 11, 20, 3, 12, 0};
+  for (int i = 1; i <= 40; ++i) {
+    CastCheckRow row;
+    row.baseName = std::to_string(1711000 + i);
+    for (auto& cell : row.cells) cell = {CheckState::Ok, "as the sources", ""};
+    row.qa.checked = true;
+    row.qa.latitude = 32.8 + 0.05 * i + 0.1 * std::sin(i / 3.0);
+    row.qa.longitude = -117.3 - 0.06 * i;
+    if (i >= 20 && i <= 23)
+      for (auto& cell : row.cells) cell = {CheckState::Missing, "not there", ""};
+    if (i == 7)
+      row.cells[kCheckFlashZip] = {CheckState::Missing, "no K:\\1711SR\\1711007.zip or .7z", ""};
+    if (i == 12) row.qa.Add(QaLevel::Error, "1711012.hdr: no readable time in NMEA UTC (Time)");
+    if (i == 30) {
+      row.qa.deckTest = true;
+      row.qa.deckTestWhy = "station number 999";
+    }
+    if (i == 33) row.qa.Add(QaLevel::Warning, "the track from 1711032 to 1711033 needs 61.0 knots");
+    if (i == 36) {
+      row.qa.latitude.reset();
+      row.qa.Add(QaLevel::Error, "1711036.hdr: no NMEA Latitude line");
+    }
+    report.rows.push_back(row);
+  }
+  return report;
+}
+
 int Tour(const std::string& folder) {
   bool allSaved = true;
   auto save = [&](HWND window, const char* name) {
@@ -122,6 +156,22 @@ int Tour(const std::string& folder) {
     Settle(500);
     save(rig.window.PostIt().Handle(), "notice");
     save(rig.window.Handle(), "main-window-after-zip-backup");
+  }
+
+  // Check Cruise at the end of a leg: the table beside the map, a cast selected.
+  {
+    WinRig rig;
+    LayOutDrives(rig.temp);
+    WriteShipSettings(rig.temp, "001", "MANUAL");
+    WriteDeckCast(rig.temp, "001");
+    rig.window.Load();
+    rig.Press(ids::kCommand1 + 4);
+    FrmCheckCruise& report = rig.window.CheckCruise();
+    report.ShowReport(Leg());
+    SetWindowPos(report.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    report.SelectRow(6);
+    Settle(500);
+    save(report.Handle(), "check-cruise-map");
   }
   return allSaved ? 0 : 1;
 }
