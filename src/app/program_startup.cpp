@@ -301,7 +301,8 @@ TargetResult Program::SampleLog(const std::string& castName) {
   // A source that is there but could not be read leaves a log without its rows or position.
   const std::string unread = recorder.ReportStartingWith({"Unable to read file"});
   if (written && unread.empty()) return {"Sample log", logPath, true, log.done};
-  if (written) return {"Sample log", logPath, false, log.done + " without what it lacks: " + unread};
+  if (written)
+    return {"Sample log", logPath, false, log.done + " without what it lacks: " + unread};
   const auto& reports = recorder.Reports();
   // The message box keeps its words; the notice's line adds the host's reason for a failed write.
   return {"Sample log", logPath, false,

@@ -21,10 +21,10 @@ Appended AppendLines(FileSystem& files, const std::string& path, TextWriter& out
 
 // What went into the print file, and what the cast lacked.
 struct PrintLines {
-  bool failed = false;      // a read or write failed (reported): the print file is not moved in
-  std::string problem;      // the message shown, for the result's detail
-  std::string missing;      // "Cant Find " + the first input the cast lacks (shown if described)
-  std::string written;      // ".hdr and .bl": what went in
+  bool failed = false;  // a read or write failed (reported): the print file is not moved in
+  std::string problem;  // the message shown, for the result's detail
+  std::string missing;  // "Cant Find " + the first input the cast lacks (shown if described)
+  std::string written;  // ".hdr and .bl": what went in
 };
 
 // The print file's lines: the header, bottle-fire and navigation lines one after another, as

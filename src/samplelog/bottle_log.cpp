@@ -165,7 +165,8 @@ SampleLogResult BuildLogFromBottleFile(SampleLogState& state, const SampleLogSet
   // another cast's log is never touched).
   const bool existed = host.files.Exists(logPath);
   result.written = WriteNewLog(host, logPath, *lines);
-  if (result.written) result.done = existed ? "written over the earlier log of the cast" : "written";
+  if (result.written)
+    result.done = existed ? "written over the earlier log of the cast" : "written";
   return result;
 }
 
