@@ -277,10 +277,13 @@ TargetResult Program::CopyToCtdDirectory(const std::string& ctdDir) {
 TargetResult Program::CopyToCtdDirectory(const std::string& dataDir, const std::string& ctdDir,
                                          const std::string& base, Dialogs& dialogs) {
   int copied = 0;
-  std::string failed;
+  std::string failed, lacking;
   for (const char* extension : kCtdCopyExtensions) {
     const std::string source = dataDir + base + extension;
-    if (!host_.files.Exists(source)) continue;  // not every cast has every file
+    if (!host_.files.Exists(source)) {  // not every cast has every file: named, not a failure
+      lacking += (lacking.empty() ? "" : ", ") + std::string(extension);
+      continue;
+    }
     const std::string target = ctdDir + base + extension;
     FileDigest digest;
     if (host_.files.CopyFile(source, target, &digest, true)) {
@@ -294,8 +297,7 @@ TargetResult Program::CopyToCtdDirectory(const std::string& dataDir, const std::
     failed += (failed.empty() ? "Cant copy " : ", ") + source + why;
   }
   if (!failed.empty()) return {"Cruise CTD\\ copies", ctdDir, false, failed};
-  return {"Cruise CTD\\ copies", ctdDir, true,
-          std::to_string(copied) + (copied == 1 ? " file" : " files") + " copied"};
+  return {"Cruise CTD\\ copies", ctdDir, true, CopiedText(copied, lacking), !lacking.empty()};
 }
 
 // The cast's sample log; its problems are reported as they happen and named in the notice.
@@ -307,6 +309,9 @@ TargetResult Program::SampleLog(const std::string& castName, Dialogs& dialogs) {
                                              host, castName, backup_.Option1 == option1::kDeep);
   if (log.castNumber) state_.settings.CastNumber = *log.castNumber;
   const bool written = log.written;
+  // An input the cast lacks (no header file): named as a warning, not a failure.
+  if (!log.lacking.empty())
+    return {"Sample log", log.LogDir + castName + ".Log", true, log.lacking, true};
   // Named as it stands in the directory (a bottle-summary log is "1711002.log"), so that the
   // notice names the very file.
   std::string logPath = log.LogDir + castName + ".Log";
@@ -314,8 +319,9 @@ TargetResult Program::SampleLog(const std::string& castName, Dialogs& dialogs) {
   if (!onDisk.empty()) logPath = log.LogDir + onDisk;
   // A source that is there but could not be read leaves a log without its rows or position.
   const std::string unread = recorder.ReportStartingWith({"Unable to read file"});
-  if (written && unread.empty()) return {"Sample log", logPath, true, "written"};
-  if (written) return {"Sample log", logPath, false, "written without what it lacks: " + unread};
+  if (written && unread.empty()) return {"Sample log", logPath, true, log.done};
+  if (written)
+    return {"Sample log", logPath, false, log.done + " without what it lacks: " + unread};
   const auto& reports = recorder.Reports();
   // The message box keeps its words; the notice's line adds the host's reason for a failed write.
   return {"Sample log", logPath, false,

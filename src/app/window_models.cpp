@@ -6,8 +6,8 @@ namespace tv {
 
 std::string TargetLine(const TargetResult& target) {
   std::string line = target.label + ": " + target.path + " - ";
-  line += target.ok ? target.detail : "FAILED: " + target.detail;
-  return line;
+  if (!target.ok) return line + "FAILED: " + target.detail;
+  return line + (target.warning ? "warning: " : "") + target.detail;
 }
 
 std::vector<TargetResult> AllTargets(const PostItWindow& notice) {

@@ -19,54 +19,77 @@ Appended AppendLines(FileSystem& files, const std::string& path, TextWriter& out
   return in->Failed() ? Appended::ReadFailed : Appended::All;
 }
 
-// The print file's lines: the header, bottle-fire and navigation lines one after another.
-// Empty when they were all written, else the problem (already reported).
-std::string WritePrintLines(Host& host, TextWriter& out, const std::string& printFile,
-                            const std::string& source) {
+// What went into the print file, and what the cast lacked.
+struct PrintLines {
+  bool failed = false;  // a read or write failed (reported): the print file is not moved in
+  std::string problem;  // the message shown, for the result's detail
+  std::string
+      missing;  // "Cant Find " + the first input the cast lacks (shown when the design shows it)
+  std::string written;  // ".hdr and .bl": what went in
+};
+
+// The print file's lines: the header, bottle-fire and navigation lines one after another, as
+// far as the inputs go: a missing ".hdr" or ".bl" is shown ("Cant Find " + its path) and
+// ends the lines there, a missing ".nav" ends them without a message.
+PrintLines WritePrintLines(Host& host, TextWriter& out, const std::string& printFile,
+                           const std::string& source) {
+  PrintLines lines;
   for (const char* extension : {".hdr", ".bl", ".nav"}) {
     const Appended result = AppendLines(host.files, source + extension, out);
     if (result == Appended::WriteFailed) break;  // reported below, once the file is closed
-    std::string problem;
-    if (result == Appended::ReadFailed) problem = "Cant read " + source + extension;
+    if (result == Appended::ReadFailed) {
+      lines.failed = true;
+      lines.problem = "Cant read " + source + extension;
+      host.dialogs.Report(lines.problem);
+      return lines;
+    }
     if (result == Appended::Missing) {
-      if (std::string(extension) == ".nav") break;
-      problem = "Cant Find " + source + extension;
+      lines.missing = "Cant Find " + source + extension;
+      if (std::string(extension) != ".nav") host.dialogs.Report(lines.missing);
+      break;
     }
-    if (!problem.empty()) {
-      host.dialogs.Report(problem);
-      return problem;
-    }
+    lines.written += (lines.written.empty() ? "" : " and ") + std::string(extension);
   }
   if (!out.Close() || out.Failed()) {
-    const std::string problem = "Cant write to " + printFile;
-    host.dialogs.Report(problem);
-    return problem;
+    lines.failed = true;
+    lines.problem = "Cant write to " + printFile;
+    host.dialogs.Report(lines.problem);
   }
-  return "";
+  return lines;
 }
 
 TargetResult WritePrintFile(Host& host, const std::string& printFile, const std::string& source) {
   TargetResult result{"Print file", printFile, false, ""};
   const std::string partial = PartialName(printFile);
+  PrintLines lines;
   if (auto out = host.files.OpenForOutput(partial)) {
-    result.detail = WritePrintLines(host, *out, printFile, source);
+    lines = WritePrintLines(host, *out, printFile, source);
     out.reset();
-    if (result.detail.empty() && !host.files.ReplaceFile(partial, printFile)) {
-      result.detail = "Cant write to " + printFile;
-      host.dialogs.Report(result.detail);
+    if (!lines.failed && !host.files.ReplaceFile(partial, printFile)) {
+      lines.failed = true;
+      lines.problem = "Cant write to " + printFile;
+      host.dialogs.Report(lines.problem);
     }
   } else {
-    result.detail = "Cant write to " + printFile;
-    host.dialogs.Report(result.detail);
+    lines.failed = true;
+    lines.problem = "Cant write to " + printFile;
+    host.dialogs.Report(lines.problem);
   }
-  if (!result.detail.empty()) {
+  if (lines.failed) {
     // The message box keeps its words; the notice's line adds the host's reason.
-    result.detail += WithHostReason(host.files.LastFailure());
+    result.detail = lines.problem + WithHostReason(host.files.LastFailure());
     if (host.files.Exists(partial)) host.files.RemoveFile(partial);
     return result;
   }
   result.ok = true;
-  result.detail = "written (.hdr, .bl and .nav)";
+  if (lines.missing.empty()) {
+    result.detail = "written (.hdr, .bl and .nav)";
+    return result;
+  }
+  // Written with what the cast has: an input it lacks is a warning, not a failure.
+  result.warning = true;
+  result.detail = lines.missing + "; written with " +
+                  (lines.written.empty() ? "no lines" : "the " + lines.written + " lines only");
   return result;
 }
 
@@ -79,9 +102,12 @@ TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::strin
     return result;
   }
   int copied = 0;
-  std::string failed;
+  std::string failed, lacking;
   for (const char* extension : kMrkCopyExtensions) {
-    if (!host.files.Exists(source + extension)) continue;  // not every cast has every file
+    if (!host.files.Exists(source + extension)) {  // not every cast has every file
+      lacking += (lacking.empty() ? "" : ", ") + std::string(extension);
+      continue;
+    }
     const std::string destination = mrkDir + base + extension;
     FileDigest digest;
     if (host.files.CopyFile(source + extension, destination, &digest)) {
@@ -95,12 +121,22 @@ TargetResult CopyIntoMrk(Host& host, const std::string& source, const std::strin
     failed += (failed.empty() ? "" : "; ") + problem + why;
   }
   result.ok = failed.empty();
-  result.detail =
-      result.ok ? std::to_string(copied) + (copied == 1 ? " file" : " files") + " copied" : failed;
+  if (!result.ok) {
+    result.detail = failed;
+    return result;
+  }
+  result.detail = CopiedText(copied, lacking);
+  result.warning = !lacking.empty();
   return result;
 }
 
 }  // namespace
+
+std::string CopiedText(int copied, const std::string& lacking) {
+  std::string text = std::to_string(copied) + (copied == 1 ? " file" : " files") + " copied";
+  if (!lacking.empty()) text += "; the cast has no " + lacking;
+  return text;
+}
 
 bool CruisePathPresent(const FileSystem& files, const std::string& cruiseDataPath) {
   return files.HoldsAnyFile(cruiseDataPath);
@@ -118,10 +154,15 @@ CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,
 
   if (host.files.Exists(printFile) && !host.dialogs.AskYesNo(printFile + " exists! Overwrite? Y/N",
                                                              "Overwrite .prn file? Yes or No")) {
+    // The designed message, and its return: nothing is copied. Not a failure: the
+    // operator's word, and the archives hold every file of the cast.
     host.dialogs.Report("Cant write to " + printFile);
-    copy.copies = {"Cruise MRK\\ copies", mrkDir, false,
-                   "not made: the earlier print file was kept"};
-    copy.printFile = {"Print file", printFile, false, "not overwritten (the earlier one was kept)"};
+    copy.copies = {"Cruise MRK\\ copies", mrkDir, true,
+                   "not made: the earlier print file was kept at the operator's word (the "
+                   "archives hold every file)",
+                   true};
+    copy.printFile = {"Print file", printFile, true,
+                      "kept as it was, at the operator's word (No to \"Overwrite?\")", true};
     return copy;
   }
 

@@ -67,11 +67,12 @@ bool VerifiedArchive::Launch(const std::vector<std::string>& arguments, Stage ne
   std::vector<std::string> argv{request_.program};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   process_ = host_.launcher.Launch(argv, true);
+  if (process_) commands_.push_back(arguments);
   if (!process_) {
     Fail("Cant start " + request_.program + " to write " + request_.archive);
     return false;
   }
-  stage_ = next;
+  Enter(next);
   return true;
 }
 
@@ -131,7 +132,7 @@ void VerifiedArchive::AfterWriting() {
   if (process_->ExitCode() != 0) return Fail(ArchiverSaid("7za could not write it"));
   process_.reset();
   written_ = host_.files.Digest(Temporary(), true);
-  stage_ = Stage::WaitingForTwin;
+  Enter(Stage::WaitingForTwin);
   AfterTwinChecked();
 }
 
@@ -186,7 +187,7 @@ void VerifiedArchive::Complete() {
   if (!files.FlushFile(Temporary())) return Fail("Cant flush " + Temporary() + " to the disk");
   if (!files.ReplaceFile(Temporary(), request_.archive))
     return Fail("Cant move " + Temporary() + " to " + request_.archive);
-  stage_ = Stage::Verified;
+  Enter(Stage::Verified);
 }
 
 bool VerifiedArchive::Poll() {
@@ -217,11 +218,16 @@ void VerifiedArchive::Abandon() {
   if (stage_ == Stage::NotStarted) {
     // The temporary name may be another archive's of the same file, still being written.
     failure_ = "abandoned before it was verified";
-    stage_ = Stage::Failed;
+    Enter(Stage::Failed);
     return;
   }
   if (process_) process_->Kill();
   Fail("abandoned before it was verified");
+}
+
+void VerifiedArchive::Enter(Stage stage) {
+  stage_ = stage;
+  entered_.push_back(stage);
 }
 
 void VerifiedArchive::Fail(const std::string& why) {
@@ -229,7 +235,7 @@ void VerifiedArchive::Fail(const std::string& why) {
   process_.reset();
   LeaveCheck();
   failure_ = why;
-  stage_ = Stage::Failed;
+  Enter(Stage::Failed);
   if (host_.files.Exists(Temporary())) host_.files.RemoveFile(Temporary());
 }
 

@@ -66,6 +66,10 @@ class VerifiedArchive {
   const std::string& MovedAside() const { return movedAside_; }
   // The command line as an operator reads it: program + " a " + archive + " " + pattern.
   std::string CommandText() const;
+  // The record of what it did, in order: every stage it entered (a stage can be entered and
+  // left between two polls), and the arguments of every 7za command it started ("t", "a", "l").
+  const std::vector<Stage>& StagesEntered() const { return entered_; }
+  const std::vector<std::vector<std::string>>& CommandsStarted() const { return commands_; }
 
  private:
   bool Launch(const std::vector<std::string>& arguments, Stage next);
@@ -82,6 +86,8 @@ class VerifiedArchive {
   // Flushes the checked temporary file and moves it over the archive's name.
   void Complete();
   void Fail(const std::string& why);
+  // Sets the stage and keeps it in the record.
+  void Enter(Stage stage);
   std::string Temporary() const;
   std::string ArchiverSaid(const char* what) const;
 
@@ -94,6 +100,8 @@ class VerifiedArchive {
   // The written file's digest, taken as 7za ended; nothing when it could not be read.
   std::optional<FileDigest> written_;
   bool inCheck_ = false;
+  std::vector<Stage> entered_;
+  std::vector<std::vector<std::string>> commands_;
 };
 
 // The archive's format as 7za writes it when it is named without one: "zip" for ".zip", else

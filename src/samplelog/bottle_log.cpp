@@ -161,13 +161,12 @@ SampleLogResult BuildLogFromBottleFile(SampleLogState& state, const SampleLogSet
   const std::string logDirectory = settings.CruiseDataPath + "logs\\";
   if (!LogDirectoryPresent(host, logDirectory)) return result;
   const std::string logPath = logDirectory + castName + ".log";
-  if (host.files.Exists(logPath) &&
-      !host.dialogs.AskYesNo(logPath + " exists! Overwrite? Y/N",
-                             "File already exists?  Overwrite it? Y/N", true)) {
-    result.written = true;
-    return result;
-  }
+  // The cast's log is replaced without a question (it is named after this cast, so
+  // another cast's log is never touched).
+  const bool existed = host.files.Exists(logPath);
   result.written = WriteNewLog(host, logPath, *lines);
+  if (result.written)
+    result.done = existed ? "written over the earlier log of the cast" : "written";
   return result;
 }
 

@@ -69,9 +69,10 @@ SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& s
     result.LogDir = logDir;
     return result;
   };
-  const auto written = [&](bool ok) {
+  const auto written = [&](bool ok, const std::string& what = "written") {
     SampleLogResult result;
     result.written = ok;
+    if (ok) result.done = what;
     return done(result);
   };
 
@@ -83,8 +84,10 @@ SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& s
   if (!bottleFile.empty()) sourceKind = "BTL";
   const std::string headerFile = CastFile(host, settings.DataDir, castName, ".HDR");
   if (headerFile.empty()) {
-    host.dialogs.Report("Unable to find file " + castName + ".HDR");
-    return written(false);
+    SampleLogResult result;
+    result.lacking = "Unable to find file " + castName + ".HDR";
+    host.dialogs.Report(result.lacking);
+    return done(result);
   }
   sourceKind += "HDR";
 
@@ -111,7 +114,8 @@ SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& s
   const std::string logPath = LogPath(logDir, castName);
   if (!LogDirectoryPresent(host, logDir)) return written(false);
   bool fromEmpty = true;
-  if (host.files.Exists(logPath))
+  const bool existed = host.files.Exists(logPath);
+  if (existed)
     fromEmpty = host.dialogs.AskYesNo(logPath + " exists! Overwrite? Y/N",
                                       "File already exists?  Overwrite it? Y/N", true);
 
@@ -127,9 +131,11 @@ SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& s
 
   if (fromEmpty) {
     state.PendingEventRow.clear();
-    return written(WriteNewLog(host, logPath, lines));
+    return written(WriteNewLog(host, logPath, lines),
+                   existed ? "written over the earlier log, at the operator's word" : "written");
   }
-  return written(AppendToLog(host, logPath, lines));
+  return written(AppendToLog(host, logPath, lines),
+                 "appended to, at the operator's word (No to \"Overwrite?\")");
 }
 
 }  // namespace tv

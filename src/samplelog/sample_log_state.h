@@ -29,7 +29,13 @@ struct SampleLogState {
 
 // What one build found and did.
 struct SampleLogResult {
-  bool written = false;    // the log was written (or added to); problems have been reported
+  bool written = false;  // the log was written (or added to); problems have been reported
+  // What was done to the log file, in the notice's words: "written", "written over the
+  // earlier log, ..." or "appended to, ..."; empty when nothing was written.
+  std::string done;
+  // The designed message for an input the cast lacks ("Unable to find file " + cast name
+  // + ".HDR"): no log, and nothing failed. Empty otherwise.
+  std::string lacking;
   std::string SourceKind;  // "", "MRK", "BTL", "HDR", "MRKHDR", "BTLHDR"
   std::string LogDir;      // CruiseDataPath + "LOGS\"
   // The bottle summary's cast, which from then on stands for the settings' cast number.

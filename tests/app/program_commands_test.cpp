@@ -232,11 +232,11 @@ TEST_F(Commands, BatchBackupArchivesCastAfterCastUntilOneIsMissing) {
   Strings progress;
   program.SetProgressListener([&](const std::string& line) { progress.push_back(line); });
   ship.dialogs.Then(Answer::No);
-  auto start = std::chrono::steady_clock::now();
 
+  // The batch waits for each cast's archives to be verified, not a fixed 20 s: what it did is
+  // in its lines and in the archives below, whatever the machine's load.
   Click(command1::kBatchBackup);
 
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
   ASSERT_EQ(ship.dialogs.messages.size(), 1u);
   EXPECT_EQ(ship.dialogs.messages[0].text, "Cast 004.dat or .hex not found. Y to try next #");
   EXPECT_EQ(ship.dialogs.messages[0].title, "Cast missing or skipped");

@@ -95,27 +95,85 @@ TEST_F(StartUp, MissingSourceFilesAreSkippedSilently) {
   EXPECT_TRUE(program.PostIt().Visible);
 }
 
-// Every file of the cast reaches the cruise directory's plain copies, the raw .dat, the .con
-// and the bottle summary included, and the manifest vouches for each copy.
-TEST_F(StartUp, EveryFileOfTheCastIsCopiedIntoTheCruiseDirectory) {
-  ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
-  for (const char* extension : {".dat", ".con", ".btl"})
-    ship.dir.Write(std::string("d/1711SR/1711001") + extension, extension);
-
-  Load();
-
-  ASSERT_TRUE(program.PostIt().Complete);
-  for (const char* extension : {".dat", ".con", ".btl"}) {
-    for (const char* folder : {"CTD", "MRK"}) {
-      EXPECT_EQ(ship.dir.Read(std::string("q/CODES/2017/1711/") + folder + "/1711001" + extension),
-                extension)
-          << folder << " " << extension;
+// The cruise copies hold exactly the designed files, in the designed order: CTD\ the seven
+// (.hex .nav .bl .xmlcon .hdr .prn .mrk), MRK\ the six
+// (.mrk .bl .hdr .nav .xmlcon .hex; raw .dat and .con are not copied). The manifest vouches for
+// the CTD\ copies alone. Nothing is lost: every file of the cast is in the three archives. A
+// file of a list that the cast lacks is named on the copies' line as a warning, not a failure.
+TEST_F(StartUp, TheCruiseCopiesHoldTheDescribedFilesInTheDescribedOrder) {
+  struct Case {
+    const char* cast;
+    Strings extensions;  // the cast's files in D:\1711SR\ (.dat, .con and .btl: written here)
+    Strings ctd, mrk;    // the copies, in the order they are made
+    std::string ctdDetail, mrkDetail;
+  } cases[] = {
+      {"a .hex cast with .dat, .con and .btl too",
+       {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".mrk", ".dat", ".con", ".btl"},
+       {".hex", ".nav", ".bl", ".xmlcon", ".hdr", ".prn", ".mrk"},
+       {".mrk", ".bl", ".hdr", ".nav", ".xmlcon", ".hex"},
+       "7 files copied",
+       "6 files copied"},
+      {"a .dat and .con cast with its .btl and no .mrk",
+       {".dat", ".con", ".hdr", ".bl", ".nav", ".btl"},
+       {".nav", ".bl", ".hdr", ".prn"},
+       {".bl", ".hdr", ".nav"},
+       "4 files copied; the cast has no .hex, .xmlcon, .mrk",
+       "3 files copied; the cast has no .mrk, .xmlcon, .hex"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cast);
+    Ship local;
+    local.Settings("001", "AUTO");
+    for (const auto& extension : c.extensions) {
+      if (extension == ".dat" || extension == ".con" || extension == ".btl")
+        local.dir.Write("d/1711SR/1711001" + extension, extension + " of the cast\r\n");
+      else
+        local.PutCast("d/1711SR", "1711001", {extension.c_str()});
     }
-    EXPECT_NE(ship.dir.Read("q/CODES/2017/1711/CTD/1711001.sha256")
-                  .find(std::string("1711001") + extension),
-              std::string::npos)
-        << extension;
+    Program run(local.host);
+    run.Load();
+
+    const PostItWindow& notice = run.PostIt();
+    ASSERT_TRUE(notice.Complete) << ::testing::PrintToString(local.dialogs.Texts());
+    // The order, from the file system's own record of the copies made.
+    Strings ctd, mrk;
+    const std::string copyOf = "copy D:\\1711SR\\1711001";
+    for (const auto& operation : local.faults.Operations()) {
+      if (operation.rfind(copyOf, 0) != 0) continue;
+      const auto arrow = operation.find(" -> ");
+      const std::string extension = operation.substr(copyOf.size(), arrow - copyOf.size());
+      if (operation.find("\\CTD\\", arrow) != std::string::npos) ctd.push_back(extension);
+      if (operation.find("\\MRK\\", arrow) != std::string::npos) mrk.push_back(extension);
+    }
+    EXPECT_EQ(ctd, c.ctd);
+    EXPECT_EQ(mrk, c.mrk);
+    Strings ctdFiles{"1711001.sha256", "1711001.zip"}, mrkFiles{"readme.txt"};
+    for (const auto& extension : c.ctd) ctdFiles.push_back("1711001" + extension);
+    for (const auto& extension : c.mrk) mrkFiles.push_back("1711001" + extension);
+    std::sort(ctdFiles.begin(), ctdFiles.end());
+    std::sort(mrkFiles.begin(), mrkFiles.end());
+    EXPECT_EQ(local.Files("q/CODES/2017/1711/CTD"), ctdFiles);
+    EXPECT_EQ(local.Files("q/CODES/2017/1711/MRK"), mrkFiles);
+    const std::string manifest = local.dir.Read("q/CODES/2017/1711/CTD/1711001.sha256");
+    EXPECT_EQ(static_cast<std::size_t>(std::count(manifest.begin(), manifest.end(), '\n')),
+              c.ctd.size());
+    for (const char* left : {".dat", ".con", ".btl"})
+      EXPECT_EQ(manifest.find(std::string("1711001") + left), std::string::npos) << left;
+    // Every file of the cast is in each archive.
+    Strings cast{"1711001.prn"};
+    for (const auto& extension : c.extensions) cast.push_back("1711001" + extension);
+    std::sort(cast.begin(), cast.end());
+    for (const char* archive :
+         {"c/TEMP/1711001.zip", "k/1711SR/1711001.zip", "q/CODES/2017/1711/CTD/1711001.zip"})
+      EXPECT_EQ(ListArchive(local.dir / archive).names, cast) << archive;
+    const TargetResult* ctdLine = Target(notice, "Cruise CTD\\ copies");
+    const TargetResult* mrkLine = Target(notice, "Cruise MRK\\ copies");
+    ASSERT_TRUE(ctdLine && mrkLine);
+    EXPECT_TRUE(ctdLine->ok && mrkLine->ok);
+    EXPECT_EQ(ctdLine->detail, c.ctdDetail);
+    EXPECT_EQ(mrkLine->detail, c.mrkDetail);
+    EXPECT_EQ(ctdLine->warning, c.ctdDetail.find("has no") != std::string::npos);
+    EXPECT_EQ(mrkLine->warning, c.mrkDetail.find("has no") != std::string::npos);
   }
 }
 
@@ -232,6 +290,106 @@ TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
     EXPECT_EQ(local.SettingsLines()[2], "002");
     EXPECT_EQ(local.PendingItems(), Strings{"1711001 " + std::string(c.label)});
     EXPECT_TRUE(local.dialogs.Problems().empty());
+  }
+}
+
+// The notice's line for the print file, the MRK\ copies and the sample log after each answer to
+// each question the automatic run asks about them, and for a cast that lacks an input: each
+// line says what was done to that file. The operator's No and a missing input are warnings,
+// not failures: the backup is complete and the cast moves on.
+TEST_F(StartUp, EachNoticeLineSaysWhatWasDoneWhateverTheQuestionAndTheAnswer) {
+  const std::string prn = "Print file: D:\\1711SR\\1711001.prn - ";
+  const std::string mrk = "Cruise MRK\\ copies: Q:\\CODES\\2017\\1711\\MRK\\ - ";
+  const std::string log = "Sample log: Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log - ";
+  struct Case {
+    const char* name;
+    Strings extensions;  // the cast's files
+    bool earlierPrint, earlierLog;
+    std::vector<Answer> answers;  // print file's question first, then the log's
+    Strings lines;                // the print file's, the MRK\ copies' and the sample log's
+  } cases[] = {
+      {"nothing there before",
+       {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".mrk"},
+       false,
+       false,
+       {},
+       {prn + "written (.hdr, .bl and .nav)", mrk + "6 files copied", log + "written"}},
+      {"print file Yes, log Yes",
+       {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".mrk"},
+       true,
+       true,
+       {Answer::Yes, Answer::Yes},
+       {prn + "written (.hdr, .bl and .nav)", mrk + "6 files copied",
+        log + "written over the earlier log, at the operator's word"}},
+      {"print file No, log No",
+       {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".mrk"},
+       true,
+       true,
+       {Answer::No, Answer::No},
+       {prn + "warning: kept as it was, at the operator's word (No to \"Overwrite?\")",
+        mrk + "warning: not made: the earlier print file was kept at the operator's word (the "
+              "archives hold every file)",
+        log + "appended to, at the operator's word (No to \"Overwrite?\")"}},
+      {"print file No, log Yes",
+       {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".mrk"},
+       true,
+       true,
+       {Answer::No, Answer::Yes},
+       {prn + "warning: kept as it was, at the operator's word (No to \"Overwrite?\")",
+        mrk + "warning: not made: the earlier print file was kept at the operator's word (the "
+              "archives hold every file)",
+        log + "written over the earlier log, at the operator's word"}},
+      {"no .bl",
+       {".hex", ".hdr", ".nav", ".xmlcon", ".mrk"},
+       false,
+       false,
+       {},
+       {prn + "warning: Cant Find D:\\1711SR\\1711001.bl; written with the .hdr lines only",
+        mrk + "warning: 5 files copied; the cast has no .bl", log + "written"}},
+      {"no .nav",
+       {".hex", ".hdr", ".bl", ".xmlcon", ".mrk"},
+       false,
+       false,
+       {},
+       {prn + "warning: Cant Find D:\\1711SR\\1711001.nav; written with the .hdr and .bl lines "
+              "only",
+        mrk + "warning: 5 files copied; the cast has no .nav", log + "written"}},
+      {"no .hdr",
+       {".hex", ".bl", ".nav", ".xmlcon", ".mrk"},
+       false,
+       false,
+       {},
+       {prn + "warning: Cant Find D:\\1711SR\\1711001.hdr; written with no lines",
+        mrk + "warning: 5 files copied; the cast has no .hdr",
+        log + "warning: Unable to find file 1711001.HDR"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ship local;
+    local.Settings("001", "AUTO");
+    for (const auto& extension : c.extensions)
+      local.PutCast("d/1711SR", "1711001", {extension.c_str()});
+    if (c.earlierPrint) local.dir.Write("d/1711SR/1711001.prn", "printed before\r\n");
+    if (c.earlierLog) local.dir.Write("q/CODES/2017/1711/LOGS/1711001.Log", "logged before\r\n");
+    for (Answer answer : c.answers) local.dialogs.Then(answer);
+    Program run(local.host);
+
+    run.Load();
+
+    const PostItWindow& notice = run.PostIt();
+    Strings lines;
+    for (const char* label : {"Print file", "Cruise MRK\\ copies", "Sample log"}) {
+      const TargetResult* target = Target(notice, label);
+      lines.push_back(target ? TargetLine(*target) : std::string("no line for ") + label);
+    }
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_TRUE(notice.Complete);
+    EXPECT_EQ(local.SettingsLines()[2], "002");
+    EXPECT_TRUE(local.dialogs.AllAnswersUsed());
+    EXPECT_TRUE(local.dialogs.Problems().empty());
+    if (c.earlierPrint && c.answers[0] == Answer::No) {
+      EXPECT_EQ(local.dir.Read("d/1711SR/1711001.prn"), "printed before\r\n");
+    }
   }
 }
 

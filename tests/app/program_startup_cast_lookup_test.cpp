@@ -69,8 +69,14 @@ TEST_F(StartUp, ReversedDesignationDeclinedWithVariantFile) {
   const TargetResult* misnamed = Target(notice, "Cast files");
   ASSERT_NE(misnamed, nullptr);
   EXPECT_NE(misnamed->detail.find("still misnamed"), std::string::npos) << misnamed->detail;
-  // No header under the cast's name, so no sample log: the cast is not done yet.
-  EXPECT_FALSE(notice.Complete);
+  // No header under the cast's name, so no sample log: an input the cast lacks, named as a
+  // warning with the designed message, not a failure. Every file is in the archives, and the
+  // cast moves on.
+  const TargetResult* log = Target(notice, "Sample log");
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(log->ok && log->warning);
+  EXPECT_EQ(log->detail, "Unable to find file 1711003.HDR");
+  EXPECT_TRUE(notice.Complete);
   EXPECT_EQ(ship.SettingsLines()[2], "004");
 }
 

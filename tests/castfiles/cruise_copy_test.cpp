@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "cast_deck.h"
 #include "platform/fault_plan.h"
 
@@ -23,12 +26,39 @@ std::string FullPrintFile() {
   return Fixture("1711001.hdr") + Fixture("1711001.bl") + Fixture("1711001.nav");
 }
 
+// Names of the files in a folder below the deck's temp directory, sorted.
+std::vector<std::string> FilesIn(const CastDeck& deck, const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(deck.dir / folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // True when both the copies and the print file were made.
 bool Copy(CastDeck& deck) {
   const CruiseCopy copy =
       CopyCastToCruiseDir(deck.settings, deck.host, deck.settings.LocalZipPath, "1711", "001");
   return copy.copies.ok && copy.printFile.ok;
 }
+
+// A deck whose file system fails the operation with the given number (0: none).
+struct FaultyDeck {
+  explicit FaultyDeck(int failing) {
+    plan.FailOperation(failing);
+    deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk"});
+    deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
+  }
+  bool Copy() {
+    const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, host, "", "1711", "001");
+    return copy.copies.ok && copy.printFile.ok;
+  }
+
+  CastDeck deck;
+  FaultPlan plan;
+  FileSystem files{deck.dir.Drives(), &plan};
+  Host host{files, deck.launcher, deck.clock, deck.dialogs};
+};
 
 TEST(CopyCastToCruiseDir, CopiesTheCastAndWritesThePrintFile) {
   CastDeck deck;
@@ -42,20 +72,72 @@ TEST(CopyCastToCruiseDir, CopiesTheCastAndWritesThePrintFile) {
       CopyCastToCruiseDir(deck.settings, deck.host, deck.settings.LocalZipPath, "1711", "001");
 
   EXPECT_TRUE(copy.copies.ok && copy.printFile.ok);
-  EXPECT_EQ(copy.copies.detail, "9 files copied");
+  EXPECT_FALSE(copy.copies.warning || copy.printFile.warning);
+  EXPECT_EQ(copy.copies.detail, "6 files copied");
   EXPECT_TRUE(deck.dialogs.messages.empty());
   for (const char* extension : {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"}) {
     EXPECT_EQ(deck.dir.Read(kMrk + "1711001" + extension),
               Fixture(std::string("1711001") + extension))
         << extension;
   }
-  // No file of the cast is left out of the cruise directory: the raw .dat, the .con and the
-  // bottle summary are copied too.
-  EXPECT_EQ(deck.dir.Read(kMrk + "1711001.dat"), "raw");
-  EXPECT_EQ(deck.dir.Read(kMrk + "1711001.con"), "config");
-  EXPECT_EQ(deck.dir.Read(kMrk + "1711001.btl"), "bottles");
+  // Raw ".dat" files and ".con" configuration files are not copied; nor is the
+  // bottle summary, which the list does not name. All three are in the cast's archives.
+  EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.dat"));
+  EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.con"));
+  EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.btl"));
   EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.prn"));
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.prn"), FullPrintFile());
+}
+
+// The MRK\ copies of casts of every kind: exactly the designed files, in the designed order
+// (.mrk .bl .hdr .nav .xmlcon .hex), whatever else the cast has; a file of the list that the
+// cast lacks is named as a warning.
+TEST(CopyCastToCruiseDir, CopiesExactlyTheDescribedFilesInTheDescribedOrder) {
+  struct Case {
+    const char* cast;
+    std::vector<std::string> extensions;
+    std::vector<std::string> copied;  // in order
+    std::string detail;
+  } cases[] = {
+      {"every file, .dat, .con and .btl too",
+       {".hex", ".dat", ".con", ".btl", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"},
+       {".mrk", ".bl", ".hdr", ".nav", ".xmlcon", ".hex"},
+       "6 files copied"},
+      {"a .dat and .con cast with a .btl",
+       {".dat", ".con", ".btl", ".hdr", ".bl", ".nav"},
+       {".bl", ".hdr", ".nav"},
+       "3 files copied; the cast has no .mrk, .xmlcon, .hex"},
+      {"a .hex cast without marker file",
+       {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"},
+       {".bl", ".hdr", ".nav", ".xmlcon", ".hex"},
+       "5 files copied; the cast has no .mrk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cast);
+    FaultyDeck deck(0);
+    std::filesystem::remove_all(deck.deck.dir / "d/1711SR");
+    for (const auto& extension : c.extensions)
+      deck.deck.dir.Write("d/1711SR/1711001" + extension, extension + " of the cast\r\n");
+
+    const CruiseCopy copy = CopyCastToCruiseDir(deck.deck.settings, deck.host, "", "1711", "001");
+
+    std::vector<std::string> copied;
+    const std::string copyOf = "copy D:\\1711SR\\1711001";
+    for (const auto& operation : deck.plan.Operations())
+      if (operation.rfind(copyOf, 0) == 0)
+        copied.push_back(operation.substr(copyOf.size(), operation.find(" -> ") - copyOf.size()));
+    EXPECT_EQ(copied, c.copied);
+    std::vector<std::string> files{"readme.txt"};
+    for (const auto& extension : c.copied) files.push_back("1711001" + extension);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(FilesIn(deck.deck, "q/CODES/2017/1711/MRK"), files);
+    EXPECT_TRUE(copy.copies.ok);
+    EXPECT_EQ(copy.copies.warning, c.detail.find("has no") != std::string::npos);
+    EXPECT_EQ(copy.copies.detail, c.detail);
+    // A missing file is skipped without a message.
+    for (const auto& text : deck.deck.dialogs.Texts())
+      EXPECT_EQ(text.find(kMrk), std::string::npos) << text;
+  }
 }
 
 TEST(CopyCastToCruiseDir, AnExistingPrintFileIsRewrittenOnYes) {
@@ -78,6 +160,8 @@ TEST(CopyCastToCruiseDir, AnExistingPrintFileIsRewrittenOnYes) {
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.prn"), FullPrintFile());
 }
 
+// "exists! Overwrite?" answered No: the designed message, the old print file kept and
+// nothing copied. Not a failure: the operator's word, and the archives hold every file.
 TEST(CopyCastToCruiseDir, AnExistingPrintFileIsKeptOnNoAndNothingIsCopied) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav"});
@@ -85,7 +169,7 @@ TEST(CopyCastToCruiseDir, AnExistingPrintFileIsKeptOnNoAndNothingIsCopied) {
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
   deck.dialogs.Then(Answer::No);
 
-  EXPECT_FALSE(Copy(deck));
+  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "", "1711", "001");
 
   EXPECT_EQ(deck.dialogs.Texts(), (std::vector<std::string>{kPrintFile + " exists! Overwrite? Y/N",
                                                             "Cant write to " + kPrintFile}));
@@ -93,45 +177,171 @@ TEST(CopyCastToCruiseDir, AnExistingPrintFileIsKeptOnNoAndNothingIsCopied) {
   EXPECT_TRUE(deck.dialogs.Problems().empty());
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.PRN"), "printed before");
   EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.hex"));
+  EXPECT_TRUE(copy.printFile.ok && copy.printFile.warning);
+  EXPECT_TRUE(copy.copies.ok && copy.copies.warning);
 }
 
-TEST(CopyCastToCruiseDir, MissingFilesAreSkippedAndAMissingBottleFileReported) {
-  CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr"});
-  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
+// The print file of a cast that lacks an input: written with what the inputs give, beside its
+// name and moved into place; the designed message for a
+// missing .hdr or .bl ("Cant Find " + its path), none for a missing .nav. A warning, not a
+// failure: the cast simply has no such file.
+TEST(CopyCastToCruiseDir, ThePrintFileOfACastThatLacksAnInput) {
+  struct Case {
+    const char* cast;
+    std::initializer_list<std::string> extensions;
+    std::string print;                  // the print file written
+    std::vector<std::string> messages;  // shown to the operator
+    std::string detail;                 // the print file's result
+  } cases[] = {
+      {"every input",
+       {".hex", ".hdr", ".bl", ".nav"},
+       FullPrintFile(),
+       {},
+       "written (.hdr, .bl and .nav)"},
+      {"no .bl",
+       {".hex", ".hdr", ".nav"},
+       Fixture("1711001.hdr"),
+       {"Cant Find D:\\1711SR\\1711001.bl"},
+       "Cant Find D:\\1711SR\\1711001.bl; written with the .hdr lines only"},
+      {"no .nav",
+       {".hex", ".hdr", ".bl"},
+       Fixture("1711001.hdr") + Fixture("1711001.bl"),
+       {},
+       "Cant Find D:\\1711SR\\1711001.nav; written with the .hdr and .bl lines only"},
+      {"no .bl and no .nav",
+       {".hex", ".hdr"},
+       Fixture("1711001.hdr"),
+       {"Cant Find D:\\1711SR\\1711001.bl"},
+       "Cant Find D:\\1711SR\\1711001.bl; written with the .hdr lines only"},
+      {"no .hdr",
+       {".hex", ".bl", ".nav"},
+       "",
+       {"Cant Find D:\\1711SR\\1711001.hdr"},
+       "Cant Find D:\\1711SR\\1711001.hdr; written with no lines"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cast);
+    FaultyDeck deck(0);
+    std::filesystem::remove_all(deck.deck.dir / "d/1711SR");
+    deck.deck.PutCast("d/1711SR", "1711001", c.extensions);
+    deck.deck.dir.Write("d/1711SR/1711001.prn", "an earlier print file\r\n");
+    deck.deck.dialogs.Then(Answer::Yes);
 
-  EXPECT_FALSE(Copy(deck));
+    const CruiseCopy copy = CopyCastToCruiseDir(deck.deck.settings, deck.host, "", "1711", "001");
 
-  EXPECT_EQ(deck.dialogs.Texts(), std::vector<std::string>{"Cant Find D:\\1711SR\\1711001.bl"});
-  EXPECT_EQ(deck.dir.Read(kMrk + "1711001.hex"), Fixture("1711001.hex"));
-  EXPECT_EQ(deck.dir.Read(kMrk + "1711001.hdr"), Fixture("1711001.hdr"));
-  EXPECT_FALSE(deck.dir.Exists(kMrk + "1711001.bl"));
-  // Whole or not there: the header lines alone are not the print file.
-  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.prn"));
-  EXPECT_FALSE(deck.dir.Exists("d/1711SR/~1711001.prn.tvpart"));
+    std::vector<std::string> messages{kPrintFile + " exists! Overwrite? Y/N"};
+    messages.insert(messages.end(), c.messages.begin(), c.messages.end());
+    EXPECT_EQ(deck.deck.dialogs.Texts(), messages);
+    EXPECT_EQ(deck.deck.dir.Read("d/1711SR/1711001.prn"), c.print);
+    EXPECT_FALSE(deck.deck.dir.Exists("d/1711SR/~1711001.prn.tvpart"));
+    // Written beside its name, then moved into place.
+    const auto& operations = deck.plan.Operations();
+    EXPECT_NE(std::find(operations.begin(), operations.end(),
+                        "rename D:\\1711SR\\~1711001.prn.tvpart -> D:\\1711SR\\1711001.prn"),
+              operations.end());
+    EXPECT_TRUE(copy.printFile.ok);
+    EXPECT_EQ(copy.printFile.warning, c.detail.rfind("Cant Find", 0) == 0);
+    EXPECT_EQ(copy.printFile.detail, c.detail);
+  }
 }
 
-TEST(CopyCastToCruiseDir, AMissingHeaderLeavesNoPrintFile) {
-  CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".bl", ".nav"});
-  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
+// What the cruise copy returns for each case the cast or the operator can bring: written, kept
+// as it was at the operator's word, an input the cast lacks (a warning, never a failure), and a
+// write that failed (the only failure).
+TEST(CopyCastToCruiseDir, TheResultOfEachCase) {
+  struct Expect {
+    bool ok, warning;
+    std::string detail;
+  };
+  struct Case {
+    const char* name;
+    std::initializer_list<std::string> extensions;
+    const char* earlierPrint;  // nullptr: none
+    std::vector<Answer> answers;
+    const char* failing;  // the operation to fail, or nullptr
+    Expect copies, printFile;
+  } cases[] = {
+      {"a whole cast",
+       {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"},
+       nullptr,
+       {},
+       nullptr,
+       {true, false, "6 files copied"},
+       {true, false, "written (.hdr, .bl and .nav)"}},
+      {"print file there, Yes",
+       {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"},
+       "earlier",
+       {Answer::Yes},
+       nullptr,
+       {true, false, "6 files copied"},
+       {true, false, "written (.hdr, .bl and .nav)"}},
+      {"print file there, No",
+       {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"},
+       "earlier",
+       {Answer::No},
+       nullptr,
+       {true, true,
+        "not made: the earlier print file was kept at the operator's word (the archives hold "
+        "every file)"},
+       {true, true, "kept as it was, at the operator's word (No to \"Overwrite?\")"}},
+      {"no .bl",
+       {".hex", ".hdr", ".nav", ".mrk", ".xmlcon"},
+       nullptr,
+       {},
+       nullptr,
+       {true, true, "5 files copied; the cast has no .bl"},
+       {true, true, "Cant Find D:\\1711SR\\1711001.bl; written with the .hdr lines only"}},
+      {"no .mrk",
+       {".hex", ".hdr", ".bl", ".nav", ".xmlcon"},
+       nullptr,
+       {},
+       nullptr,
+       {true, true, "5 files copied; the cast has no .mrk"},
+       {true, false, "written (.hdr, .bl and .nav)"}},
+      {"the print file cannot be written",
+       {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"},
+       nullptr,
+       {},
+       "write D:\\1711SR\\~1711001.prn.tvpart",
+       {true, false, "6 files copied"},
+       {false, false, "Cant write to D:\\1711SR\\1711001.prn"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int failing = 0;
+    if (c.failing) {  // the operation's number in a run without the fault
+      FaultyDeck good(0);
+      std::filesystem::remove_all(good.deck.dir / "d/1711SR");
+      good.deck.PutCast("d/1711SR", "1711001", c.extensions);
+      CopyCastToCruiseDir(good.deck.settings, good.host, "", "1711", "001");
+      const auto& operations = good.plan.Operations();
+      failing = static_cast<int>(std::find(operations.begin(), operations.end(), c.failing) -
+                                 operations.begin()) +
+                1;
+    }
+    FaultyDeck deck(failing);
+    std::filesystem::remove_all(deck.deck.dir / "d/1711SR");
+    deck.deck.PutCast("d/1711SR", "1711001", c.extensions);
+    if (c.earlierPrint) deck.deck.dir.Write("d/1711SR/1711001.prn", c.earlierPrint);
+    for (Answer answer : c.answers) deck.deck.dialogs.Then(answer);
 
-  EXPECT_FALSE(Copy(deck));
+    const CruiseCopy copy = CopyCastToCruiseDir(deck.deck.settings, deck.host, "", "1711", "001");
 
-  EXPECT_EQ(deck.dialogs.Texts(), std::vector<std::string>{"Cant Find D:\\1711SR\\1711001.hdr"});
-  EXPECT_TRUE(deck.dir.Exists(kMrk + "1711001.bl"));
-  EXPECT_FALSE(deck.dir.Exists("d/1711SR/1711001.prn"));
-}
-
-TEST(CopyCastToCruiseDir, ACastWithoutNavigationGetsAShorterPrintFile) {
-  CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
-  deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
-
-  EXPECT_TRUE(Copy(deck));
-
-  EXPECT_TRUE(deck.dialogs.messages.empty());
-  EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.prn"), Fixture("1711001.hdr") + Fixture("1711001.bl"));
+    EXPECT_EQ(copy.copies.ok, c.copies.ok);
+    EXPECT_EQ(copy.copies.warning, c.copies.warning);
+    EXPECT_EQ(copy.copies.detail, c.copies.detail);
+    EXPECT_EQ(copy.printFile.ok, c.printFile.ok);
+    EXPECT_EQ(copy.printFile.warning, c.printFile.warning);
+    // A failure's line adds the host's reason to the message.
+    EXPECT_EQ(copy.printFile.detail.rfind(c.printFile.detail, 0), 0u) << copy.printFile.detail;
+    if (c.printFile.ok) {
+      EXPECT_EQ(copy.printFile.detail, c.printFile.detail);
+    }
+    if (c.earlierPrint && !c.answers.empty() && c.answers[0] == Answer::No) {
+      EXPECT_EQ(deck.deck.dir.Read("d/1711SR/1711001.prn"), c.earlierPrint);
+    }
+    EXPECT_EQ(deck.deck.dir.Exists("d/1711SR/1711001.prn"), c.printFile.ok);
+  }
 }
 
 TEST(CopyCastToCruiseDir, PrintFileLinesEndInCrLfWhateverTheSourceUsed) {
@@ -193,24 +403,6 @@ TEST(CopyCastToCruiseDir, AMissingMrkDirectoryIsReportedOnceAndThePrintFileStill
   EXPECT_EQ(deck.dir.Read("d/1711SR/1711001.prn"), FullPrintFile());
 }
 
-// A deck whose file system fails the operation with the given number (0: none).
-struct FaultyDeck {
-  explicit FaultyDeck(int failing) {
-    plan.FailOperation(failing);
-    deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk"});
-    deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
-  }
-  bool Copy() {
-    const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, host, "", "1711", "001");
-    return copy.copies.ok && copy.printFile.ok;
-  }
-
-  CastDeck deck;
-  FaultPlan plan;
-  FileSystem files{deck.dir.Drives(), &plan};
-  Host host{files, deck.launcher, deck.clock, deck.dialogs};
-};
-
 // The number of the first operation of a good run that matches, so that a test can fail it.
 int OperationNumber(const std::string& operation) {
   FaultyDeck good(0);
@@ -269,7 +461,7 @@ TEST(CopyCastToCruiseDir, AFailedCopyIsNamedAndTheOthersAreStillMade) {
   EXPECT_FALSE(faulty.deck.dir.Exists(kMrk + "1711001.hdr"));
 }
 
-// The message box says what the description says; the notice's line adds the host's reason.
+// The message box keeps its designed words; the notice's line adds the host's reason.
 TEST(CopyCastToCruiseDir, APrintFileThatCannotBeCreatedIsReported) {
   CastDeck deck;
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});

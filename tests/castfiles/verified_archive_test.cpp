@@ -24,6 +24,19 @@ using Strings = std::vector<std::string>;
 
 const Strings kCast = {"1711001.bl", "1711001.hdr", "1711001.hex", "1711001.nav"};
 
+// How often the archive entered the stage, from its own record.
+std::size_t Entered(const VerifiedArchive& job, VerifiedArchive::Stage stage) {
+  const auto& stages = job.StagesEntered();
+  return static_cast<std::size_t>(std::count(stages.begin(), stages.end(), stage));
+}
+
+// The 7za commands it started ("t", "a", "l"), from its own record.
+Strings Commands(const VerifiedArchive& job) {
+  Strings commands;
+  for (const auto& arguments : job.CommandsStarted()) commands.push_back(arguments.at(0));
+  return commands;
+}
+
 // A cast in D:\1711SR\ and one verified archive of it, run to its end.
 struct ArchiveDeck {
   CastDeck deck;
@@ -47,17 +60,16 @@ struct ArchiveDeck {
     return std::make_shared<CastSources>(CastSources::Match(deck.files, {pattern}));
   }
 
-  // Runs the archive to its end; stages, when given, receives each stage it was seen in.
+  // Runs the archive to its end. What it went through is in its own record (StagesEntered,
+  // CommandsStarted), not in what a poll happened to see.
   std::unique_ptr<VerifiedArchive> Run(const std::string& archive = "C:\\TEMP\\1711001.zip",
                                        const std::string& pattern = "D:\\1711SR\\1711001.*",
-                                       std::shared_ptr<CastSources> sources = nullptr,
-                                       std::set<VerifiedArchive::Stage>* stages = nullptr) {
+                                       std::shared_ptr<CastSources> sources = nullptr) {
     auto job = Start(archive, pattern, std::move(sources));
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!job->Poll() && std::chrono::steady_clock::now() < limit) {
-      if (stages) stages->insert(job->CurrentStage());
+    // A bound only against a hang: a slow machine merely takes longer.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (!job->Poll() && std::chrono::steady_clock::now() < limit)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
     EXPECT_TRUE(job->Ended());
     return job;
   }
@@ -200,15 +212,14 @@ TEST(VerifiedArchive, AnArchiveTheSameAsOneVerifiedIsNotTestedAgain) {
     ArchiveDeck run;
     run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
     const auto sources = run.Sources();
-    std::set<Stage> first, second;
-    ASSERT_TRUE(
-        run.Run("C:\\TEMP\\1711001.zip", "D:\\1711SR\\1711001.*", sources, &first)->Verified())
-        << c.name;
+    const auto first = run.Run("C:\\TEMP\\1711001.zip", "D:\\1711SR\\1711001.*", sources);
+    ASSERT_TRUE(first->Verified()) << c.name;
     c.between(run);
 
-    const auto job = run.Run(flash, "D:\\1711SR\\1711001.*", sources, &second);
+    const auto job = run.Run(flash, "D:\\1711SR\\1711001.*", sources);
 
-    EXPECT_EQ(first.count(Stage::Listing), 1u) << c.name;
+    EXPECT_EQ(Entered(*first, Stage::Listing), 1u) << c.name;
+    EXPECT_EQ(Commands(*first), (Strings{"a", "t", "l"})) << c.name;
     EXPECT_EQ(job->Verified(), c.verified) << c.name << ": " << job->Failure();
     // 7-Zip on Windows records each file's last access in a zip, which reading it for the first
     // archive changes: there, the same files can give another archive, which is then tested.
@@ -218,8 +229,13 @@ TEST(VerifiedArchive, AnArchiveTheSameAsOneVerifiedIsNotTestedAgain) {
 #ifndef _WIN32
     EXPECT_EQ(identical, c.same) << c.name;
 #endif
-    EXPECT_EQ(second.count(Stage::Listing) + second.count(Stage::Testing) == 0, identical)
+    EXPECT_EQ(Entered(*job, Stage::Listing) + Entered(*job, Stage::Testing) == 0, identical)
         << c.name;
+    // An earlier archive on the flash drive is tested before it is added to.
+    const bool earlier = std::string(c.name) == "an earlier archive on the flash drive";
+    Strings commands = earlier ? Strings{"t", "a"} : Strings{"a"};
+    if (!identical) commands.insert(commands.end(), {"t", "l"});
+    EXPECT_EQ(Commands(*job), commands) << c.name;
     if (c.verified) {
       EXPECT_EQ(job->StateText(), "verified (4 files)") << c.name;
     }
@@ -240,14 +256,11 @@ TEST(VerifiedArchive, ArchivesWrittenTogetherAreCheckedOnce) {
   std::vector<std::unique_ptr<VerifiedArchive>> jobs;
   for (const auto& archive : archives)
     jobs.push_back(run.Start(archive, "D:\\1711SR\\1711001.*", sources));
-  std::vector<std::set<Stage>> stages(jobs.size());
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  // A bound only against a hang: a slow machine merely takes longer.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   for (bool ended = false; !ended && std::chrono::steady_clock::now() < limit;) {
     ended = true;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-      ended = jobs[i]->Poll() && ended;
-      stages[i].insert(jobs[i]->CurrentStage());
-    }
+    for (auto& job : jobs) ended = job->Poll() && ended;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 
@@ -255,7 +268,12 @@ TEST(VerifiedArchive, ArchivesWrittenTogetherAreCheckedOnce) {
   std::set<std::string> contents;  // one check for each different archive
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     EXPECT_TRUE(jobs[i]->Verified()) << i << ": " << jobs[i]->Failure();
-    checked += stages[i].count(Stage::Listing) != 0;
+    checked += Entered(*jobs[i], Stage::Listing) != 0;
+    // Each archive's commands, from its record: written, and tested and listed only if checked.
+    const Strings commands = Commands(*jobs[i]);
+    EXPECT_TRUE(commands == (Strings{"a"}) || commands == (Strings{"a", "t", "l"}))
+        << i << ": " << ::testing::PrintToString(commands);
+    EXPECT_EQ(commands.size() == 3, Entered(*jobs[i], Stage::Listing) == 1) << i;
     contents.insert(run.deck.dir.Read(files[i]));
   }
 #ifndef _WIN32  // where 7-Zip writes the same files the same way

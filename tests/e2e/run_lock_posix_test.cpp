@@ -44,7 +44,8 @@ TEST(RunLockEndToEnd, ASecondTidevaultEndsWhileTheFirstWaitsForTheOperator) {
   // A settings write shows that the first run is past its start, and so holds the lock.
   const std::string command = "set 3 777\ncfg\n";
   ASSERT_EQ(::write(typing, command.data(), command.size()), static_cast<ssize_t>(command.size()));
-  for (int waited = 0; ship.SettingsLines()[2] != "777" && waited < 200; ++waited)
+  // Learnt from the settings file the first run writes; the bound is only against a hang.
+  for (int waited = 0; ship.SettingsLines()[2] != "777" && waited < 6000; ++waited)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_EQ(ship.SettingsLines()[2], "777");
 

@@ -74,11 +74,10 @@ TEST(ProcessTest, KillEndsTheProgramAtOnce) {
   ProcessLauncher launcher(files);
   auto handle = launcher.Launch({"sleep", "30"}, true);
   ASSERT_TRUE(handle);
-  const auto start = std::chrono::steady_clock::now();
   handle->Kill();
+  // Ended as Kill returns: a wait of no time at all finds it ended.
   EXPECT_TRUE(handle->WaitFor(0));
   EXPECT_EQ(handle->ExitCode(), -1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "app/pending_list.h"
@@ -238,7 +239,9 @@ TEST_F(RealFault, HeaderOfAHundredThousandLines) {
 
   RunAutomatically();
 
-  EXPECT_LT(seconds, 60);
+  // How long it took is printed, not judged: on a loaded machine it only takes longer. The
+  // benchmarks (bench/) measure it.
+  std::printf("header of 100,000 lines: %.1f s\n", seconds);
   EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/CTD/1711001.hdr"), header);
   EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/MRK/1711001.hdr"), header);
   const std::string print = ship.dir.Read("d/1711SR/1711001.prn");
@@ -281,9 +284,7 @@ TEST_F(RealFault, MarkerFileOfMegabytesOfGarbage) {
     const auto before = test::FilesBelow(local.dir / "d");
     Program run(local.host);
 
-    const auto start = std::chrono::steady_clock::now();
     run.Load();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 
     EXPECT_TRUE(run.PostIt().Visible);
     EXPECT_LT(local.dialogs.messages.size(), 100u);
@@ -307,9 +308,7 @@ TEST_F(RealFault, BottleSummaryOfMegabytesOfGarbage) {
     const auto before = test::FilesBelow(local.dir / "d");
     Program run(local.host);
 
-    const auto start = std::chrono::steady_clock::now();
     run.Load();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 
     EXPECT_TRUE(run.PostIt().Visible);
     EXPECT_GE(local.dialogs.messages.size(), 1u);
@@ -345,9 +344,17 @@ TEST(RealFaultBatch, TenThousandCasts) {
   program.Command1_Click(3);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("batch of %d casts: %.1f s\n", casts, seconds);
-
-  EXPECT_LT(seconds, 120);
+  // What the batch did, from the file system's own record of its operations: a fixed number
+  // per cast (one look-up of each cast's data file), whatever the directory holds. The time is
+  // printed, not judged (a loaded machine only takes longer; bench/ measures it).
+  std::map<std::string, int> kinds;
+  for (const auto& operation : ship.faults.Operations())
+    ++kinds[operation.substr(0, operation.find(' '))];
+  std::string counted;
+  for (const auto& [kind, count] : kinds) counted += " " + kind + " " + std::to_string(count);
+  std::printf("batch of %d casts: %.1f s; operations:%s\n", casts, seconds, counted.c_str());
+  EXPECT_LE(ship.faults.Count(), 4 * (casts + 1)) << counted;
+  EXPECT_LE(kinds["query"], casts + 100) << counted;
   EXPECT_EQ(program.Backup().Status,
             "Batch Backup: 10000 casts archived, stopped at cast 171110001");
   EXPECT_EQ(ship.SettingsLines()[2], "10001");

@@ -284,23 +284,37 @@ TEST(BuildLogFromBottleFile, ReportsAFileThatEndsBeforeItsTable) {
   EXPECT_EQ(run.settings.CastNumber, "007");
 }
 
-TEST(BuildLogFromBottleFile, RewritesTheLogFromScratchOnYes) {
-  BottleRun run;
-  run.temp.Write(run.Cruise("logs/1711005.log"), "old line 1\r\nold line 2\r\nold line 3\r\n");
-  run.dialogs.Then(Answer::Yes);
-  const auto log = run.Build(BottleFile(kHeader, AtPositions({1})));
-  ASSERT_EQ(log.size(), 3u);
-  EXPECT_EQ(log[0].substr(0, 6), "1711SR");
-  EXPECT_EQ(run.dialogs.messages.at(0).text,
-            "K:\\1711SR\\logs\\1711005.log exists! Overwrite? Y/N");
-}
+// The cast's log is replaced without a question, from scratch, and the result says
+// what was done to it. Another cast's log is never touched.
+TEST(BuildLogFromBottleFile, ReplacesTheLogOfTheCastWithoutAQuestion) {
+  struct Case {
+    const char* name;
+    const char* earlier;  // the cast's log before the build, or nullptr
+    std::string done;
+  } cases[] = {
+      {"no log yet", nullptr, "written"},
+      {"an earlier log of the cast", "old line 1\r\nold line 2\r\nold line 3\r\n",
+       "written over the earlier log of the cast"},
+      {"an empty earlier log", "", "written over the earlier log of the cast"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BottleRun run;
+    run.temp.Write(run.Cruise("logs/1711004.log"), "another cast's log\r\n");
+    if (c.earlier) run.temp.Write(run.Cruise("logs/1711005.log"), c.earlier);
 
-TEST(BuildLogFromBottleFile, KeepsTheLogOfTheCastOnNo) {
-  BottleRun run;
-  run.temp.Write(run.Cruise("logs/1711005.log"), "old line 1\r\n");
-  run.dialogs.Then(Answer::No);
-  const auto log = run.Build(BottleFile(kHeader, AtPositions({1})));
-  EXPECT_EQ(log, std::vector<std::string>{"old line 1"});
+    const auto log = run.Build(BottleFile(kHeader, AtPositions({1})));
+
+    EXPECT_TRUE(run.dialogs.messages.empty()) << run.dialogs.Texts().at(0);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].substr(0, 6), "1711SR");
+    EXPECT_EQ(log[2].substr(0, 3), " 1,");
+    EXPECT_TRUE(run.result.written);
+    EXPECT_EQ(run.result.done, c.done);
+    EXPECT_TRUE(run.result.lacking.empty());
+    EXPECT_EQ(run.temp.Read(run.Cruise("logs/1711004.log")), "another cast's log\r\n");
+    EXPECT_FALSE(run.temp.Exists(run.Cruise("logs/1711005.log.tmp")));
+  }
 }
 
 // The log is named after the cast it is built for, whatever cast the run started with: the
@@ -336,15 +350,15 @@ TEST(BuildLogFromBottleFile, KeepsTheOldLogWhenWritingFails) {
     FileSystem files{run.temp.Drives(), &faults};
     Host host{files, run.launcher, run.clock, run.dialogs};
     faults.FailOperation(failing);
-    run.dialogs.Then(Answer::Yes);  // "exists! Overwrite?"
     BuildLogFromBottleFile(run.state, run.settings, host, "D:\\1711SR\\1711005.BTL", "1711005");
     if (faults.Failed().empty()) break;  // every operation has failed once
     const std::string log = run.temp.Read(run.Cruise("logs/1711005.log"));
     EXPECT_TRUE(log == "old log\r\n" || log.size() > 300) << faults.Failed();
-    // One report when the new log was not written (besides the question whether to overwrite).
+    // One report when the new log was not written, and no question.
     const auto reports = std::count_if(run.dialogs.messages.begin(), run.dialogs.messages.end(),
                                        [](const auto& m) { return m.buttons == Buttons::Ok; });
     EXPECT_EQ(reports, log == "old log\r\n" ? 1 : 0) << faults.Failed();
+    EXPECT_EQ(static_cast<std::size_t>(reports), run.dialogs.messages.size()) << faults.Failed();
     EXPECT_FALSE(run.temp.Exists(run.Cruise("logs/1711005.log.tmp"))) << faults.Failed();
   }
 }

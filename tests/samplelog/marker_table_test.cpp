@@ -126,10 +126,10 @@ TEST(ReadMarkerTable, ComposesTheEventRowFromMarkerOne) {
             "CTD,CTD AT DEPTH,,,,");
 
   // A station of one number still gives two fields.
-  run.state.sampleTable[0][9] = "CalCOFI90";
+  run.state.sampleTable[0][9] = "STN90";
   run.Read(FixtureLines("samplelog/1711005.mrk"));
   EXPECT_EQ(run.state.PendingEventRow,
-            "1711,196.125000,CalCOFI90,,,,Jul 15 2019,12:34:56,32.8353,-117.2557,"
+            "1711,196.125000,STN90,,,,Jul 15 2019,12:34:56,32.8353,-117.2557,"
             "CTD,CTD AT DEPTH,,,,");
 }
 

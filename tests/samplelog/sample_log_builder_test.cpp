@@ -210,6 +210,101 @@ TEST(BuildSampleLog, AppendsToAnExistingLogOnNo) {
   EXPECT_TRUE(run.dialogs.Problems().empty());
 }
 
+// What the builder says it did to the log, for each case a run can meet: a new log, each
+// answer to "exists! Overwrite?", a bottle-summary log replaced without a question, a cast
+// without a header file (the designed message; no log, and nothing failed), and a write
+// that failed.
+TEST(BuildSampleLog, SaysWhatWasDoneToTheLog) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;  // the cast's files from the fixtures
+    const char* earlier;             // the cast's log before the build, or nullptr
+    std::vector<Answer> answers;
+    bool written;
+    std::string done, lacking;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"a new log", {"mrk", "hdr", "nav"}, nullptr, {}, true, "written", "", {}},
+      {"an earlier log, Yes",
+       {"mrk", "hdr", "nav"},
+       "earlier log\r\n",
+       {Answer::Yes},
+       true,
+       "written over the earlier log, at the operator's word",
+       "",
+       {"K:\\1711SR\\LOGS\\1711005.Log exists! Overwrite? Y/N"}},
+      {"an earlier log, No",
+       {"mrk", "hdr", "nav"},
+       "earlier log\r\n",
+       {Answer::No},
+       true,
+       "appended to, at the operator's word (No to \"Overwrite?\")",
+       "",
+       {"K:\\1711SR\\LOGS\\1711005.Log exists! Overwrite? Y/N"}},
+      {"a bottle-summary log of the cast replaced",
+       {"btl", "hdr"},
+       "earlier log\r\n",
+       {},
+       true,
+       "written over the earlier log of the cast",
+       "",
+       {}},
+      {"no header file",
+       {"mrk", "nav"},
+       "earlier log\r\n",
+       {},
+       false,
+       "",
+       "Unable to find file 1711005.HDR",
+       {"Unable to find file 1711005.HDR"}},
+      {"the log directory cannot be written",
+       {"mrk", "hdr", "nav"},
+       nullptr,
+       {},
+       false,
+       "",
+       "",
+       {"Unable to write sample log K:\\1711SR\\LOGS\\1711005.Log"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuilderRun run;
+    for (const auto& kind : c.files) {
+      if (kind == "btl")
+        run.temp.Write(run.Data("1711005.btl"),
+                       SampleLogRun::Fixture("seabird/km1312_s51_c01_ctd059.btl"));
+      else
+        run.Place("1711005." + kind, "1711005." + kind);
+    }
+    const bool bottle = c.files[0] == "btl";
+    const std::string logName = bottle ? "LOGS/1711005.log" : "LOGS/1711005.Log";
+    if (c.earlier) run.temp.Write(run.Cruise(logName), c.earlier);
+    if (std::string(c.name) == "the log directory cannot be written")
+      run.temp.MakeDir(run.Cruise("LOGS/1711005.Log.tmp"));  // in the way of the new log
+    for (Answer answer : c.answers) run.dialogs.Then(answer);
+
+    run.Build();
+
+    EXPECT_EQ(run.result.written, c.written);
+    EXPECT_EQ(run.result.done, c.done);
+    EXPECT_EQ(run.result.lacking, c.lacking);
+    EXPECT_EQ(run.dialogs.Texts(), c.messages);
+    EXPECT_TRUE(run.dialogs.Problems().empty());
+    const std::string log =
+        run.temp.Exists(run.Cruise(logName)) ? run.temp.Read(run.Cruise(logName)) : "";
+    if (!c.written && c.earlier) {
+      EXPECT_EQ(log, c.earlier);
+    }
+    if (c.done.rfind("appended", 0) == 0) {
+      EXPECT_EQ(log.rfind(c.earlier, 0), 0u);
+      EXPECT_GT(log.size(), std::string(c.earlier).size());
+    }
+    if (c.done.rfind("written", 0) == 0) {
+      EXPECT_EQ(log.find("earlier log"), std::string::npos);
+    }
+  }
+}
+
 TEST(BuildSampleLog, LeavesNoRowsOfTheCastBefore) {
   BuilderRun run;
   run.PlaceCast();

@@ -122,13 +122,14 @@ inline const std::vector<NoticeCase>& NoticeCases() {
 
     // An input the cast does not have: said, and nothing is pending.
     CastTargets noBl = Backed("002", "003");
-    noBl.targets.insert(noBl.targets.begin() + 3,
-                        {"Print file", "D:\\1711SR\\1711002.prn", true,
-                         "not made: Cant Find D:\\1711SR\\1711002.bl", true});
+    noBl.targets.insert(
+        noBl.targets.begin() + 3,
+        {"Print file", "D:\\1711SR\\1711002.prn", true,
+         "Cant Find D:\\1711SR\\1711002.bl; written with the .hdr lines only", true});
     std::vector<ExpectedLine> noBlLines = BackedLines("002", "003");
     noBlLines.insert(noBlLines.begin() + 4,
-                     {"[NOTE]    Print file: D:\\1711SR\\1711002.prn - not made: Cant Find "
-                      "D:\\1711SR\\1711002.bl"});
+                     {"[NOTE]    Print file: D:\\1711SR\\1711002.prn - warning: Cant Find "
+                      "D:\\1711SR\\1711002.bl; written with the .hdr lines only"});
     table.push_back({"AWarningOnlyIsComplete", Notice({noBl}, true), true,
                      "SAFE: cast 1711002 backed up - 1 note below", noBlLines,
                      "Closes by itself in 30 s"});
