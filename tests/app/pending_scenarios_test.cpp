@@ -181,6 +181,35 @@ TEST(Pending, AFlashDriveThatFailsForTwoCastsIsMadeUpForOnceItWorks) {
   EXPECT_TRUE(ship.dialogs.Problems().empty());
 }
 
+// "exists! Overwrite?" answered No keeps the earlier print file and skips the MRK\ copies: the
+// operator's word, said on the notice, and nothing pending (the archives hold every file). Yes
+// at the next cast writes it.
+TEST(Pending, APrintFileNoThenYes) {
+  Ship ship;
+  ship.Settings("001", "AUTO");
+  ship.PutFullCast("1711001");
+  ship.dir.Write("d/1711SR/1711001.prn", "printed before\r\n");
+  ship.dialogs.Then(Answer::No);
+  const Press no = PressCtrlAltB(ship);
+  EXPECT_TRUE(no.complete) << no.heading;
+  EXPECT_EQ(no.exitStatus, kExitNormal);
+  EXPECT_EQ(no.pending, Strings{});
+  EXPECT_EQ(no.settingsCast, "002");
+  EXPECT_EQ(ship.dir.Read("d/1711SR/1711001.prn"), "printed before\r\n");
+  EXPECT_FALSE(ship.dir.Exists(std::string(kCruise) + "/MRK/1711001.hex"));
+  ExpectArchives(ship, "1711001", kEveryArchiveFolder);
+
+  ship.PutFullCast("1711002");
+  ship.dir.Write("d/1711SR/1711002.prn", "printed before\r\n");
+  ship.dialogs.Then(Answer::Yes);
+  const Press yes = PressCtrlAltB(ship);
+  EXPECT_TRUE(yes.complete) << yes.heading;
+  EXPECT_EQ(yes.pending, Strings{});
+  EXPECT_NE(ship.dir.Read("d/1711SR/1711002.prn"), "printed before\r\n");
+  EXPECT_TRUE(ship.dir.Exists(std::string(kCruise) + "/MRK/1711002.hex"));
+  EXPECT_TRUE(ship.dialogs.Problems().empty());
+}
+
 // A header typo on a cast being caught up stops there with the designed message: the casts
 // before it are backed up and the settings name the cast with the typo.
 TEST(Pending, AHeaderTypoStopsTheCatchUpAtThatCast) {
