@@ -172,6 +172,8 @@ class Program {
   // Every target of every cast that did not verify, as the pending list holds it.
   std::vector<PendingTarget> pending_;
   bool pendingLoaded_ = false;
+  // The list on the disk is pending_ as it stands (read or written by this run).
+  bool pendingWritten_ = false;
   // Drives found there or away in this run, by directory (upper case).
   std::map<std::string, bool> driveThere_;
   // The casts this run backed up or tried again, for the notice.

@@ -106,6 +106,7 @@ void Program::LoadPending() {
   const PendingListRead read = ReadPendingList(host_.files, PendingPath());
   if (read.state != PendingListRead::State::Damaged) {
     pending_ = read.items;
+    pendingWritten_ = true;
     backup_.RunStatus = PendingStatusText(pending_);
     return;
   }
@@ -135,7 +136,8 @@ void Program::RebuildPending() {
                               (cell.detail.empty() ? "" : " (" + cell.detail + ")")});
     }
   }
-  if (!WritePendingList(host_.files, PendingPath(), pending_))
+  pendingWritten_ = WritePendingList(host_.files, PendingPath(), pending_);
+  if (!pendingWritten_)
     host_.dialogs.Report("Cant write " + PendingPath() + WithHostReason(host_.files.LastFailure()));
   backup_.RunStatus = PendingStatusText(pending_);
 }
@@ -171,7 +173,8 @@ void Program::RetryPending(const std::string& exceptCast) {
       if (result.ok) made.targets.push_back(result);
     if (!made.targets.empty()) castsDone_.push_back(std::move(made));
   }
-  if (!WritePendingList(host_.files, PendingPath(), pending_)) {
+  pendingWritten_ = WritePendingList(host_.files, PendingPath(), pending_);
+  if (!pendingWritten_) {
     // The list on disk still names every item tried: nothing is lost, some are tried again.
     castsDone_.push_back({"", {PendingNotWritten()}, true});
   }
@@ -258,9 +261,13 @@ bool Program::RecordPending(const std::string& base, const std::string& sourceDi
   LoadPending();
   std::vector<PendingTarget> updated = pending_;
   UpdatePending(updated, base, sourceDir, results, PendingTime(host_.clock.Now()));
+  // A list that stays as it is stands on the disk already: a batch of many casts with nothing
+  // failed writes it no more than once.
+  if (updated == pending_ && pendingWritten_) return true;
   host_.files.ClearLastFailure();
   if (!WritePendingList(host_.files, PendingPath(), updated)) return false;
   pending_ = std::move(updated);
+  pendingWritten_ = true;
   return true;
 }
 
@@ -313,7 +320,8 @@ void Program::MendCruise() {
   }
   driveThere_.clear();
   castsDone_.clear();
-  if (WritePendingList(host_.files, PendingPath(), pending_))
+  pendingWritten_ = WritePendingList(host_.files, PendingPath(), pending_);
+  if (pendingWritten_)
     RetryPending();
   else
     castsDone_.push_back({"", {PendingNotWritten()}, true});

@@ -93,6 +93,7 @@ struct PendingTarget {
   std::string sourceDir;  // the data directory the cast's files were taken from
   std::string lastTry;    // "2017-11-05 03:12:40", local time of the last try
   std::string reason;     // why the last try failed
+  bool operator==(const PendingTarget&) const = default;
 };
 
 // The completion notice frmPostIt.
