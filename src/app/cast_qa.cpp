@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "header/header_fields.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
@@ -14,11 +15,6 @@ namespace {
 constexpr std::size_t kHeaderLinesMost = 5000;
 // A configuration file is read no further than this many bytes.
 constexpr std::size_t kConfigurationBytesMost = 4 << 20;
-
-std::string Lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return text;
-}
 
 std::string Fixed(double value, int decimals) {
   char text[64];
@@ -34,9 +30,9 @@ std::string Shown(const std::string& value) {
 }
 
 const CastFile* Find(const std::vector<CastFile>& files, const std::string& name) {
-  const std::string wanted = Lowered(name);
+  const std::string wanted = Lower(name);
   for (const auto& file : files)
-    if (Lowered(file.name) == wanted) return &file;
+    if (Lower(file.name) == wanted) return &file;
   return nullptr;
 }
 
@@ -71,11 +67,11 @@ HeaderFile ReadHeaderOf(FileSystem& files, const std::string& path, bool countSc
 std::string DeckTestMark(const std::string& base, const std::string& station,
                          const std::string& cast) {
   for (const char* word : {"deck", "dock", "test"}) {
-    if (Lowered(base).find(word) != std::string::npos)
+    if (Lower(base).find(word) != std::string::npos)
       return "the name " + base + " holds \"" + word + "\"";
-    if (Lowered(station).find(word) != std::string::npos)
+    if (Lower(station).find(word) != std::string::npos)
       return "the station " + Shown(station) + " holds \"" + word + "\"";
-    if (Lowered(cast).find(word) != std::string::npos)
+    if (Lower(cast).find(word) != std::string::npos)
       return "the cast " + Shown(cast) + " holds \"" + word + "\"";
   }
   // The station number: the last number of the station ("093.3 995" or "995").

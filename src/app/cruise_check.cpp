@@ -15,17 +15,13 @@
 #include "castfiles/cruise_copy.h"
 #include "platform/fault_plan.h"
 #include "platform/wildcard.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
 namespace {
 
 constexpr auto kProgressEvery = std::chrono::milliseconds(200);
-
-std::string Lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return text;
-}
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -59,9 +55,9 @@ struct CastWork {
   bool cruiseIsLocal = false;  // the cruise CTD\ directory is the local zip path
 
   const SourceFile* Source(const std::string& name) const {
-    const std::string wanted = Lowered(name);
+    const std::string wanted = Lower(name);
     for (const auto& source : sources)
-      if (Lowered(source.name) == wanted) return &source;
+      if (Lower(source.name) == wanted) return &source;
     return nullptr;
   }
 };
@@ -144,7 +140,7 @@ class CruiseChecker {
   std::vector<std::string> CastNames() {
     std::map<std::string, std::string> bases;
     for (auto& name : host_.files.MatchFiles(s_.DataDir + "*")) {
-      const std::string lower = Lowered(name);
+      const std::string lower = Lower(name);
       if ((EndsWith(lower, ".hex") || EndsWith(lower, ".dat")) && lower.size() > 4)
         bases.emplace(lower.substr(0, lower.size() - 4), name.substr(0, name.size() - 4));
       dataNames_.emplace_back(lower, name);
@@ -158,7 +154,7 @@ class CruiseChecker {
   // The files of the data directory that a pattern of the cast takes.
   std::vector<std::string> Matching(const std::string& base, const std::string& pattern) const {
     std::vector<std::string> names;
-    const std::string lower = Lowered(base);
+    const std::string lower = Lower(base);
     auto at = std::lower_bound(dataNames_.begin(), dataNames_.end(),
                                std::make_pair(lower, std::string()));
     for (; at != dataNames_.end() && at->first.compare(0, lower.size(), lower) == 0; ++at)
@@ -182,9 +178,9 @@ class CruiseChecker {
     if (!cruisePresent_) return;
     auto copies = [&](const std::string& dir, const auto& extensions) {
       for (const char* extension : extensions) {
-        const std::string wanted = Lowered(base + extension);
+        const std::string wanted = Lower(base + extension);
         if (std::none_of(names.begin(), names.end(),
-                         [&](const std::string& name) { return Lowered(name) == wanted; }))
+                         [&](const std::string& name) { return Lower(name) == wanted; }))
           continue;
         const std::string name = host_.files.FindFile(dir + base + extension);
         if (!name.empty()) Ahead(dir + name);
@@ -280,7 +276,7 @@ class CruiseChecker {
         gaps.push_back(place + " copy of " + extension + " not checked");
         continue;
       }
-      found.digestsThere[Lowered(name)] = copy->sha256;
+      found.digestsThere[Lower(name)] = copy->sha256;
       if (copy->sha256 == source->digest->sha256) {
         found.identical.push_back({name, copy->sha256});
         continue;
@@ -332,7 +328,7 @@ class CruiseChecker {
     std::vector<std::string> problems = read.manifest.problems;
     for (const auto& entry : read.manifest.entries) {
       std::string digest;
-      const auto known = ctd.digestsThere.find(Lowered(entry.name));
+      const auto known = ctd.digestsThere.find(Lower(entry.name));
       if (known != ctd.digestsThere.end()) {
         digest = known->second;
       } else {
@@ -389,7 +385,7 @@ class CruiseChecker {
     CastCheckRow& row = report_.rows[cast->row];
     for (const Place& place : places) {
       if (!place.wanted) continue;
-      const std::string label = Lowered(kCheckColumnTitles[place.column]);
+      const std::string label = Lower(kCheckColumnTitles[place.column]);
       if (place.column == kCheckCruiseZip && !cruisePresent_) {
         row.cells[place.column] =
             Cell(CheckState::Missing, "Cant Find " + s_.CruiseDataPath, "cruise share missing");
@@ -436,7 +432,7 @@ class CruiseChecker {
   void ArchiveEnded(ArchiveJob& job) {
     CastWork& cast = *job.cast;
     const ArchiveCheck& check = *job.check;
-    const std::string label = Lowered(kCheckColumnTitles[job.column]);
+    const std::string label = Lower(kCheckColumnTitles[job.column]);
     CheckCell& cell = report_.rows[cast.row].cells[job.column];
     if (check.Result() == ArchiveCheck::Outcome::NotRun) {
       cell = Cell(CheckState::NotChecked, check.Failure(), label + " not checked");
@@ -453,14 +449,14 @@ class CruiseChecker {
   // BaseName.* (the automatic run's), for a .7z BaseName*.* (Zip Backup's, variants and all).
   CheckCell ListingCell(const CastWork& cast, const ArchiveCheck& check, const std::string& label) {
     const std::string archive = check.Archive();
-    const std::string own = Lowered(archive.substr(archive.find_last_of("\\/") + 1));
+    const std::string own = Lower(archive.substr(archive.find_last_of("\\/") + 1));
     const bool sevenZ = EndsWith(own, ".7z");
     const std::string pattern = cast.base + (sevenZ ? "*.*" : ".*");
     std::vector<std::string> mismatches, unread;
     std::string gap;
     std::size_t held = 0;
     for (const auto& source : cast.sources) {
-      if (!WildcardMatch(pattern, source.name) || Lowered(source.name) == own) continue;
+      if (!WildcardMatch(pattern, source.name) || Lower(source.name) == own) continue;
       if (!source.digest) {
         unread.push_back("Cant read " + s_.DataDir + source.name);
         continue;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "text/text_ops.h"
+
 namespace tv {
 
 namespace {
@@ -13,11 +15,6 @@ std::string CsvField(const std::string& text) {
   std::string quoted = "\"";
   for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
-}
-
-std::string Lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return text;
 }
 
 // "1711004, 1711007 and 3 more"
@@ -174,7 +171,7 @@ std::string CruiseCheckReport::Summary() const {
       const CheckCell& cell = row.cells[column];
       if (cell.state == CheckState::Ok) continue;
       const std::string gap =
-          cell.gap.empty() ? Lowered(kCheckColumnTitles[column]) + " " + CheckStateWord(cell.state)
+          cell.gap.empty() ? Lower(kCheckColumnTitles[column]) + " " + CheckStateWord(cell.state)
                            : cell.gap;
       if (std::find(said.begin(), said.end(), gap) == said.end()) said.push_back(gap);
     }

@@ -1,6 +1,7 @@
 // The pending list: targets that did not verify are kept, tried again first by every later
 // run, and dropped only once made; Check Cruise's "Back Up Again" puts every gap on it.
 #include <algorithm>
+#include <functional>
 
 #include "app/cruise_check.h"
 #include "app/notice_lines.h"
@@ -71,13 +72,29 @@ int ColumnOfTarget(const std::string& label) {
   return -1;
 }
 
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return text;
-}
-
 bool IsGap(const CheckCell& cell) {
   return cell.state == CheckState::Missing || cell.state == CheckState::Differs;
+}
+
+// Puts each gap of the report on the list (once: a target already there keeps its item), for
+// the casts `wanted` accepts.
+void AddGaps(std::vector<PendingTarget>& items, const CruiseCheckReport& report, const Settings& s,
+             const std::string& now, const std::function<bool(const std::string&)>& wanted) {
+  for (const CastCheckRow& row : report.rows) {
+    if (!wanted(row.baseName)) continue;
+    for (int column = 0; column < kCheckColumnCount; ++column) {
+      const CheckCell& cell = row.cells[column];
+      if (!IsGap(cell)) continue;
+      const ColumnTarget target = TargetOfColumn(column, s, row.baseName);
+      const bool listed = std::any_of(items.begin(), items.end(), [&](const PendingTarget& item) {
+        return item.baseName == row.baseName && item.label == target.label;
+      });
+      if (listed) continue;
+      items.push_back({row.baseName, target.label, target.path, s.DataDir, now,
+                       "Check Cruise: " + std::string(CheckStateWord(cell.state)) +
+                           (cell.detail.empty() ? "" : " (" + cell.detail + ")")});
+    }
+  }
 }
 
 // Copies in a target directory that are not the same as their sources are kept aside before
@@ -122,20 +139,9 @@ void Program::LoadPending() {
 void Program::RebuildPending() {
   const Settings& s = state_.settings;
   const std::string current = BaseName(s);
-  const CruiseCheckReport report = CheckCruiseBackups(host_, s);
-  const std::string now = PendingTime(host_.clock.Now());
   pending_.clear();
-  for (const CastCheckRow& row : report.rows) {
-    if (row.baseName.size() == current.size() && row.baseName >= current) continue;
-    for (int column = 0; column < kCheckColumnCount; ++column) {
-      const CheckCell& cell = row.cells[column];
-      if (!IsGap(cell)) continue;
-      const ColumnTarget target = TargetOfColumn(column, s, row.baseName);
-      pending_.push_back({row.baseName, target.label, target.path, s.DataDir, now,
-                          "Check Cruise: " + std::string(CheckStateWord(cell.state)) +
-                              (cell.detail.empty() ? "" : " (" + cell.detail + ")")});
-    }
-  }
+  AddGaps(pending_, CheckCruiseBackups(host_, s), s, PendingTime(host_.clock.Now()),
+          [&](const std::string& base) { return base.size() != current.size() || base < current; });
   pendingWritten_ = WritePendingList(host_.files, PendingPath(), pending_);
   if (!pendingWritten_)
     host_.dialogs.Report("Cant write " + PendingPath() + WithHostReason(host_.files.LastFailure()));
@@ -287,7 +293,7 @@ void Program::MarkPending(CruiseCheckReport& report) const {
       const std::string pending = "pending since " + item.lastTry + ": " + item.reason;
       if (cell.state == CheckState::Ok || cell.state == CheckState::NotChecked) {
         cell.state = CheckState::Differs;
-        cell.gap = LowerCase(kCheckColumnTitles[column]) + " pending";
+        cell.gap = Lower(kCheckColumnTitles[column]) + " pending";
         cell.detail = pending;
       } else {
         cell.detail += (cell.detail.empty() ? "" : "; ") + pending;
@@ -301,23 +307,8 @@ void Program::MarkPending(CruiseCheckReport& report) const {
 void Program::MendCruise() {
   const Settings& s = state_.settings;
   LoadPending();
-  const CruiseCheckReport before = CheckCruiseBackups(host_, s);
-  const std::string now = PendingTime(host_.clock.Now());
-  for (const CastCheckRow& row : before.rows) {
-    for (int column = 0; column < kCheckColumnCount; ++column) {
-      if (!IsGap(row.cells[column])) continue;
-      const ColumnTarget target = TargetOfColumn(column, s, row.baseName);
-      const bool listed =
-          std::any_of(pending_.begin(), pending_.end(), [&](const PendingTarget& item) {
-            return item.baseName == row.baseName && item.label == target.label;
-          });
-      if (listed) continue;
-      pending_.push_back(
-          {row.baseName, target.label, target.path, s.DataDir, now,
-           "Check Cruise: " + std::string(CheckStateWord(row.cells[column].state)) +
-               (row.cells[column].detail.empty() ? "" : " (" + row.cells[column].detail + ")")});
-    }
-  }
+  AddGaps(pending_, CheckCruiseBackups(host_, s), s, PendingTime(host_.clock.Now()),
+          [](const std::string&) { return true; });
   driveThere_.clear();
   castsDone_.clear();
   pendingWritten_ = WritePendingList(host_.files, PendingPath(), pending_);

@@ -1,6 +1,7 @@
 #include "castfiles/cast_manifest.h"
 
 #include "platform/partial_name.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
@@ -10,11 +11,6 @@ constexpr std::size_t kDigestLength = 64;
 
 bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-std::string Lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return text;
 }
 
 std::string LineNumber(std::size_t index) {
@@ -39,9 +35,9 @@ std::string ManifestPath(const std::string& ctdDir, const std::string& baseName)
 }
 
 const ManifestEntry* Manifest::Find(const std::string& name) const {
-  const std::string wanted = Lowered(name);
+  const std::string wanted = Lower(name);
   for (const auto& entry : entries)
-    if (Lowered(entry.name) == wanted) return &entry;
+    if (Lower(entry.name) == wanted) return &entry;
   return nullptr;
 }
 
@@ -58,7 +54,7 @@ Manifest ParseManifest(const std::vector<std::string>& lines) {
     } else if (manifest.Find(name)) {
       manifest.problems.push_back(LineNumber(i) + " names " + name + " a second time");
     } else {
-      manifest.entries.push_back({name, Lowered(line.substr(0, kDigestLength))});
+      manifest.entries.push_back({name, Lower(line.substr(0, kDigestLength))});
     }
   }
   return manifest;

@@ -22,19 +22,14 @@ QColor CheckStateColour(CheckState state) {
 
 namespace {
 
-QVariant QaData(const CastQa& qa, int role) {
+// What every coloured cell answers alike: dark text on its light colour whatever the desktop's
+// palette, bold when it alarms, centred. Empty for the roles a cell answers on its own.
+QVariant CellStyle(int role, bool alarm) {
   switch (role) {
-    case Qt::DisplayRole:
-      return ToQt(qa.Word());
-    case Qt::ToolTipRole:
-      return qa.findings.empty() && !qa.deckTest ? QVariant()
-                                                 : QVariant(ToQt(qa.Detail()).trimmed());
-    case Qt::BackgroundRole:
-      return QColor(QRgb(qa.CellRgb()));
     case Qt::ForegroundRole:
       return QColor(Qt::black);
     case Qt::FontRole:
-      if (qa.HasError()) {
+      if (alarm) {
         QFont bold;
         bold.setBold(true);
         return bold;
@@ -44,6 +39,20 @@ QVariant QaData(const CastQa& qa, int role) {
       return QVariant::fromValue(Qt::AlignCenter);
     default:
       return {};
+  }
+}
+
+QVariant QaData(const CastQa& qa, int role) {
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQt(qa.Word());
+    case Qt::ToolTipRole:
+      return qa.findings.empty() && !qa.deckTest ? QVariant()
+                                                 : QVariant(ToQt(qa.Detail()).trimmed());
+    case Qt::BackgroundRole:
+      return QColor(QRgb(qa.CellRgb()));
+    default:
+      return CellStyle(role, qa.HasError());
   }
 }
 
@@ -79,20 +88,9 @@ QVariant CheckReportModel::data(const QModelIndex& index, int role) const {
       return cell.detail.empty() ? QVariant() : QVariant(ToQt(cell.detail));
     case Qt::BackgroundRole:
       return CheckStateColour(cell.state);
-    // Dark text on the light colours whatever the desktop's palette.
-    case Qt::ForegroundRole:
-      return QColor(Qt::black);
-    case Qt::FontRole:
-      if (cell.state == CheckState::Missing || cell.state == CheckState::Differs) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
-      }
-      return {};
-    case Qt::TextAlignmentRole:
-      return QVariant::fromValue(Qt::AlignCenter);
     default:
-      return {};
+      return CellStyle(role,
+                       cell.state == CheckState::Missing || cell.state == CheckState::Differs);
   }
 }
 

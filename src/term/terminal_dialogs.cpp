@@ -6,14 +6,6 @@ namespace tv {
 
 namespace {
 
-std::string Lower(const std::string& text) {
-  std::string lower = text;
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 void PrintTitle(std::ostream& out, const std::string& title) {
   if (!title.empty()) out << "== " << title << " ==\n";
 }

@@ -29,13 +29,6 @@ bool WriteWhole(FileSystem& files, std::ostream& out, const std::string& path,
   return false;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // How long the notice, or the window, waits for a line before the timer ticks.
 int TickWait(const BackupWindow& window) {
   return window.TimerInterval > 0 ? window.TimerInterval : -1;

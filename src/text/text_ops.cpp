@@ -24,6 +24,14 @@ std::string Upper(const std::string& text) {
   return upper;
 }
 
+std::string Lower(const std::string& text) {
+  std::string lower = text;
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 int Find(const std::string& haystack, const std::string& needle, int start) {
   if (start < 1) start = 1;
   if (static_cast<size_t>(start - 1) > haystack.size()) return 0;

@@ -11,6 +11,7 @@ std::string Trim(const std::string& text);  // blanks (spaces) on both sides
 std::string TrimLeft(const std::string& text);
 std::string TrimRight(const std::string& text);
 std::string Upper(const std::string& text);  // ASCII letters only
+std::string Lower(const std::string& text);  // ASCII letters only
 // 1-based position of the first occurrence of needle at or after start, 0 if absent.
 int Find(const std::string& haystack, const std::string& needle, int start = 1);
 bool Contains(const std::string& haystack, const std::string& needle);
