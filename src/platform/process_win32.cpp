@@ -1,3 +1,4 @@
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -105,20 +106,33 @@ HANDLE Inheritable(HANDLE handle) {
 
 // A file for a child's output that goes away with its last handle: a pipe would block a child
 // that writes more than the pipe holds while the program is busy elsewhere. Null on failure.
+//
+// The name is this process's own (its id and a count), made with CREATE_NEW. GetTempFileName is
+// not used: it takes a name from the clock, and where that name is still being deleted (the
+// output file of an archiver that has just ended, its last handle not yet closed) it gives the
+// name up without making the file; the archiver then could not start, and Check Cruise, which
+// runs several at once, reported an archive "not checked" where nothing was wrong.
 HANDLE AnonymousFile() {
+  static std::atomic<unsigned> made{0};
   wchar_t directory[MAX_PATH + 1];
-  wchar_t name[MAX_PATH + 1];
   DWORD length = GetTempPathW(MAX_PATH + 1, directory);
   if (length == 0 || length > MAX_PATH) return nullptr;
-  if (GetTempFileNameW(directory, L"tvo", 0, name) == 0) return nullptr;
-  HANDLE file = CreateFileW(
-      name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-      nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    DeleteFileW(name);
-    return nullptr;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::wstring name = std::wstring(directory) + L"tvo" +
+                              std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(made++) + L".tmp";
+    HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    // A name left by an earlier process of the same id, or one still being deleted: the next.
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS &&
+        error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)
+      return nullptr;
   }
-  return file;
+  return nullptr;
 }
 
 }  // namespace

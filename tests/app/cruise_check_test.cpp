@@ -77,8 +77,15 @@ TEST(CheckCruise, AGapIsNeverReportedWhereThereIsNone) {
   BackUpTwoCasts(ship);
   for (int run = 0; run < 8; ++run) {
     const CruiseCheckReport report = CheckCruiseBackups(ship.host, kSettings, 4);
-    ASSERT_TRUE(report.Complete()) << "run " << run << ": " << report.Summary() << "; "
-                                   << report.rows[0].cells[kCheckLocalZip].detail;
+    std::string found;
+    for (const auto& row : report.rows) {
+      for (int column = 0; column < kCheckColumnCount; ++column) {
+        if (row.cells[column].state != CheckState::Ok)
+          found += "; " + row.baseName + " " + kCheckColumnTitles[column] + ": " +
+                   row.cells[column].detail;
+      }
+    }
+    ASSERT_TRUE(report.Complete()) << "run " << run << ": " << report.Summary() << found;
   }
 }
 

@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/command_line.h"
 #include "platform/file_system.h"
@@ -130,6 +132,30 @@ TEST(ProcessWin32Test, KeepsEachChildsOutputAndErrorsUntilItHasEnded) {
   EXPECT_EQ(second->Output(), second->Output());  // read again, the same
   first.reset();
   second.reset();
+  EXPECT_EQ(EntriesIn(dir / "tmp"), 0u);
+}
+
+// Children started one after another, a few at a time, as Check Cruise starts its archivers:
+// every one starts and keeps its own output, however quickly the files of those before it are
+// made and deleted in the same temporary folder.
+TEST(ProcessWin32Test, EveryChildStartsWhileOthersComeAndGo) {
+  TempDir dir;
+  dir.MakeDir("tmp");
+  TempFilesIn temp(dir / "tmp");
+  FileSystem files(dir.Drives());
+  ProcessLauncher launcher(files);
+  std::vector<std::unique_ptr<ProcessHandle>> running;
+  for (int started = 0; started < 100; ++started) {
+    const std::string name = "child" + std::to_string(started);
+    auto child = launcher.Launch({kChild, "talk", name, "0", "0", "0"}, true);
+    ASSERT_TRUE(child) << name << " did not start";
+    running.push_back(std::move(child));
+    if (running.size() < 4) continue;
+    ASSERT_TRUE(running.front()->WaitFor(30000));
+    EXPECT_EQ(running.front()->Output().substr(0, 4), "out ");
+    running.erase(running.begin());
+  }
+  running.clear();
   EXPECT_EQ(EntriesIn(dir / "tmp"), 0u);
 }
 
