@@ -11,6 +11,7 @@
 #include "app/settings_file.h"
 #include "app/window_models.h"
 #include "castfiles/archiver.h"
+#include "castfiles/cast_lookup.h"
 #include "castfiles/cast_manifest.h"
 #include "platform/host.h"
 
@@ -86,6 +87,16 @@ class Program {
   bool TakeRunLock();
   // Start-up (program_startup.cpp)
   void StartUp();
+  // The settings file read into the settings and the window; false when it could not be.
+  bool ReadSettingsAtStartUp();
+  // The data directory, the flash drive and the local zip directory there; each one missing
+  // is reported.
+  bool DirectoriesThere();
+  // The cast of the settings looked up and, in automatic mode, backed up.
+  void LookUpAndBackUpCast();
+  // Backs up the cast as its files were found; true when the look-up is to be made again (a
+  // wait or the operator's choice of another cast).
+  bool BackUpCastFound(const CastLookup& found);
   // Reads the cast's header and lets the header reader check it; false when it does not match
   // its cast. At start-up that ends the program; a command only stops.
   bool HeaderMatches(bool endOnMismatch = true);

@@ -34,28 +34,44 @@ std::string MakeCtdDirectory(FileSystem& files, const std::string& ctdDir) {
 }  // namespace
 
 void Program::StartUp() {
-  Settings& s = state_.settings;
-  const SettingsLoad settings = LoadSettingsFile(settingsPath_, host_.files, s, backup_);
-  if (settings != SettingsLoad::Loaded) {
-    ShowBackup();
-    if (settings == SettingsLoad::Unreadable)
-      host_.dialogs.Report("Cant read " + settingsPath_ + ", fix and re-run!");
-    if (settings == SettingsLoad::Damaged)
-      host_.dialogs.Report("The settings file " + settingsPath_ +
-                           " is empty or not plain text (save it as ANSI or UTF-8), fix and "
-                           "re-run!");
-    return;
-  }
+  if (!ReadSettingsAtStartUp()) return;
   // The main window says what earlier runs left pending, whatever stops start-up below.
   LoadPending();
   Changed();
+  if (!DirectoriesThere()) return;
 
+  // Every automatic run first tries again what earlier runs left pending; the cast it is about
+  // to back up is made whole below.
+  if (backup_.chkAuto == 1) {
+    Settings widened = state_.settings;
+    widened.CastNumber = WidenedCastNumber(widened.CastNumber);
+    RetryPending(BaseName(widened));
+  }
+  LookUpAndBackUpCast();
+}
+
+bool Program::ReadSettingsAtStartUp() {
+  const SettingsLoad settings =
+      LoadSettingsFile(settingsPath_, host_.files, state_.settings, backup_);
+  if (settings == SettingsLoad::Loaded) return true;
+  ShowBackup();
+  if (settings == SettingsLoad::Unreadable)
+    host_.dialogs.Report("Cant read " + settingsPath_ + ", fix and re-run!");
+  if (settings == SettingsLoad::Damaged)
+    host_.dialogs.Report("The settings file " + settingsPath_ +
+                         " is empty or not plain text (save it as ANSI or UTF-8), fix and "
+                         "re-run!");
+  return false;
+}
+
+bool Program::DirectoriesThere() {
+  const Settings& s = state_.settings;
   if (!host_.files.Exists(s.DataDir)) {
     ShowBackup();
     host_.dialogs.Report("Data directory " + s.DataDir +
                          " not found, fix and re-run! (note: a readme.txt file needs to be in "
                          "empty dirs)");
-    return;
+    return false;
   }
   for (const std::string* zipDir : {&s.FlashDrivePath, &s.LocalZipPath}) {
     if (!host_.files.Exists(*zipDir)) {
@@ -63,74 +79,63 @@ void Program::StartUp() {
       host_.dialogs.Report("Zip backup directory " + *zipDir +
                            " not available, fix and re-run! Be sure a readme.txt file is there "
                            "if empty.");
-      return;
+      return false;
     }
   }
+  return true;
+}
 
-  // Every automatic run first tries again what earlier runs left pending; the cast it is about
-  // to back up is made whole below.
-  if (backup_.chkAuto == 1) {
-    Settings widened = s;
-    widened.CastNumber = WidenedCastNumber(s.CastNumber);
-    RetryPending(BaseName(widened));
-  }
-
+void Program::LookUpAndBackUpCast() {
+  Settings& s = state_.settings;
   while (!ended_) {
     s.CastNumber = WidenedCastNumber(s.CastNumber);
     state_.BaseName = BaseName(s);
     if (!HeaderMatches()) return;
     const CastLookup found = LookUpCastFiles(s, host_.files);
-
     if (backup_.chkAuto != 1) {
       ShowBackup();
       return;
     }
+    if (!BackUpCastFound(found)) return;
+  }
+}
 
-    if (!found.hex.empty() || !found.dat.empty()) {
+bool Program::BackUpCastFound(const CastLookup& found) {
+  Settings& s = state_.settings;
+  if (!found.hex.empty() || !found.dat.empty()) {
+    NormalBackup(false);
+    FinishAutomaticRun(true);
+    return false;
+  }
+  if (!found.reversedHex.empty() || !found.reversedDat.empty()) {
+    if (RenameReversedFiles(s, host_)) {
       NormalBackup(false);
       FinishAutomaticRun(true);
-      return;
-    }
-
-    if (!found.reversedHex.empty() || !found.reversedDat.empty()) {
-      if (RenameReversedFiles(s, host_)) {
-        NormalBackup(false);
-        FinishAutomaticRun(true);
-        return;
-      }
-      if (!found.variantHex.empty()) {
-        RenamePathBackup(true);
-        FinishAutomaticRun(false);
-        return;
-      }
+    } else if (!found.variantHex.empty()) {
+      RenamePathBackup(true);
+      FinishAutomaticRun(false);
+    } else {
       ShowBackup();
       host_.dialogs.Report(s.DataDir + state_.BaseName + ".dat or .hex" +
                            " file not found!  Check settings.");
-      return;
     }
-
-    if (!found.archiveHex.empty()) {
-      if (BackupFromSubdirectory("archive", true)) return;
-      if (!RetryAfterWaiting()) return;
-      continue;
-    }
-    if (!found.settingsHex.empty()) {
-      if (BackupFromSubdirectory("settings", false)) return;
-      if (!RetryAfterWaiting()) return;
-      continue;
-    }
-
-    ShowBackup();
-    if (auto cast = SelectCastFile(s, host_)) {
-      s.CastNumber = *cast;
-      continue;
-    }
-    host_.dialogs.Report(
-        "Unable to find use the file you selected. Edit c:\\tidevault\\tidevault.cfg directly or "
-        "renumber files in the " +
-        s.DataDir + " dir.");
-    return;
+    return false;
   }
+  if (!found.archiveHex.empty())
+    return !BackupFromSubdirectory("archive", true) && RetryAfterWaiting();
+  if (!found.settingsHex.empty())
+    return !BackupFromSubdirectory("settings", false) && RetryAfterWaiting();
+
+  ShowBackup();
+  if (auto cast = SelectCastFile(s, host_)) {
+    s.CastNumber = *cast;
+    return true;
+  }
+  host_.dialogs.Report(
+      "Unable to find use the file you selected. Edit c:\\tidevault\\tidevault.cfg directly or "
+      "renumber files in the " +
+      s.DataDir + " dir.");
+  return false;
 }
 
 // Reads the cast's header lines and lets the header reader check it.
