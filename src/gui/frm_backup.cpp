@@ -70,7 +70,7 @@ FrmBackup::FrmBackup(Program& program, Dialogs& dialogs, QWidget* parent)
 
 FrmBackup::~FrmBackup() = default;
 
-void FrmBackup::BuildControls() {
+QWidget* FrmBackup::AddHeading() {
   auto* heading = PlainLabel(Caption(captions::kHeading), "lblHeading", this);
   QFont headingFont = heading->font();
   headingFont.setBold(true);
@@ -85,9 +85,12 @@ void FrmBackup::BuildControls() {
   text2_->setFocusPolicy(Qt::NoFocus);
   int margins = 2 * (text2_->frameWidth() + qRound(text2_->document()->documentMargin()));
   text2_->setFixedHeight(text2_->fontMetrics().lineSpacing() * 5 + margins + 2);
+  return heading;
+}
 
-  // The settings fields, each with its label; the zip-archive switches stand beside the
-  // directory they archive into.
+// The settings fields, each with its label; the zip-archive switches stand beside the
+// directory they archive into.
+QGridLayout* FrmBackup::AddSettingsFields() {
   auto* fields = new QGridLayout;
   for (int i = text1::kFirst; i <= text1::kLast; ++i) {
     auto* field = new QLineEdit(this);
@@ -114,7 +117,11 @@ void FrmBackup::BuildControls() {
   fields->addWidget(check1_[check1::kUnused], Row(text1::kCruiseDataPath), 2);
   fields->addWidget(check1_[check1::kLocalZip], Row(text1::kLocalZipPath), 2);
   fields->setColumnStretch(1, 1);
+  return fields;
+}
 
+// The bottle-order pair in a frame of its own, the automatic switch beside it.
+QHBoxLayout* FrmBackup::AddBottleOrder() {
   auto* order = new QGroupBox(tr("Bottle order"), this);
   order->setObjectName("fraOption1");
   auto* orderLayout = new QVBoxLayout(order);
@@ -133,7 +140,10 @@ void FrmBackup::BuildControls() {
   options->addWidget(order);
   options->addStretch();
   options->addWidget(chkAuto_, 0, Qt::AlignBottom);
+  return options;
+}
 
+QHBoxLayout* FrmBackup::AddCommands() {
   auto* commands = new QHBoxLayout;
   for (int i = 0; i < command1::kCount; ++i) {
     auto* button = new QPushButton(Caption(captions::Command1Caption(i)), this);
@@ -144,7 +154,14 @@ void FrmBackup::BuildControls() {
     commands->addWidget(button);
     command1_[i] = button;
   }
+  return commands;
+}
 
+void FrmBackup::BuildControls() {
+  QWidget* heading = AddHeading();
+  QGridLayout* fields = AddSettingsFields();
+  QHBoxLayout* options = AddBottleOrder();
+  QHBoxLayout* commands = AddCommands();
   status_ = PlainLabel(QString(), "lblStatus", this);
   // The last run's result stays in sight below the commands, after any message box.
   runStatus_ = PlainLabel(QString(), "lblRunStatus", this);

@@ -10,6 +10,8 @@
 #include "app/window_models.h"
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -55,6 +57,12 @@ class FrmBackup : public QWidget, private BackupWindowView {
 
  private:
   void BuildControls();
+  // The heading above the read-only Text2 (added too); returned for the window's layout.
+  QWidget* AddHeading();
+  // Each makes its part of the window and returns its layout.
+  QGridLayout* AddSettingsFields();
+  QHBoxLayout* AddBottleOrder();
+  QHBoxLayout* AddCommands();
   void ConnectEdits();
 
   // BackupWindowView

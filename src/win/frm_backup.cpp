@@ -78,49 +78,67 @@ FrmBackup::~FrmBackup() {
   }
 }
 
-void FrmBackup::BuildControls() {
-  HFONT font = fonts_.Normal();
-  int lineHeight = TextSize(font, L"Xg").cy;
-  int fieldHeight = lineHeight + 8;
-  int labelWidth = 0;
+FrmBackup::Layout FrmBackup::MeasureLayout() {
+  Layout at;
+  at.font = fonts_.Normal();
+  at.lineHeight = TextSize(at.font, L"Xg").cy;
+  at.fieldHeight = at.lineHeight + 8;
   for (int i = text1::kFirst; i <= text1::kLast; ++i) {
-    labelWidth = std::max<int>(labelWidth, TextSize(font, Caption(captions::kText1Labels[i])).cx);
+    at.labelWidth =
+        std::max<int>(at.labelWidth, TextSize(at.font, Caption(captions::kText1Labels[i])).cx);
   }
-  std::wstring on = Caption(captions::kCheck1Caption);
-  int checkWidth = TextSize(font, on).cx + 28;
-  std::wstring heading = Caption(captions::kHeading);
-  std::wstring text2 = WithCrLf(Caption(captions::kText2));
-  SIZE headingSize = TextSize(fonts_.Heading(), heading);
-  SIZE text2Size = TextSize(font, text2);
+  at.checkWidth = TextSize(at.font, Caption(captions::kCheck1Caption)).cx + 28;
   int widestCommand = 0;
   for (int i = 0; i < command1::kCount; ++i) {
     widestCommand =
-        std::max<int>(widestCommand, TextSize(font, Caption(captions::Command1Caption(i))).cx);
+        std::max<int>(widestCommand, TextSize(at.font, Caption(captions::Command1Caption(i))).cx);
   }
-  int width = labelWidth + kGap + kFieldWidth + 10 + checkWidth;
-  width = std::max<int>({width, headingSize.cx, text2Size.cx + 16,
-                         command1::kCount * (widestCommand + 24) + (command1::kCount - 1) * kGap});
-  int right = kMargin + width;
-  int y = kMargin;
+  const SIZE heading = TextSize(fonts_.Heading(), Caption(captions::kHeading));
+  const SIZE text2 = TextSize(at.font, WithCrLf(Caption(captions::kText2)));
+  at.width = std::max<int>(
+      {at.labelWidth + kGap + kFieldWidth + 10 + at.checkWidth, heading.cx, text2.cx + 16,
+       command1::kCount * (widestCommand + 24) + (command1::kCount - 1) * kGap});
+  at.right = kMargin + at.width;
+  return at;
+}
 
+void FrmBackup::BuildControls() {
+  const Layout at = MeasureLayout();
+  int y = kMargin;
+  y = AddHeading(at, y);
+  y = AddSettingsFields(at, y);
+  y = AddBottleOrder(at, y);
+  y = AddCommands(at, y);
+  y = AddStatusLines(at, y);
+  SetClientSize(window_, at.width + 2 * kMargin, y);
+}
+
+int FrmBackup::AddHeading(const Layout& at, int y) {
+  const std::wstring heading = Caption(captions::kHeading);
+  const std::wstring text2 = WithCrLf(Caption(captions::kText2));
+  const SIZE headingSize = TextSize(fonts_.Heading(), heading);
+  const SIZE text2Size = TextSize(at.font, text2);
   AddControl(window_, WC_STATICW, heading, SS_CENTER | SS_NOPREFIX, ids::kHeading,
-             RECT{kMargin, y, right, y + headingSize.cy}, fonts_.Heading());
+             RECT{kMargin, y, at.right, y + headingSize.cy}, fonts_.Heading());
   y += headingSize.cy + kGap;
   AddControl(window_, WC_EDITW, text2, ES_MULTILINE | ES_READONLY, ids::kText2,
-             RECT{kMargin, y, right, y + text2Size.cy + 10}, font);
-  y += text2Size.cy + 10 + 2 * kGap;
+             RECT{kMargin, y, at.right, y + text2Size.cy + 10}, at.font);
+  return y + text2Size.cy + 10 + 2 * kGap;
+}
 
-  // The settings fields, each with its label; the zip-archive switches stand beside the
-  // directory they archive into.
+// The settings fields, each with its label; the zip-archive switches stand beside the
+// directory they archive into.
+int FrmBackup::AddSettingsFields(const Layout& at, int y) {
+  const std::wstring on = Caption(captions::kCheck1Caption);
   for (int i = text1::kFirst; i <= text1::kLast; ++i) {
-    int labelTop = y + (fieldHeight - lineHeight) / 2;
-    HWND label =
-        AddControl(window_, WC_STATICW, Caption(captions::kText1Labels[i]),
-                   SS_LEFT | SS_NOPREFIX | SS_NOTIFY, ids::kText1Label + i,
-                   RECT{kMargin, labelTop, kMargin + labelWidth, labelTop + lineHeight}, font);
-    int left = kMargin + labelWidth + kGap;
+    int labelTop = y + (at.fieldHeight - at.lineHeight) / 2;
+    HWND label = AddControl(
+        window_, WC_STATICW, Caption(captions::kText1Labels[i]), SS_LEFT | SS_NOPREFIX | SS_NOTIFY,
+        ids::kText1Label + i,
+        RECT{kMargin, labelTop, kMargin + at.labelWidth, labelTop + at.lineHeight}, at.font);
+    int left = kMargin + at.labelWidth + kGap;
     text1_[i] = AddControl(window_, WC_EDITW, L"", ES_AUTOHSCROLL | WS_TABSTOP, ids::kText1 + i,
-                           RECT{left, y, left + kFieldWidth, y + fieldHeight}, font);
+                           RECT{left, y, left + kFieldWidth, y + at.fieldHeight}, at.font);
     tips_->Add(text1_[i], Caption(captions::kText1ToolTips[i]));
     if (i == text1::kFlashDrivePath) tips_->Add(label, Caption(captions::kFlashDriveLabelToolTip));
     int box = BoxBeside(i);
@@ -128,64 +146,69 @@ void FrmBackup::BuildControls() {
       int boxLeft = left + kFieldWidth + 10;
       check1_[box] =
           AddControl(window_, WC_BUTTONW, on, BS_AUTOCHECKBOX | WS_TABSTOP, ids::kCheck1 + box,
-                     RECT{boxLeft, y, boxLeft + checkWidth, y + fieldHeight}, font);
+                     RECT{boxLeft, y, boxLeft + at.checkWidth, y + at.fieldHeight}, at.font);
       tips_->Add(check1_[box], Caption(captions::kCheck1Meanings[box]));
     }
-    y += fieldHeight + kGap;
+    y += at.fieldHeight + kGap;
   }
-  y += kGap;
+  return y + kGap;
+}
 
-  // The bottle-order pair in a frame of its own, the automatic switch beside it.
-  int radioHeight = lineHeight + 6;
+// The bottle-order pair in a frame of its own, the automatic switch beside it.
+int FrmBackup::AddBottleOrder(const Layout& at, int y) {
+  int radioHeight = at.lineHeight + 6;
   int radioWidth = 0;
   for (const char* text : captions::kOption1Captions) {
-    radioWidth = std::max<int>(radioWidth, TextSize(font, Caption(text)).cx + 28);
+    radioWidth = std::max<int>(radioWidth, TextSize(at.font, Caption(text)).cx + 28);
   }
-  int frameHeight = lineHeight / 2 + 2 * radioHeight + 16;
+  int frameHeight = at.lineHeight / 2 + 2 * radioHeight + 16;
   HWND frame = AddControl(window_, WC_BUTTONW, L"", BS_GROUPBOX, ids::kOptionFrame,
-                          RECT{kMargin, y, kMargin + radioWidth + 20, y + frameHeight}, font);
-  int radioTop = y + lineHeight / 2 + 6;
+                          RECT{kMargin, y, kMargin + radioWidth + 20, y + frameHeight}, at.font);
+  int radioTop = y + at.lineHeight / 2 + 6;
   for (int i = 0; i < option1::kCount; ++i) {
     DWORD style = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
     int top = radioTop + i * radioHeight;
     option1_[i] = AddControl(
         window_, WC_BUTTONW, Caption(captions::kOption1Captions[i]), style, ids::kOption1 + i,
-        RECT{kMargin + 10, top, kMargin + 10 + radioWidth, top + radioHeight}, font);
+        RECT{kMargin + 10, top, kMargin + 10 + radioWidth, top + radioHeight}, at.font);
     tips_->Add(option1_[i], Caption(captions::kOption1ToolTips[i]));
   }
   // The frame goes under the pair it holds, or it would paint over them.
   SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   std::wstring autoText = Caption(captions::kAutoCaption);
-  int autoWidth = TextSize(font, autoText).cx + 28;
+  int autoWidth = TextSize(at.font, autoText).cx + 28;
   int autoTop = radioTop + radioHeight;
-  chkAuto_ = AddControl(window_, WC_BUTTONW, autoText, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP,
-                        ids::kChkAuto,
-                        RECT{right - autoWidth, autoTop, right, autoTop + radioHeight}, font);
+  chkAuto_ = AddControl(
+      window_, WC_BUTTONW, autoText, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, ids::kChkAuto,
+      RECT{at.right - autoWidth, autoTop, at.right, autoTop + radioHeight}, at.font);
   tips_->Add(chkAuto_, Caption(captions::kAutoToolTip));
-  y += frameHeight + 2 * kGap;
+  return y + frameHeight + 2 * kGap;
+}
 
-  int buttonHeight = lineHeight + 14;
-  int buttonWidth = (width - (command1::kCount - 1) * kGap) / command1::kCount;
+int FrmBackup::AddCommands(const Layout& at, int y) {
+  int buttonHeight = at.lineHeight + 14;
+  int buttonWidth = (at.width - (command1::kCount - 1) * kGap) / command1::kCount;
   for (int i = 0; i < command1::kCount; ++i) {
     int left = kMargin + i * (buttonWidth + kGap);
     command1_[i] =
         AddControl(window_, WC_BUTTONW, Caption(captions::Command1Caption(i)),
                    BS_PUSHBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0), ids::kCommand1 + i,
-                   RECT{left, y, left + buttonWidth, y + buttonHeight}, font);
+                   RECT{left, y, left + buttonWidth, y + buttonHeight}, at.font);
     tips_->Add(command1_[i], Caption(captions::Command1ToolTip(i)));
   }
-  y += buttonHeight + kGap;
+  return y + buttonHeight + kGap;
+}
 
+int FrmBackup::AddStatusLines(const Layout& at, int y) {
   status_ = AddControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS,
-                       ids::kStatus, RECT{kMargin, y, right, y + lineHeight}, font);
+                       ids::kStatus, RECT{kMargin, y, at.right, y + at.lineHeight}, at.font);
   ShowWindow(status_, SW_HIDE);
-  y += lineHeight + kGap;
+  y += at.lineHeight + kGap;
   // The last run's result stays in sight below the commands, after any message box.
   runStatus_ = AddControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, ids::kRunStatus,
-                          RECT{kMargin, y, right, y + 2 * lineHeight}, fonts_.Bold());
+                          RECT{kMargin, y, at.right, y + 2 * at.lineHeight}, fonts_.Bold());
   ShowWindow(runStatus_, SW_HIDE);
-  y += 2 * lineHeight + kMargin;
-  SetClientSize(window_, width + 2 * kMargin, y);
+  return y + 2 * at.lineHeight + kMargin;
 }
 
 void FrmBackup::Load() {

@@ -50,7 +50,25 @@ class FrmBackup : private BackupWindowView {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // What the controls are laid out by: the font, line and field heights, the widest label
+  // and the window's inner width.
+  struct Layout {
+    HFONT font = nullptr;
+    int lineHeight = 0;
+    int fieldHeight = 0;
+    int labelWidth = 0;
+    int checkWidth = 0;
+    int width = 0;
+    int right = 0;
+  };
+  Layout MeasureLayout();
   void BuildControls();
+  // Each adds its part of the window from the top y and returns the y below it.
+  int AddHeading(const Layout& at, int y);
+  int AddSettingsFields(const Layout& at, int y);
+  int AddBottleOrder(const Layout& at, int y);
+  int AddCommands(const Layout& at, int y);
+  int AddStatusLines(const Layout& at, int y);
   void Edited(int id, int code);
 
   // BackupWindowView

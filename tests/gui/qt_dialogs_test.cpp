@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -158,8 +159,16 @@ void QtDialogsTest::fileDialogOpensInTheMappedDirectory() {
     title = dialog->windowTitle();
     directory = dialog->directory().absolutePath();
     filters = dialog->nameFilters();
-    dialog->selectFile("1711005.hex");
+    // The name typed, as the operator would: selectFile() leaves the name field alone once it
+    // has the focus, which a busy machine gives it before this runs; the dialog would then
+    // refuse to accept an empty name and wait for good.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (name != nullptr)
+      name->setText("1711005.hex");
+    else
+      dialog->selectFile("1711005.hex");
     static_cast<QDialog*>(dialog)->accept();
+    if (dialog->isVisible()) dialog->reject();  // not accepted: the checks below say so
   });
   auto chosen =
       dialogs.OpenFile({"all Files (*.*)|*.*", "d:\\1711sr\\", "Select CTD Data Files to Archive"});
