@@ -293,6 +293,52 @@ void CastQa::Add(QaLevel level, std::string reason) {
   findings.insert(at, std::move(finding));
 }
 
+namespace {
+
+// The configuration file readable, XML where it should be, and holding the serial numbers the
+// raw file's header names (none to look for when rawName is empty).
+void CheckConfiguration(CastQa& qa, FileSystem& files, const std::string& dataDir,
+                        const CastFile& configuration, bool xml, const std::string& rawName,
+                        const HeaderFields& rawHeader) {
+  const Configuration read = ReadConfiguration(files, dataDir + configuration.name);
+  if (!read.read) {
+    qa.Add(QaLevel::Error, "Cant read " + dataDir + configuration.name);
+  } else if (xml && !LooksLikeXml(read.text)) {
+    qa.Add(QaLevel::Error,
+           configuration.name + " is not XML (it begins " +
+               Shown(read.text.substr(0, std::min<std::size_t>(20, read.text.find('\n')))) + ")");
+  } else if (!rawName.empty()) {
+    for (const auto& [key, value] :
+         {std::make_pair("Temperature SN", &rawHeader.temperatureSn),
+          std::make_pair("Conductivity SN", &rawHeader.conductivitySn)}) {
+      if (!value->present || value->text.empty()) continue;
+      if (!HoldsSerialNumber(read.text, xml, value->text))
+        qa.Add(QaLevel::Warning, rawName + ": " + key + " = " + Shown(value->text) + " is not in " +
+                                     configuration.name);
+    }
+  }
+}
+
+// The header's position against the .nav file's, when the header gave one.
+void CheckNavPosition(CastQa& qa, FileSystem& files, const std::string& dataDir,
+                      const std::string& navName, const std::string& hdrName,
+                      const HeaderFields& header) {
+  if (!qa.latitude || !qa.longitude) return;
+  const auto position = NavPosition(files, dataDir + navName);
+  if (!position) {
+    qa.Add(QaLevel::Warning, navName + ": no readable position on its second line");
+    return;
+  }
+  const double miles =
+      NauticalMiles(*qa.latitude, *qa.longitude, position->first, position->second);
+  if (miles > kNavMilesMost)
+    qa.Add(QaLevel::Warning, hdrName + " (" + header.latitude.text + ", " + header.longitude.text +
+                                 ") and " + navName + " are " + Fixed(miles, 1) +
+                                 " nautical miles apart");
+}
+
+}  // namespace
+
 CastQa CheckCastQuality(FileSystem& files, const std::string& dataDir, const std::string& base,
                         const std::vector<CastFile>& castFiles) {
   CastQa qa;
@@ -347,40 +393,11 @@ CastQa CheckCastQuality(FileSystem& files, const std::string& dataDir, const std
   qa.deckTest = !mark.empty();
   qa.deckTestWhy = mark;
 
-  if (configuration) {
-    const Configuration read = ReadConfiguration(files, dataDir + configuration->name);
-    const bool xml = configuration == xmlcon;
-    if (!read.read) {
-      qa.Add(QaLevel::Error, "Cant read " + dataDir + configuration->name);
-    } else if (xml && !LooksLikeXml(read.text)) {
-      qa.Add(QaLevel::Error,
-             configuration->name + " is not XML (it begins " +
-                 Shown(read.text.substr(0, std::min<std::size_t>(20, read.text.find('\n')))) + ")");
-    } else if (rawRead) {
-      for (const auto& [key, value] :
-           {std::make_pair("Temperature SN", &rawHeader.temperatureSn),
-            std::make_pair("Conductivity SN", &rawHeader.conductivitySn)}) {
-        if (!value->present || value->text.empty()) continue;
-        if (!HoldsSerialNumber(read.text, xml, value->text))
-          qa.Add(QaLevel::Warning, raw->name + ": " + key + " = " + Shown(value->text) +
-                                       " is not in " + configuration->name);
-      }
-    }
-  }
-
-  if (const CastFile* nav = Find(castFiles, base + ".nav"); nav && qa.latitude && qa.longitude) {
-    const auto position = NavPosition(files, dataDir + nav->name);
-    if (!position) {
-      qa.Add(QaLevel::Warning, nav->name + ": no readable position on its second line");
-    } else {
-      const double miles =
-          NauticalMiles(*qa.latitude, *qa.longitude, position->first, position->second);
-      if (miles > kNavMilesMost)
-        qa.Add(QaLevel::Warning, hdr->name + " (" + header.latitude.text + ", " +
-                                     header.longitude.text + ") and " + nav->name + " are " +
-                                     Fixed(miles, 1) + " nautical miles apart");
-    }
-  }
+  if (configuration)
+    CheckConfiguration(qa, files, dataDir, *configuration, configuration == xmlcon,
+                       rawRead ? raw->name : "", rawHeader);
+  if (const CastFile* nav = Find(castFiles, base + ".nav"); nav && hdr)
+    CheckNavPosition(qa, files, dataDir, nav->name, hdr->name, header);
   return qa;
 }
 

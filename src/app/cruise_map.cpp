@@ -149,7 +149,27 @@ MapMark MarkOf(const CastCheckRow& row) {
   return MapMark::Complete;
 }
 
-CruiseMapLayout LayOutCruiseMap(const CruiseCheckReport& report, double width, double height) {
+namespace {
+
+struct Placed {
+  std::size_t row;
+  double latitude, longitude;
+};
+
+// The plot's projection: the casts' box centred in the frame, a mile as long either way.
+struct Projection {
+  double middleLatitude = 0, middleLongitude = 0;
+  double shrink = 1;     // a degree of longitude against one of latitude
+  double perDegree = 1;  // pixels per degree of latitude
+  double centreX = 0, centreY = 0;
+  MapXY operator()(double latitude, double longitude) const {
+    return MapXY{centreX + (longitude - middleLongitude) * shrink * perDegree,
+                 centreY - (latitude - middleLatitude) * perDegree};
+  }
+};
+
+// The frame and legend of a map of the given size, with nothing placed yet.
+CruiseMapLayout EmptyMap(double width, double height) {
   CruiseMapLayout map;
   map.width = width;
   map.height = height;
@@ -162,27 +182,12 @@ CruiseMapLayout LayOutCruiseMap(const CruiseCheckReport& report, double width, d
   const double trackY = map.top + 14 + 22.0 * std::size(kMapMarks);
   map.trackLegendFrom = {map.right + 14, trackY};
   map.trackLegendTo = {map.right + 34, trackY};
+  return map;
+}
 
-  struct Placed {
-    std::size_t row;
-    double latitude, longitude;
-  };
-  std::vector<Placed> placed;
-  for (std::size_t i = 0; i < report.rows.size(); ++i) {
-    const CastQa& qa = report.rows[i].qa;
-    if (qa.latitude && qa.longitude) placed.push_back({i, *qa.latitude, *qa.longitude});
-  }
-  const std::size_t unplaced = report.rows.size() - placed.size();
-  if (placed.empty()) {
-    map.note =
-        report.rows.empty() ? "no cast to show" : "no cast has a readable position in its header";
-    return map;
-  }
-  if (unplaced > 0)
-    map.note = std::to_string(unplaced) + (unplaced == 1 ? " cast" : " casts") +
-               " without a readable position in the header not on the map";
-
-  // A cruise across the date line: west longitudes are taken past 180 east.
+// Fits the casts into the frame; a cruise across the date line has its west longitudes taken
+// past 180 east.
+Projection FitProjection(std::vector<Placed>& placed, const CruiseMapLayout& map) {
   double west = 180, east = -180;
   for (const auto& p : placed)
     west = std::min(west, p.longitude), east = std::max(east, p.longitude);
@@ -198,50 +203,74 @@ CruiseMapLayout LayOutCruiseMap(const CruiseCheckReport& report, double width, d
     west = std::min(west, p.longitude);
     east = std::max(east, p.longitude);
   }
-  const double middleLatitude = (south + north) / 2;
-  const double middleLongitude = (west + east) / 2;
+  Projection to;
+  to.middleLatitude = (south + north) / 2;
+  to.middleLongitude = (west + east) / 2;
   // Longitude is shortened by the cosine of the latitude, so that a mile is as long either way.
-  const double shrink = std::max(0.05, std::cos(middleLatitude * kPi / 180));
-  const double spanX = std::max(kLeastSpan, (east - west) * shrink) * 1.15;
+  to.shrink = std::max(0.05, std::cos(to.middleLatitude * kPi / 180));
+  const double spanX = std::max(kLeastSpan, (east - west) * to.shrink) * 1.15;
   const double spanY = std::max(kLeastSpan, north - south) * 1.15;
-  const double plotWidth = map.right - map.left, plotHeight = map.bottom - map.top;
-  const double perDegree = std::min(plotWidth / spanX, plotHeight / spanY);  // of latitude
-  const double centreX = (map.left + map.right) / 2, centreY = (map.top + map.bottom) / 2;
-  auto project = [&](double latitude, double longitude) {
-    return MapXY{centreX + (longitude - middleLongitude) * shrink * perDegree,
-                 centreY - (latitude - middleLatitude) * perDegree};
-  };
+  to.perDegree = std::min((map.right - map.left) / spanX, (map.bottom - map.top) / spanY);
+  to.centreX = (map.left + map.right) / 2;
+  to.centreY = (map.top + map.bottom) / 2;
+  return to;
+}
 
-  for (const auto& p : placed) {
-    const CastCheckRow& row = report.rows[p.row];
-    map.points.push_back({p.row, CastLabel(row.baseName), project(p.latitude, p.longitude),
-                          MarkOf(row), !row.qa.deckTest});
-  }
-
-  // The axes: a tick at each round degree value inside the frame.
-  const double halfLatitude = plotHeight / 2 / perDegree;
-  const double halfLongitude = plotWidth / 2 / (perDegree * shrink);
+// The axes: a tick at each round degree value inside the frame.
+void AddAxes(CruiseMapLayout& map, const Projection& to) {
+  const double halfLatitude = (map.bottom - map.top) / 2 / to.perDegree;
+  const double halfLongitude = (map.right - map.left) / 2 / (to.perDegree * to.shrink);
   const double latitudeStep = NiceStep(2 * halfLatitude, 5);
   const double longitudeStep = NiceStep(2 * halfLongitude, 5);
-  for (double v = std::ceil((middleLatitude - halfLatitude) / latitudeStep) * latitudeStep;
-       v <= middleLatitude + halfLatitude; v += latitudeStep)
-    map.latitudeTicks.push_back(
-        {project(v, middleLongitude).y, DegreesText(v, latitudeStep, true)});
-  for (double v = std::ceil((middleLongitude - halfLongitude) / longitudeStep) * longitudeStep;
-       v <= middleLongitude + halfLongitude; v += longitudeStep)
+  for (double v = std::ceil((to.middleLatitude - halfLatitude) / latitudeStep) * latitudeStep;
+       v <= to.middleLatitude + halfLatitude; v += latitudeStep)
+    map.latitudeTicks.push_back({to(v, to.middleLongitude).y, DegreesText(v, latitudeStep, true)});
+  for (double v = std::ceil((to.middleLongitude - halfLongitude) / longitudeStep) * longitudeStep;
+       v <= to.middleLongitude + halfLongitude; v += longitudeStep)
     map.longitudeTicks.push_back(
-        {project(middleLatitude, v).x, DegreesText(v, longitudeStep, false)});
+        {to(to.middleLatitude, v).x, DegreesText(v, longitudeStep, false)});
+}
 
-  // The scale: a round number of nautical miles (a minute of latitude each), about a quarter of
-  // the plot wide.
-  const double perMile = perDegree / 60;
-  double miles = NiceStep(plotWidth / 4 / perMile, 1);
+// The scale: a round number of nautical miles (a minute of latitude each), about a quarter of
+// the plot wide.
+void AddScale(CruiseMapLayout& map, const Projection& to) {
+  const double perMile = to.perDegree / 60;
+  double miles = NiceStep((map.right - map.left) / 4 / perMile, 1);
   if (miles >= 1) miles = std::round(miles);
   map.scaleFrom = {map.left + 14, map.bottom - 16};
   map.scaleTo = {map.scaleFrom.x + miles * perMile, map.scaleFrom.y};
   char text[48];
   std::snprintf(text, sizeof text, "%g nautical %s", miles, miles == 1 ? "mile" : "miles");
   map.scaleText = text;
+}
+
+}  // namespace
+
+CruiseMapLayout LayOutCruiseMap(const CruiseCheckReport& report, double width, double height) {
+  CruiseMapLayout map = EmptyMap(width, height);
+  std::vector<Placed> placed;
+  for (std::size_t i = 0; i < report.rows.size(); ++i) {
+    const CastQa& qa = report.rows[i].qa;
+    if (qa.latitude && qa.longitude) placed.push_back({i, *qa.latitude, *qa.longitude});
+  }
+  const std::size_t unplaced = report.rows.size() - placed.size();
+  if (placed.empty()) {
+    map.note =
+        report.rows.empty() ? "no cast to show" : "no cast has a readable position in its header";
+    return map;
+  }
+  if (unplaced > 0)
+    map.note = std::to_string(unplaced) + (unplaced == 1 ? " cast" : " casts") +
+               " without a readable position in the header not on the map";
+
+  const Projection to = FitProjection(placed, map);
+  for (const auto& p : placed) {
+    const CastCheckRow& row = report.rows[p.row];
+    map.points.push_back({p.row, CastLabel(row.baseName), to(p.latitude, p.longitude), MarkOf(row),
+                          !row.qa.deckTest});
+  }
+  AddAxes(map, to);
+  AddScale(map, to);
   return map;
 }
 
