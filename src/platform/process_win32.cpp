@@ -108,10 +108,10 @@ HANDLE Inheritable(HANDLE handle) {
 // that writes more than the pipe holds while the program is busy elsewhere. Null on failure.
 //
 // The name is this process's own (its id and a count), made with CREATE_NEW. GetTempFileName is
-// not used: it takes a name from the clock, and where that name is still being deleted (the
-// output file of an archiver that has just ended, its last handle not yet closed) it gives the
-// name up without making the file; the archiver then could not start, and Check Cruise, which
-// runs several at once, reported an archive "not checked" where nothing was wrong.
+// not used: it takes its names from the clock, so programs started together take the same ones,
+// and where such a name is still being deleted (under Wine the file of a child that has just
+// ended stays a moment) it gives the name up without making the file. The archiver would then
+// not start, and Check Cruise would report an archive "not checked" where nothing is wrong.
 HANDLE AnonymousFile() {
   static std::atomic<unsigned> made{0};
   wchar_t directory[MAX_PATH + 1];
