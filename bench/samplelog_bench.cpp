@@ -123,9 +123,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const char* expected = mode == "marker" ? "MRKHDR" : mode == "bottle" ? "BTLHDR" : "";
-  if (*expected && built.SourceKind != expected) {
-    std::cerr << "the sample log came from " << built.SourceKind << ", not " << expected << "\n";
+  const tv::SampleRows expected = mode == "marker"   ? tv::SampleRows::Marker
+                                  : mode == "bottle" ? tv::SampleRows::Bottle
+                                                     : tv::SampleRows::None;
+  if (expected != tv::SampleRows::None && built.sources.rows != expected) {
+    std::cerr << "the sample log did not come from the " << mode << " file\n";
     return 1;
   }
   for (const auto& message : dialogs.messages) std::cerr << "message: " << message << "\n";

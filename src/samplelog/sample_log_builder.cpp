@@ -62,10 +62,10 @@ SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& s
                                const std::string& castName, bool deepBottleFirst) {
   // The logs directory changes as the log is written: one listing serves the whole build.
   const FileSystem::LookupScope scope(host.files);
-  std::string sourceKind;
+  SampleSources sources;
   const std::string logDir = settings.CruiseDataPath + "LOGS\\";
   const auto done = [&](SampleLogResult result) {
-    result.SourceKind = sourceKind;
+    result.sources = sources;
     result.LogDir = logDir;
     return result;
   };
@@ -77,11 +77,11 @@ SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& s
   };
 
   const std::string markerFile = CastFile(host, settings.DataDir, castName, ".MRK");
-  if (!markerFile.empty()) sourceKind = "MRK";
+  if (!markerFile.empty()) sources.rows = SampleRows::Marker;
   // The bottle summary is only looked for when there is no marker file, which comes first.
   const std::string bottleFile =
       markerFile.empty() ? Found(host, settings.DataDir, castName + ".BTL") : "";
-  if (!bottleFile.empty()) sourceKind = "BTL";
+  if (!bottleFile.empty()) sources.rows = SampleRows::Bottle;
   const std::string headerFile = CastFile(host, settings.DataDir, castName, ".HDR");
   if (headerFile.empty()) {
     SampleLogResult result;
@@ -89,12 +89,12 @@ SampleLogResult BuildSampleLog(SampleLogState& state, const SampleLogSettings& s
     host.dialogs.Report(result.lacking);
     return done(result);
   }
-  sourceKind += "HDR";
+  sources.header = true;
 
   std::vector<std::string> markerLines;
-  if (Contains(sourceKind, "MRK")) {
+  if (sources.rows == SampleRows::Marker) {
     if (!ReadLines(host, markerFile, markerLines, {.skipBlank = true})) return written(false);
-  } else if (Contains(sourceKind, "BTL")) {
+  } else if (sources.rows == SampleRows::Bottle) {
     return done(BuildLogFromBottleFile(state, settings, host, bottleFile, castName));
   }
   std::vector<std::string> headerLines;

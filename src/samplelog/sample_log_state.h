@@ -27,6 +27,15 @@ struct SampleLogState {
   std::string CastType;
 };
 
+// Where a build took the sample rows from: the cast's marker file, its bottle summary (read only
+// when there is no marker file), or neither; and whether the cast's header was there.
+enum class SampleRows { None, Marker, Bottle };
+struct SampleSources {
+  SampleRows rows = SampleRows::None;
+  bool header = false;
+  bool operator==(const SampleSources&) const = default;
+};
+
 // What one build found and did.
 struct SampleLogResult {
   bool written = false;  // the log was written (or added to); problems have been reported
@@ -36,8 +45,8 @@ struct SampleLogResult {
   // The designed message for an input the cast lacks ("Unable to find file " + cast name
   // + ".HDR"): no log, and nothing failed. Empty otherwise.
   std::string lacking;
-  std::string SourceKind;  // "", "MRK", "BTL", "HDR", "MRKHDR", "BTLHDR"
-  std::string LogDir;      // CruiseDataPath + "LOGS\"
+  SampleSources sources;
+  std::string LogDir;  // CruiseDataPath + "LOGS\"
   // The bottle summary's cast, which from then on stands for the settings' cast number.
   std::optional<std::string> castNumber;
 };

@@ -54,8 +54,8 @@ TEST_P(BackupScenarios, RunThroughTheProgram) {
 
   program.Load();
   const auto& does = scenario.operatorDoes;
-  if (!does.typedCast.empty()) program.Backup().Text1[3] = does.typedCast;
-  if (does.flashDriveOff) program.Backup().Check1[1] = 0;
+  if (!does.typedCast.empty()) program.Backup().Text1[text1::kCastNumber] = does.typedCast;
+  if (does.flashDriveOff) program.Backup().Check1[check1::kFlashZip] = 0;
   if (does.start != Start::Nothing) {
     program.Command1_Click(does.start == Start::ZipBackup ? 2 : 3);
   }
@@ -84,7 +84,7 @@ TEST_P(BackupScenarios, RunThroughTheProgram) {
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.end()), expected.noticeFields);
   }
   if (!expected.castField.empty()) {
-    EXPECT_EQ(program.Backup().Text1[3], expected.castField);
+    EXPECT_EQ(program.Backup().Text1[text1::kCastNumber], expected.castField);
   }
   EXPECT_EQ(test::SettingsCastLine(temp), expected.settingsCast);
   EXPECT_EQ(program.Ended(), expected.endedWith.has_value());

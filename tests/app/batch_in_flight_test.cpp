@@ -17,9 +17,6 @@ using test::ListArchive;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
-constexpr int kQuit = 1;
-constexpr int kBatch = 3;
-
 // The scripted operator, who also watches the wait: every call is kept, and `onShow` decides
 // whether the wait goes on.
 class WatchingDialogs : public test::ScriptedDialogs {
@@ -67,12 +64,13 @@ TEST_F(BatchInFlight, LinesAndResultsReadInCastOrder) {
   ship.dir.MakeDir("c/TEMP/1711003.7z");
   std::string castFieldAtFirstWait;
   dialogs.onShow = [&](const WaitProgress&) {
-    if (castFieldAtFirstWait.empty()) castFieldAtFirstWait = program.Backup().Text1[3];
+    if (castFieldAtFirstWait.empty())
+      castFieldAtFirstWait = program.Backup().Text1[text1::kCastNumber];
     return true;
   };
   dialogs.Then(Answer::No);
 
-  Click(kBatch);
+  Click(command1::kBatchBackup);
 
   // The first wait began with cast 002 (at least) already started.
   EXPECT_NE(castFieldAtFirstWait, "2");
@@ -123,7 +121,7 @@ TEST_F(BatchInFlight, LinesAndResultsReadInCastOrder) {
     }
   }
   EXPECT_EQ(ship.SettingsLines()[2], "006");
-  Click(kQuit);
+  Click(command1::kQuit);
   EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
 }
 
@@ -141,7 +139,7 @@ TEST_F(BatchInFlight, AbandonFailsEveryCastInFlight) {
   };
   dialogs.Then(Answer::No);
 
-  Click(kBatch);
+  Click(command1::kBatchBackup);
 
   ASSERT_TRUE(abandoned);
   ASSERT_EQ(progress.size(), 5u);
@@ -156,7 +154,7 @@ TEST_F(BatchInFlight, AbandonFailsEveryCastInFlight) {
   EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
   EXPECT_EQ(ship.Files("k/1711SR"), Strings{"readme.txt"});
   EXPECT_EQ(dialogs.Texts(), Strings{"Cast 003.dat or .hex not found. Y to try next #"});
-  Click(kQuit);
+  Click(command1::kQuit);
   EXPECT_EQ(program.ExitStatus(), kExitBackupIncomplete);
 }
 

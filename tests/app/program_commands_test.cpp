@@ -34,8 +34,8 @@ TEST_F(Commands, CreateOrUpdateCfgWritesTheFields) {
   };
   for (const Case& c : {Case{"7", "007"}, Case{"12", "012"}, Case{"123", "123"}}) {
     ship.dialogs.messages.clear();
-    program.Backup().Text1[3] = c.typed;
-    program.Backup().Text1[1] = "1712";
+    program.Backup().Text1[text1::kCastNumber] = c.typed;
+    program.Backup().Text1[text1::kCruise] = "1712";
     program.Backup().chkAuto = 1;
 
     Click(command1::kCreateOrUpdateCfg);
@@ -66,7 +66,7 @@ TEST_F(Commands, QuitEndsTheProgram) {
 
 TEST_F(Commands, ZipBackupOfOneCast) {
   ship.PutFullCast("1711009");
-  program.Backup().Text1[3] = "9";
+  program.Backup().Text1[text1::kCastNumber] = "9";
 
   Click(command1::kZipBackup);
 
@@ -86,12 +86,12 @@ TEST_F(Commands, ZipBackupOfOneCast) {
   EXPECT_TRUE(notice.Visible);
   EXPECT_TRUE(program.Backup().Visible);
   // The archives it really made, with the extension 7za gave them.
-  EXPECT_EQ(notice.Text1[0], "C:\\TEMP\\1711009.7z");
-  EXPECT_EQ(notice.Text1[1], "K:\\1711SR\\1711009.7z");
+  EXPECT_EQ(notice.Text1[postit_text1::kBackup], "C:\\TEMP\\1711009.7z");
+  EXPECT_EQ(notice.Text1[postit_text1::kFlashDrive], "K:\\1711SR\\1711009.7z");
   EXPECT_TRUE(notice.Complete);
-  EXPECT_EQ(notice.Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711009.Log");
-  EXPECT_EQ(notice.Text1[3], "D:\\1711SR\\1711009.prn");
-  EXPECT_EQ(program.Backup().Text1[3], "10");
+  EXPECT_EQ(notice.Text1[postit_text1::kPaxlLog], "Q:\\CODES\\2017\\1711\\LOGS\\1711009.Log");
+  EXPECT_EQ(notice.Text1[postit_text1::kPrintFile], "D:\\1711SR\\1711009.prn");
+  EXPECT_EQ(program.Backup().Text1[text1::kCastNumber], "10");
   EXPECT_EQ(ship.SettingsLines()[2], "010");
   EXPECT_FALSE(program.Ended());
 }
@@ -104,9 +104,9 @@ TEST_F(Commands, ZipBackupAdvancesTheCastNumber) {
        {Case{"004", "05", "005"}, Case{"099", "100", "100"}, Case{"12", "13", "013"}}) {
     std::string padded = std::string(3 - std::min<size_t>(3, c.typed.size()), '0') + c.typed;
     ship.PutCast("d/1711SR", "1711" + padded, {".dat", ".hdr", ".bl"});
-    program.Backup().Text1[3] = c.typed;
+    program.Backup().Text1[text1::kCastNumber] = c.typed;
     Click(command1::kZipBackup);
-    EXPECT_EQ(program.Backup().Text1[3], c.shown);
+    EXPECT_EQ(program.Backup().Text1[text1::kCastNumber], c.shown);
     EXPECT_EQ(ship.SettingsLines()[2], c.written);
   }
 }
@@ -118,7 +118,7 @@ TEST_F(Commands, ZipBackupNamesTheLogAfterTheCastItBacksUp) {
   ship.dir.Write("q/CODES/2017/1711/LOGS/1711001.Log", firstLog);
   ship.PutCast("d/1711SR", "1711002", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"},
                "1711002");
-  program.Backup().Text1[3] = "002";
+  program.Backup().Text1[text1::kCastNumber] = "002";
 
   Click(command1::kZipBackup);
 
@@ -127,7 +127,8 @@ TEST_F(Commands, ZipBackupNamesTheLogAfterTheCastItBacksUp) {
   EXPECT_NE(ship.dir.Read("q/CODES/2017/1711/LOGS/1711002.log").find(",002,"), std::string::npos);
   EXPECT_TRUE(program.PostIt().Complete);
   // The notice names the log as it stands in the directory.
-  EXPECT_EQ(program.PostIt().Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711002.log");
+  EXPECT_EQ(program.PostIt().Text1[postit_text1::kPaxlLog],
+            "Q:\\CODES\\2017\\1711\\LOGS\\1711002.log");
   EXPECT_EQ(ship.SettingsLines()[2], "003");
 }
 
@@ -138,7 +139,7 @@ TEST_F(Commands, ZipBackupStopsOnAHeaderError) {
   std::string header = ship.dir.Read("d/1711SR/1711002.hdr");
   header += "** Cast: 2.1\r\n";
   ship.dir.Write("d/1711SR/1711002.hdr", header);
-  program.Backup().Text1[3] = "002";
+  program.Backup().Text1[text1::kCastNumber] = "002";
 
   Click(command1::kZipBackup);
 
@@ -147,7 +148,7 @@ TEST_F(Commands, ZipBackupStopsOnAHeaderError) {
   EXPECT_EQ(ship.Files("k/1711SR"), Strings{"readme.txt"});
   EXPECT_FALSE(ship.dir.Exists("d/1711SR/1711002.prn"));
   EXPECT_FALSE(program.PostIt().Visible);
-  EXPECT_EQ(program.Backup().Text1[3], "002");
+  EXPECT_EQ(program.Backup().Text1[text1::kCastNumber], "002");
   EXPECT_EQ(ship.SettingsLines()[2], "001");
   EXPECT_FALSE(program.Ended());
 }
@@ -170,7 +171,7 @@ TEST_F(Commands, ZipBackupWithAFailedArchiveIsNotCalledSaved) {
             "Local zip: C:\\TEMP\\1711001.7z - verified (7 files)");
   EXPECT_EQ(TargetLine(AllTargets(notice)[1]),
             "Flash drive zip: K:\\1711SR\\1711001.7z - FAILED: a folder has the archive's name");
-  EXPECT_EQ(program.Backup().Text1[3], "02");
+  EXPECT_EQ(program.Backup().Text1[text1::kCastNumber], "02");
   EXPECT_EQ(ship.SettingsLines()[2], "002");
   EXPECT_EQ(ship.PendingItems(), Strings{"1711001 Flash drive zip"});
   Click(command1::kQuit);
@@ -203,8 +204,8 @@ TEST_F(Commands, BatchBackupNamesTheCastsWhoseArchiveFailed) {
 
 TEST_F(Commands, ZipBackupWithBothBoxesClearMakesNoArchive) {
   ship.PutFullCast("1711001");
-  program.Backup().Check1[0] = 0;
-  program.Backup().Check1[1] = 0;
+  program.Backup().Check1[check1::kLocalZip] = 0;
+  program.Backup().Check1[check1::kFlashZip] = 0;
 
   Click(command1::kZipBackup);
 
@@ -224,7 +225,7 @@ TEST_F(Commands, ZipBackupOfAMissingCast) {
   EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/MRK/1711001.hdr"));
   EXPECT_TRUE(ship.dir.Exists("d/1711SR/1711001.prn"));
   EXPECT_FALSE(program.PostIt().Visible);
-  EXPECT_EQ(program.Backup().Text1[3], "001");
+  EXPECT_EQ(program.Backup().Text1[text1::kCastNumber], "001");
 }
 
 TEST_F(Commands, BatchBackupArchivesCastAfterCastUntilOneIsMissing) {
@@ -259,7 +260,7 @@ TEST_F(Commands, BatchBackupArchivesCastAfterCastUntilOneIsMissing) {
                                "Batch Backup: 3 casts archived, stopped at cast 1711004"}));
   EXPECT_EQ(program.Backup().Status, progress.back());
   EXPECT_GE(ship.dialogs.eventsProcessed, 3);
-  EXPECT_EQ(program.Backup().Text1[3], "4");
+  EXPECT_EQ(program.Backup().Text1[text1::kCastNumber], "4");
   EXPECT_EQ(ship.SettingsLines()[2], "004");
   EXPECT_FALSE(program.Ended());
 }

@@ -41,10 +41,10 @@ TEST_F(StartUp, AutomaticRunBacksUpTheCast) {
   EXPECT_FALSE(program.Backup().Visible);
   const PostItWindow& notice = program.PostIt();
   EXPECT_TRUE(notice.Visible);
-  EXPECT_EQ(notice.Text1[0], "C:\\TEMP\\1711009.zip");
-  EXPECT_EQ(notice.Text1[1], "K:\\1711SR\\1711009.zip");
-  EXPECT_EQ(notice.Text1[2], "Q:\\CODES\\2017\\1711\\LOGS\\1711009.Log");
-  EXPECT_EQ(notice.Text1[3], "D:\\1711SR\\1711009.prn");
+  EXPECT_EQ(notice.Text1[postit_text1::kBackup], "C:\\TEMP\\1711009.zip");
+  EXPECT_EQ(notice.Text1[postit_text1::kFlashDrive], "K:\\1711SR\\1711009.zip");
+  EXPECT_EQ(notice.Text1[postit_text1::kPaxlLog], "Q:\\CODES\\2017\\1711\\LOGS\\1711009.Log");
+  EXPECT_EQ(notice.Text1[postit_text1::kPrintFile], "D:\\1711SR\\1711009.prn");
   EXPECT_FALSE(program.Ended());
   const std::vector<TargetResult> targets = AllTargets(notice);
   ASSERT_FALSE(targets.empty());

@@ -31,9 +31,9 @@ TEST_F(StartUp, ReversedDesignationRenamedOnYes) {
   EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/MRK/1711003.hex"));
   EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/LOGS/1711003.Log"));
   EXPECT_TRUE(program.PostIt().Complete);
-  EXPECT_EQ(program.PostIt().Text1[0], "C:\\TEMP\\1711003.zip");
-  EXPECT_EQ(program.PostIt().Text1[1], "K:\\1711SR\\1711003.zip");
-  EXPECT_EQ(program.PostIt().Text1[3], "D:\\1711SR\\1711003.prn");
+  EXPECT_EQ(program.PostIt().Text1[postit_text1::kBackup], "C:\\TEMP\\1711003.zip");
+  EXPECT_EQ(program.PostIt().Text1[postit_text1::kFlashDrive], "K:\\1711SR\\1711003.zip");
+  EXPECT_EQ(program.PostIt().Text1[postit_text1::kPrintFile], "D:\\1711SR\\1711003.prn");
   EXPECT_EQ(ship.SettingsLines()[2], "004");
 }
 
@@ -98,7 +98,7 @@ TEST_F(StartUp, BackupFromTheArchiveSubdirectory) {
   EXPECT_TRUE(ship.dir.Exists("d/1711SR/archive/1711001.prn"));
   EXPECT_EQ(ListArchive(ship.dir / "c/TEMP/1711001.zip").names.size(), 7u);
   EXPECT_TRUE(ship.dir.Exists("q/CODES/2017/1711/CTD/1711001.prn"));
-  EXPECT_EQ(program.PostIt().Text1[3], "D:\\1711SR\\archive\\1711001.prn");
+  EXPECT_EQ(program.PostIt().Text1[postit_text1::kPrintFile], "D:\\1711SR\\archive\\1711001.prn");
   EXPECT_EQ(ship.SettingsLines()[2], "002");
 }
 

@@ -10,7 +10,7 @@ TEST_F(StartUp, WithoutSettingsTheWindowOpensWithItsDesignDefaults) {
   program.Load();
 
   EXPECT_TRUE(program.Backup().Visible);
-  EXPECT_EQ(program.Backup().Text1[2], "D:\\1711SR\\");
+  EXPECT_EQ(program.Backup().Text1[text1::kDataPath], "D:\\1711SR\\");
   EXPECT_EQ(program.Backup().Check1, (std::array<int, 3>{1, 1, 1}));
   EXPECT_EQ(program.Backup().TimerInterval, 0);
   EXPECT_TRUE(ship.dialogs.messages.empty());
@@ -56,7 +56,7 @@ TEST_F(StartUp, ManualModeOnlyShowsTheWindow) {
   program.Load();
 
   EXPECT_TRUE(program.Backup().Visible);
-  EXPECT_EQ(program.Backup().Text1[3], "1");
+  EXPECT_EQ(program.Backup().Text1[text1::kCastNumber], "1");
   EXPECT_EQ(program.State().settings.CastNumber, "001");
   EXPECT_EQ(program.State().BaseName, "1711001");
   EXPECT_EQ(ship.Files("c/TEMP"), Strings{"readme.txt"});
@@ -73,7 +73,7 @@ TEST_F(StartUp, SettingsSavedByNotepadFindTheCast) {
   program.Load();
 
   EXPECT_EQ(program.State().BaseName, "1711001");
-  EXPECT_EQ(program.Backup().Text1[1], "1711");
+  EXPECT_EQ(program.Backup().Text1[text1::kCruise], "1711");
   EXPECT_TRUE(ship.dialogs.messages.empty());
 }
 

@@ -38,13 +38,13 @@ TEST_P(LoadSettingsTest, FillsWorkingValuesAndFields) {
   ASSERT_TRUE(LoadSettings(kSettingsReadPath, files, settings, window));
 
   EXPECT_EQ(settings.CruiseDesignation, c.designation);
-  EXPECT_EQ(window.Text1[1], c.text1);
+  EXPECT_EQ(window.Text1[text1::kCruise], c.text1);
   EXPECT_EQ(settings.DataDir, c.dataDir);
-  EXPECT_EQ(window.Text1[2], c.dataDir);
+  EXPECT_EQ(window.Text1[text1::kDataPath], c.dataDir);
   EXPECT_EQ(settings.CastNumber, c.castNumber);
-  EXPECT_EQ(window.Text1[3], c.castNumber);
+  EXPECT_EQ(window.Text1[text1::kCastNumber], c.castNumber);
   EXPECT_EQ(settings.FlashDrivePath, c.flash);
-  EXPECT_EQ(window.Text1[4], c.flashField);
+  EXPECT_EQ(window.Text1[text1::kFlashDrivePath], c.flashField);
   EXPECT_EQ(settings.CruiseDataPath, c.cruise);
   EXPECT_EQ(settings.LocalZipPath, c.zip);
   EXPECT_EQ(window.Option1, c.option1);
@@ -123,7 +123,7 @@ TEST(LoadSettings, MissingFileLeavesDesignDefaults) {
 
   BackupWindow defaults;
   EXPECT_EQ(window.Text1, defaults.Text1);
-  EXPECT_EQ(window.Text1[2], "D:\\1711SR\\");
+  EXPECT_EQ(window.Text1[text1::kDataPath], "D:\\1711SR\\");
   EXPECT_EQ(window.chkAuto, 0);
   EXPECT_EQ(window.TimerInterval, 0);
   EXPECT_EQ(settings.DataDir, "");
@@ -261,8 +261,8 @@ TEST(SaveSettings, WrittenFileLoadsBackToTheSameValues) {
   BackupWindow shown;
   ASSERT_TRUE(LoadSettings(kSettingsReadPath, files, loaded, shown));
   EXPECT_EQ(loaded.CastNumber, "10");
-  EXPECT_EQ(shown.Text1[1], "1711");
-  EXPECT_EQ(shown.Text1[5], "Q:\\CODES\\2017\\1711\\");
+  EXPECT_EQ(shown.Text1[text1::kCruise], "1711");
+  EXPECT_EQ(shown.Text1[text1::kCruiseDataPath], "Q:\\CODES\\2017\\1711\\");
   EXPECT_EQ(shown.Option1, 1);
   EXPECT_EQ(shown.chkAuto, 1);
 }

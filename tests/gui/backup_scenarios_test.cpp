@@ -68,11 +68,12 @@ void BackupScenariosTest::runThroughTheQtWindow() {
     QTest::keyClicks(cast, QString::fromStdString(does.typedCast));
   }
   if (does.flashDriveOff) {
-    Click(rig, "Check1_1");
-    QVERIFY(!rig.Find<QCheckBox>("Check1_1")->isChecked());
+    Click(rig, CheckName(check1::kFlashZip));
+    QVERIFY(!rig.Find<QCheckBox>(CheckName(check1::kFlashZip))->isChecked());
   }
   if (does.start != Start::Nothing) {
-    Click(rig, does.start == Start::ZipBackup ? "Command1_2" : "Command1_3");
+    Click(rig, does.start == Start::ZipBackup ? CommandName(command1::kZipBackup)
+                                              : CommandName(command1::kBatchBackup));
   }
 
   const auto& expected = scenario.expected;
@@ -104,8 +105,9 @@ void BackupScenariosTest::runThroughTheQtWindow() {
   if (expected.endedWith) QCOMPARE(ended.at(0).at(0).toInt(), *expected.endedWith);
   // A window that stays is ready for the next cast.
   if (expected.windowShown) {
-    for (const char* command : {"Command1_2", "Command1_3"})
-      QVERIFY2(rig.Find<QPushButton>(command)->isEnabled(), command);
+    for (const QString& command :
+         {CommandName(command1::kZipBackup), CommandName(command1::kBatchBackup)})
+      QVERIFY2(rig.Find<QPushButton>(command)->isEnabled(), qPrintable(command));
   }
 }
 

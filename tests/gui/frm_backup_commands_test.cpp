@@ -88,7 +88,7 @@ void FrmBackupCommandsTest::createOrUpdateCfgWritesWhatTheOperatorEdited() {
   Retype(Field(rig, 5), "Q:\\CODES\\2018\\1803\\");
   Click(rig, "Option1_1");
   Click(rig, "chkAuto");
-  Click(rig, "Command1_0");
+  Click(rig, CommandName(command1::kCreateOrUpdateCfg));
 
   QCOMPARE(Joined(rig.dialogs.Texts()), QString("CFG file created/updated..."));
   QCOMPARE(rig.temp.Read("c/tidevault/tidevault.cfg"),
@@ -103,7 +103,7 @@ void FrmBackupCommandsTest::quitEndsTheProgram() {
   WindowRig rig;
   rig.window.Load();
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
-  Click(rig, "Command1_1");
+  Click(rig, CommandName(command1::kQuit));
   QCOMPARE(ended.count(), 1);
   QCOMPARE(ended.at(0).at(0).toInt(), 0);
   QVERIFY(!rig.window.isVisible());
@@ -119,7 +119,7 @@ void FrmBackupCommandsTest::batchBackupShowsItsProgress() {
   WriteDeckCast(rig.temp, "002");
   rig.window.Load();
   rig.dialogs.Then(Answer::No);
-  Click(rig, "Command1_3");
+  Click(rig, CommandName(command1::kBatchBackup));
 
   QCOMPARE(Joined(rig.dialogs.Problems()), QString());
   // The window kept handling its events while each cast's archivers ran.
@@ -145,14 +145,14 @@ void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
   rig.dialogs.whileBusy = [&] {
     if (!statusSeen.isEmpty()) return;
     statusSeen = rig.Find<QLabel>("lblStatus")->text();
-    zipBackupEnabled = rig.Find<QPushButton>("Command1_2")->isEnabled();
-    checkCruiseEnabled = rig.Find<QPushButton>("Command1_4")->isEnabled();
-    quitEnabled = rig.Find<QPushButton>("Command1_1")->isEnabled();
+    zipBackupEnabled = rig.Find<QPushButton>(CommandName(command1::kZipBackup))->isEnabled();
+    checkCruiseEnabled = rig.Find<QPushButton>(CommandName(command1::kCheckCruise))->isEnabled();
+    quitEnabled = rig.Find<QPushButton>(CommandName(command1::kQuit))->isEnabled();
     // A second command may not start inside the running one; Quit ends it.
-    QTest::mouseClick(rig.Find<QPushButton>("Command1_2"), Qt::LeftButton);
-    QTest::mouseClick(rig.Find<QPushButton>("Command1_1"), Qt::LeftButton);
+    QTest::mouseClick(rig.Find<QPushButton>(CommandName(command1::kZipBackup)), Qt::LeftButton);
+    QTest::mouseClick(rig.Find<QPushButton>(CommandName(command1::kQuit)), Qt::LeftButton);
   };
-  Click(rig, "Command1_3");
+  Click(rig, CommandName(command1::kBatchBackup));
 
   QVERIFY(statusSeen.contains("1711001"));
   QVERIFY(!zipBackupEnabled);
@@ -250,7 +250,7 @@ void FrmBackupCommandsTest::windowShowsTheNoticeAsTheProgramLeftIt() {
   model.Casts = {{"1711001",
                   {{"Local zip", "C:\\TEMP\\1711001.zip", true, "verified (7 files)"},
                    {"Flash drive zip", "K:\\1711SR\\1711001.zip", false, "7za exit 2"}}}};
-  Click(rig, "Command1_0");
+  Click(rig, CommandName(command1::kCreateOrUpdateCfg));
 
   FrmPostIt& notice = rig.window.PostIt();
   QVERIFY(notice.isVisible());
@@ -266,7 +266,7 @@ void FrmBackupCommandsTest::windowShowsTheNoticeAsTheProgramLeftIt() {
   model.Complete = true;
   model.Casts[0].targets[1] = {"Flash drive zip", "K:\\1711SR\\1711001.zip", true,
                                "verified (7 files)"};
-  Click(rig, "Command1_0");
+  Click(rig, CommandName(command1::kCreateOrUpdateCfg));
   QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
   QVERIFY(notice.findChild<QLabel*>("lblNote0")->isVisibleTo(&notice));
   QCOMPARE(notice.findChild<QLabel*>("lblVerdict")->text(),
@@ -294,11 +294,11 @@ void FrmBackupCommandsTest::checkCruiseShowsTheProgramsReportUntilClosed() {
   FrmCheckCruise& report = rig.window.CheckCruise();
   QVERIFY(!report.isVisible());
 
-  Click(rig, "Command1_4");
+  Click(rig, CommandName(command1::kCheckCruise));
   QVERIFY(rig.program.CheckWindow().Visible);
   QVERIFY(report.isVisible());
   ExpectShowsTheProgramsReport(rig);
-  QVERIFY(rig.Find<QPushButton>("Command1_4")->isEnabled());
+  QVERIFY(rig.Find<QPushButton>(CommandName(command1::kCheckCruise))->isEnabled());
   QVERIFY(rig.window.isVisible());
 
   // Run again while the window is up, it shows the new report, not what it showed before.
@@ -306,7 +306,7 @@ void FrmBackupCommandsTest::checkCruiseShowsTheProgramsReportUntilClosed() {
   before.rows.resize(3);
   before.rows[0].baseName = "9999001";
   report.ShowReport(before);
-  Click(rig, "Command1_4");
+  Click(rig, CommandName(command1::kCheckCruise));
   ExpectShowsTheProgramsReport(rig);
 
   QTest::mouseClick(report.findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
@@ -315,7 +315,7 @@ void FrmBackupCommandsTest::checkCruiseShowsTheProgramsReportUntilClosed() {
   QVERIFY(rig.window.isVisible());
 
   // Its close box closes it as well; the program goes on.
-  Click(rig, "Command1_4");
+  Click(rig, CommandName(command1::kCheckCruise));
   QVERIFY(report.isVisible());
   report.close();
   QVERIFY(!report.isVisible());
@@ -332,7 +332,7 @@ void FrmBackupCommandsTest::backUpAgainRedrawsTheReportWithWhatItRetried() {
   WriteShipSettings(rig.temp, "002", "MANUAL");
   WriteDeckCast(rig.temp, "001");
   rig.window.Load();
-  Click(rig, "Command1_4");
+  Click(rig, CommandName(command1::kCheckCruise));
   FrmCheckCruise& report = rig.window.CheckCruise();
   QVERIFY(report.isVisible());
   auto* again = report.findChild<QPushButton*>("cmdBackUpAgain");
@@ -370,7 +370,7 @@ void FrmBackupCommandsTest::statusLineKeepsTheLastRunsResultInSight() {
   // A run that left targets pending, then a command that ends on a message box.
   rig.program.Backup().RunStatus =
       "Last run: NOT BACKED UP: cast 1711001 - 1 target pending, tried again at the next start";
-  Click(rig, "Command1_0");
+  Click(rig, CommandName(command1::kCreateOrUpdateCfg));
   QVERIFY(!rig.dialogs.messages.empty());
   QVERIFY(rig.window.isVisible());
   QVERIFY(status->isVisibleTo(&rig.window));
@@ -380,7 +380,7 @@ void FrmBackupCommandsTest::statusLineKeepsTheLastRunsResultInSight() {
   QCOMPARE(status->palette().color(QPalette::WindowText), AlarmColour());
 
   rig.program.Backup().RunStatus = "Last run: cast 1711002 backed up";
-  Click(rig, "Command1_0");
+  Click(rig, CommandName(command1::kCreateOrUpdateCfg));
   QCOMPARE(status->text(), QString("[OK]      Last run: cast 1711002 backed up"));
   QVERIFY(!status->font().bold());
   QVERIFY(status->palette().color(QPalette::WindowText) != AlarmColour());

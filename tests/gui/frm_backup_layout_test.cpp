@@ -64,7 +64,7 @@ void FrmBackupLayoutTest::settingsFieldsShowLabelsDefaultsAndToolTips() {
   QFETCH(QString, text);
   QFETCH(QString, toolTip);
   WindowRig rig;
-  auto* field = rig.Find<QLineEdit>(QString("Text1_%1").arg(index));
+  auto* field = rig.Find<QLineEdit>(FieldName(index));
   QVERIFY(field);
   QCOMPARE(field->text(), text);
   QCOMPARE(field->toolTip(), toolTip);
@@ -82,7 +82,7 @@ void FrmBackupLayoutTest::settingsFieldsShowLabelsDefaultsAndToolTips() {
 void FrmBackupLayoutTest::switchesOrderAndCommandsShowCaptionsAndToolTips() {
   WindowRig rig;
   for (int i = 0; i < 3; ++i) {
-    auto* box = rig.Find<QCheckBox>(QString("Check1_%1").arg(i));
+    auto* box = rig.Find<QCheckBox>(CheckName(i));
     QVERIFY(box);
     QCOMPARE(box->text(), QString("On"));
     QVERIFY(box->isChecked());
@@ -152,11 +152,11 @@ void FrmBackupLayoutTest::zipSwitchesStandBesideTheDirectoriesTheySwitch() {
   WindowRig rig;
   rig.window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
-  auto* localZip = rig.Find<QLineEdit>("Text1_6");
-  auto* flashDrive = rig.Find<QLineEdit>("Text1_4");
-  QVERIFY(Beside(rig.Find<QCheckBox>("Check1_0"), localZip));
-  QVERIFY(Beside(rig.Find<QCheckBox>("Check1_1"), flashDrive));
-  QVERIFY(!Beside(rig.Find<QCheckBox>("Check1_0"), flashDrive));
+  auto* localZip = rig.Find<QLineEdit>(FieldName(text1::kLocalZipPath));
+  auto* flashDrive = rig.Find<QLineEdit>(FieldName(text1::kFlashDrivePath));
+  QVERIFY(Beside(rig.Find<QCheckBox>(CheckName(check1::kLocalZip)), localZip));
+  QVERIFY(Beside(rig.Find<QCheckBox>(CheckName(check1::kFlashZip)), flashDrive));
+  QVERIFY(!Beside(rig.Find<QCheckBox>(CheckName(check1::kLocalZip)), flashDrive));
   // Each field's label stands left of it on its row.
   for (int i = 1; i <= 6; ++i) {
     auto* field = rig.Find<QLineEdit>(QString("Text1_%1").arg(i));
@@ -176,7 +176,8 @@ void FrmBackupLayoutTest::bottleOrderIsOneGroupAndCommandsAreOneRow() {
   QTest::mouseClick(rig.Find<QRadioButton>("Option1_1"), Qt::LeftButton);
   QVERIFY(!rig.Find<QRadioButton>("Option1_0")->isChecked());
 
-  int row = rig.Find<QPushButton>("Command1_0")->geometry().center().y();
+  int row =
+      rig.Find<QPushButton>(CommandName(command1::kCreateOrUpdateCfg))->geometry().center().y();
   int left = -1;
   for (int i = 0; i < 5; ++i) {
     QRect area = rig.Find<QPushButton>(QString("Command1_%1").arg(i))->geometry();

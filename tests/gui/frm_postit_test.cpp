@@ -222,7 +222,7 @@ void FrmPostItTest::noticeFollowsTheModelEachTime() {
 
   // The next cast of the same watch fails on the flash drive.
   PostItWindow failed = Notice(false);
-  failed.Text1[0] = "C:\\TEMP\\1711002.zip";
+  failed.Text1[postit_text1::kBackup] = "C:\\TEMP\\1711002.zip";
   failed.Casts[0].targets.pop_back();
   notice.ShowFields(failed);
   QCOMPARE(notice.windowTitle(), QString("CTD Backup Incomplete"));

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QString>
 #include <QStringList>
 #include <QTest>
-#include <QString>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -61,9 +61,21 @@ inline QString Joined(const std::vector<std::string>& texts) {
   return lines.join(" | ");
 }
 
+// The object names of the main window's controls, as the window names them after their design
+// names: Text1(text1::kCastNumber) is "Text1_3".
+inline QString FieldName(int index) {
+  return QString("Text1_%1").arg(index);
+}
+inline QString CheckName(int index) {
+  return QString("Check1_%1").arg(index);
+}
+inline QString CommandName(int index) {
+  return QString("Command1_%1").arg(index);
+}
+
 // The main window's Text1(index).
 inline QLineEdit* Field(WindowRig& rig, int index) {
-  return rig.Find<QLineEdit>(QString("Text1_%1").arg(index));
+  return rig.Find<QLineEdit>(FieldName(index));
 }
 
 // A click on the named button, as the operator makes it.

@@ -56,7 +56,7 @@ TEST(BuildSampleLog, WritesEventRowHeaderRowAndMarkerRows) {
   run.Build();
   EXPECT_EQ(run.Log(),
             (std::vector<std::string>{kEventRow, kHeaderRow, kMarker1, kMarker2, kMarker3}));
-  EXPECT_EQ(run.result.SourceKind, "MRKHDR");
+  EXPECT_EQ(run.result.sources, (SampleSources{SampleRows::Marker, true}));
   EXPECT_EQ(run.result.LogDir, "K:\\1711SR\\LOGS\\");
   EXPECT_EQ(run.state.PendingEventRow, "");
   EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711005.Log.tmp")));
@@ -76,7 +76,7 @@ TEST(BuildSampleLog, FindsMarkerAndHeaderFilesNamedWithB) {
   run.Place("1711005.mrk", "1711005B.MRK");
   run.Place("1711005.hdr", "1711005B.HDR");
   run.Build();
-  EXPECT_EQ(run.result.SourceKind, "MRKHDR");
+  EXPECT_EQ(run.result.sources, (SampleSources{SampleRows::Marker, true}));
   // No navigation file: the template row heads the log.
   EXPECT_EQ(run.Log(), (std::vector<std::string>{"  1507OC,,,,,,,,,,CTD,CTD AT DEPTH,,,,",
                                                  kHeaderRow, kMarker1, kMarker2, kMarker3}));
@@ -97,7 +97,7 @@ TEST(BuildSampleLog, PrefersTheMarkerFileToTheBottleFile) {
   run.temp.MakeDir(run.Cruise("logs"));
   run.temp.Write(run.Data("1711005.BTL"), SampleLogRun::Fixture("seabird/bottletest.btl"));
   run.Build();
-  EXPECT_EQ(run.result.SourceKind, "MRKHDR");
+  EXPECT_EQ(run.result.sources, (SampleSources{SampleRows::Marker, true}));
   EXPECT_EQ(run.Log()[2], kMarker1);
   EXPECT_EQ(run.settings.CastNumber, "005");
 }
@@ -108,7 +108,7 @@ TEST(BuildSampleLog, HandsABottleOnlyCastToTheBottleSummaryLog) {
   run.temp.Write(run.Data("1711005.btl"),
                  SampleLogRun::Fixture("seabird/km1312_s51_c01_ctd059.btl"));
   run.Build();
-  EXPECT_EQ(run.result.SourceKind, "BTLHDR");
+  EXPECT_EQ(run.result.sources, (SampleSources{SampleRows::Bottle, true}));
   EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711099.log")));
   const auto log = run.Lines(run.Cruise("LOGS/1711005.log"));
   ASSERT_EQ(log.size(), 26u);
@@ -121,7 +121,7 @@ TEST(BuildSampleLog, WritesTheHeaderRowWhenThereIsOnlyAHeader) {
   run.Place("1711005.hdr", "1711005.hdr");
   run.state.sampleTable[3][1] = "left from the cast before";
   run.Build();
-  EXPECT_EQ(run.result.SourceKind, "HDR");
+  EXPECT_EQ(run.result.sources, (SampleSources{SampleRows::None, true}));
   EXPECT_EQ(run.Log(),
             (std::vector<std::string>{"  1507OC,,,,,,,,,,CTD,CTD AT DEPTH,,,,", kHeaderRow}));
 }
@@ -131,7 +131,7 @@ TEST(BuildSampleLog, StopsWithoutAHeaderFile) {
   run.Place("1711005.mrk", "1711005.mrk");
   run.Build();
   EXPECT_EQ(run.dialogs.Texts(), (std::vector<std::string>{"Unable to find file 1711005.HDR"}));
-  EXPECT_EQ(run.result.SourceKind, "MRK");
+  EXPECT_EQ(run.result.sources, (SampleSources{SampleRows::Marker, false}));
   EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711005.Log")));
 }
 
