@@ -279,15 +279,6 @@ TEST_F(Commands, BatchBackupSkipsMissingCastsOnYes) {
   EXPECT_EQ(ship.SettingsLines()[2], "005");
 }
 
-// An archiver that takes longer than the wait limit: the batch goes on to the next cast.
-TEST_F(Commands, TimerEndsTheProgramOnItsSixthTick) {
-  for (int tick = 1; tick <= 5; ++tick) program.Timer1_Timer();
-  EXPECT_FALSE(program.Ended());
-  program.Timer1_Timer();
-  EXPECT_TRUE(program.Ended());
-  EXPECT_EQ(program.ExitStatus(), kExitNormal);
-}
-
 TEST_F(Commands, NoticeExitEndsTheProgram) {
   ship.PutFullCast("1711001");
   Click(command1::kZipBackup);

@@ -118,7 +118,7 @@ TEST(StartUpFinish, FailureEndsTheProgramWithItsText) {
 }
 
 // The window's timer keeps ticking while a question waits for the operator; those ticks do not
-// cut the run short, and the notice still gets its six ticks.
+// cut the run short, and the notice's countdown starts whole.
 TEST(StartUpTimer, TicksDuringAQuestionDoNotEndTheRun) {
   Ship ship;
   OperatorAtWork person;
@@ -136,10 +136,7 @@ TEST(StartUpTimer, TicksDuringAQuestionDoNotEndTheRun) {
   EXPECT_FALSE(program.Ended());
   EXPECT_TRUE(program.PostIt().Visible);
   EXPECT_EQ(ship.SettingsLines()[2], "004");
-  for (int tick = 1; tick <= 5; ++tick) program.Timer1_Timer();
-  EXPECT_FALSE(program.Ended());
-  program.Timer1_Timer();
-  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(program.PostIt().SecondsLeft, 30);  // none of those ticks counted
   EXPECT_TRUE(person.Problems().empty());
 }
 

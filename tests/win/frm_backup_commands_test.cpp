@@ -124,7 +124,7 @@ TEST(FrmBackupCommands, QuitDuringTheBatchStopsItAndEndsTheProgram) {
   EXPECT_EQ(ArchivesOf(rig.temp, "c/TEMP", "1711003").size(), 0u);
 }
 
-TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
+TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeWithItsCountdown) {
   WinRig rig;
   LayOutDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "AUTO");
@@ -136,17 +136,15 @@ TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
   ASSERT_TRUE(rig.NoticeShown());
 
   ASSERT_EQ(rig.window.TimerInterval(), 5000);
-  // The notice counts down to the sixth tick.
+  // The timer is wired to the countdown (the rule of the ticks is the presenter's): a tick
+  // takes 5 s off, and the end of the program stops it.
   HWND countdown = rig.NoticeControl(ids::kPostItCountdown);
   EXPECT_TRUE(IsWindowVisible(countdown));
   EXPECT_EQ(rig.Text(countdown), "Closes by itself in 30 s");
-  for (int tick = 1; tick <= 5; ++tick) {
-    SendMessageW(rig.window.Handle(), WM_TIMER, ids::kTimer1, 0);
-    ASSERT_FALSE(rig.endedWith.has_value()) << "ended on tick " << tick;
-    EXPECT_TRUE(rig.NoticeShown());
-    EXPECT_EQ(rig.Text(countdown), "Closes by itself in " + std::to_string(30 - 5 * tick) + " s");
-  }
   SendMessageW(rig.window.Handle(), WM_TIMER, ids::kTimer1, 0);
+  EXPECT_EQ(rig.Text(countdown), "Closes by itself in 25 s");
+  ASSERT_FALSE(rig.endedWith.has_value());
+  Click(rig.NoticeControl(ids::kPostItExit));
   EXPECT_EQ(rig.endedWith, std::optional<int>(kExitNormal));
   EXPECT_FALSE(rig.NoticeShown());
   EXPECT_EQ(rig.window.TimerInterval(), 0);
