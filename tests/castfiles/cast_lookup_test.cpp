@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "cast_deck.h"
 
 namespace tv {
@@ -34,42 +38,53 @@ TEST(LookUpCastFiles, FindsNothingInAnEmptyDataDirectory) {
   }
 }
 
+// Each of the seven results from its own place, the names as they are written there whatever
+// their case.
 TEST(LookUpCastFiles, FillsEachOfTheSevenResults) {
-  CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".dat"});
-  deck.PutCast("d/1711SR", "1117001", {".hex", ".dat"});
-  deck.PutCast("d/1711SR", "1711001b", {".hex"});
-  deck.PutCast("d/1711SR/archive", "1711001", {".hex"});
-  deck.PutCast("d/1711SR/settings", "1711001", {".hex"});
-  deck.PutCast("d/1711SR", "1711002", {".hex"});  // another cast
+  struct Case {
+    const char* name;
+    const char* dataDir;
+    std::vector<std::pair<const char*, const char*>> files;  // directory and file
+    CastLookup expected;
+  };
+  const Case cases[] = {
+      {"lower case",
+       "D:\\1711SR\\",
+       {{"d/1711SR", "1711001.hex"},
+        {"d/1711SR", "1711001.dat"},
+        {"d/1711SR", "1117001.hex"},
+        {"d/1711SR", "1117001.dat"},
+        {"d/1711SR", "1711001b.hex"},
+        {"d/1711SR/archive", "1711001.hex"},
+        {"d/1711SR/settings", "1711001.hex"},
+        {"d/1711SR", "1711002.hex"}},  // another cast
+       {"1711001.hex", "1711001.dat", "1117001.hex", "1117001.dat", "1711001b.hex", "1711001.hex",
+        "1711001.hex"}},
+      {"any case",
+       "d:\\1711sr\\",
+       {{"d/1711SR", "1711001.HEX"},
+        {"d/1711SR", "1117001.Dat"},
+        {"d/1711SR", "1711001B.HEX"},
+        {"d/1711SR/ARCHIVE", "1711001.Hex"},
+        {"d/1711SR/Settings", "1711001.hex"}},
+       {"1711001.HEX", "", "", "1117001.Dat", "1711001B.HEX", "1711001.Hex", "1711001.hex"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CastDeck deck;
+    deck.settings.DataDir = c.dataDir;
+    for (const auto& [directory, file] : c.files)
+      deck.dir.Write(std::string(directory) + "/" + file, file);
 
-  CastLookup found = LookUpCastFiles(deck.settings, deck.files);
-  EXPECT_EQ(found.hex, "1711001.hex");
-  EXPECT_EQ(found.dat, "1711001.dat");
-  EXPECT_EQ(found.reversedHex, "1117001.hex");
-  EXPECT_EQ(found.reversedDat, "1117001.dat");
-  EXPECT_EQ(found.variantHex, "1711001b.hex");
-  EXPECT_EQ(found.archiveHex, "1711001.hex");
-  EXPECT_EQ(found.settingsHex, "1711001.hex");
-}
-
-TEST(LookUpCastFiles, FindsNamesWhateverTheirCase) {
-  CastDeck deck;
-  deck.settings.DataDir = "d:\\1711sr\\";
-  deck.PutCast("d/1711SR", "1711001", {".HEX"});
-  deck.PutCast("d/1711SR", "1117001", {".Dat"});
-  deck.PutCast("d/1711SR", "1711001B", {".HEX"});
-  deck.PutCast("d/1711SR/ARCHIVE", "1711001", {".Hex"});
-  deck.PutCast("d/1711SR/Settings", "1711001", {".hex"});
-
-  CastLookup found = LookUpCastFiles(deck.settings, deck.files);
-  EXPECT_EQ(found.hex, "1711001.HEX");
-  EXPECT_EQ(found.dat, "");
-  EXPECT_EQ(found.reversedHex, "");
-  EXPECT_EQ(found.reversedDat, "1117001.Dat");
-  EXPECT_EQ(found.variantHex, "1711001B.HEX");
-  EXPECT_EQ(found.archiveHex, "1711001.Hex");
-  EXPECT_EQ(found.settingsHex, "1711001.hex");
+    const CastLookup found = LookUpCastFiles(deck.settings, deck.files);
+    EXPECT_EQ(found.hex, c.expected.hex);
+    EXPECT_EQ(found.dat, c.expected.dat);
+    EXPECT_EQ(found.reversedHex, c.expected.reversedHex);
+    EXPECT_EQ(found.reversedDat, c.expected.reversedDat);
+    EXPECT_EQ(found.variantHex, c.expected.variantHex);
+    EXPECT_EQ(found.archiveHex, c.expected.archiveHex);
+    EXPECT_EQ(found.settingsHex, c.expected.settingsHex);
+  }
 }
 
 TEST(LookUpCastFiles, UsesTheCastNumberWithItsSuffix) {
