@@ -138,8 +138,8 @@ bool Program::BackUpCastFound(const CastLookup& found) {
   return false;
 }
 
-// Reads the cast's header lines and lets the header reader check it.
-// False when it does not match: the program has then ended.
+// Reads the cast's header lines and lets the header reader check it. False when it does not
+// match: with endOnMismatch (start-up) the program has then ended; a command only stops.
 bool Program::HeaderMatches(bool endOnMismatch) {
   const Settings& s = state_.settings;
   const std::string headerFile = s.DataDir + state_.BaseName + ".hdr";
