@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/captions.h"
 #include "gui/frm_check_cruise.h"
 #include "gui/frm_postit.h"
 #include "gui/target_lines.h"
 #include "ship_console.h"
-#include "support/window_texts.h"
 #include "window_rig.h"
 
 namespace tv::gui::test {
@@ -335,8 +335,8 @@ void FrmBackupCommandsTest::backUpAgainRedrawsTheReportWithWhatItRetried() {
   QVERIFY(report.isVisible());
   auto* again = report.findChild<QPushButton*>("cmdBackUpAgain");
   QVERIFY(again && again->isVisible() && again->isEnabled());
-  QCOMPARE(again->text(), QString::fromLatin1(tv::test::texts::kBackUpAgain));
-  QCOMPARE(again->toolTip(), QString::fromLatin1(tv::test::texts::kBackUpAgainToolTip));
+  QCOMPARE(again->text(), QString::fromLatin1(captions::kBackUpAgain));
+  QCOMPARE(again->toolTip(), QString::fromLatin1(captions::kBackUpAgainToolTip));
   auto* mended = report.findChild<TargetLines*>("txtMended");
   QVERIFY(!mended->isVisible());
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/captions.h"
 #include "gui/frm_postit.h"
 #include "window_rig.h"
 
@@ -34,28 +35,11 @@ void FrmBackupLayoutTest::settingsFieldsShowLabelsDefaultsAndToolTips_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("toolTip");
-  QTest::newRow("Text1(1)") << 1 << "Cruise YYMM:"
-                            << "1711"
-                            << "Varunex cruise designation (ie 1711), NO SHIPCODE";
-  QTest::newRow("Text1(2)")
-      << 2 << "CTD DataPath:"
-      << "D:\\1711SR\\"
-      << "Local CTD Data Directory, usually C:\\YYMMSS or D:\\YYMMSS (or C:\\YYMM\\ no shipcode)";
-  QTest::newRow("Text1(3)") << 3 << "Cast Number:"
-                            << "001"
-                            << "Processing Number aka Order Occupied";
-  QTest::newRow("Text1(4)") << 4 << "Flash Drive Path:"
-                            << "K:\\1711SR\\"
-                            << "Local Zip Backup location, in case Q: is not connected";
-  QTest::newRow("Text1(5)")
-      << 5 << "Cruise Data Path:"
-      << "Q:\\CODES\\2017\\1711\\"
-      << "Cruise base data path ( Q:\\CODES\\YYYY\\YYMM\\ ) but can be local - "
-         "this is where unzipped files will be copied, adding \"CTD\" or "
-         "\"Logs\" to path";
-  QTest::newRow("Text1(6)") << 6 << "Local Zip Data Path:"
-                            << "C:\\TEMP\\"
-                            << "Local data path for cruise zip file, usually C:\\TEMP\\";
+  for (int i = text1::kFirst; i <= text1::kLast; ++i)
+    QTest::newRow(qPrintable(QString("Text1(%1)").arg(i)))
+        << i << QString::fromLatin1(captions::kText1Labels[i])
+        << QString::fromStdString(BackupWindow{}.Text1[i])
+        << QString::fromLatin1(captions::kText1ToolTips[i]);
 }
 
 void FrmBackupLayoutTest::settingsFieldsShowLabelsDefaultsAndToolTips() {
@@ -73,10 +57,8 @@ void FrmBackupLayoutTest::settingsFieldsShowLabelsDefaultsAndToolTips() {
   QVERIFY(caption);
   QCOMPARE(caption->text(), label);
   QCOMPARE(caption->buddy(), field);
-  if (index == 4) {
-    QCOMPARE(caption->toolTip(),
-             QString("Local Flash Drive Data Path - where the <Ctrl><Alt>B Zip is first copied"));
-  }
+  if (index == text1::kFlashDrivePath)
+    QCOMPARE(caption->toolTip(), QString::fromLatin1(captions::kFlashDriveLabelToolTip));
 }
 
 void FrmBackupLayoutTest::switchesOrderAndCommandsShowCaptionsAndToolTips() {
@@ -84,59 +66,45 @@ void FrmBackupLayoutTest::switchesOrderAndCommandsShowCaptionsAndToolTips() {
   for (int i = 0; i < 3; ++i) {
     auto* box = rig.Find<QCheckBox>(CheckName(i));
     QVERIFY(box);
-    QCOMPARE(box->text(), QString("On"));
+    QCOMPARE(box->text(), QString::fromLatin1(captions::kCheck1Caption));
     QVERIFY(box->isChecked());
   }
   auto* deep = rig.Find<QRadioButton>("Option1_0");
   auto* shallow = rig.Find<QRadioButton>("Option1_1");
   QVERIFY(deep && shallow);
-  QCOMPARE(deep->text(), QString("Samp#1 is btl #1"));
-  QCOMPARE(deep->toolTip(), QString("Typical setting - Bottle in 1st row is deep bottle #1"));
-  QCOMPARE(shallow->text(), QString("Samp#1 is btl#20"));
-  QCOMPARE(shallow->toolTip(), QString("Atypical - Bottle in row #1 is Surface bottle (#20)"));
+  QCOMPARE(deep->text(), QString::fromLatin1(captions::kOption1Captions[option1::kDeep]));
+  QCOMPARE(deep->toolTip(), QString::fromLatin1(captions::kOption1ToolTips[option1::kDeep]));
+  QCOMPARE(shallow->text(), QString::fromLatin1(captions::kOption1Captions[option1::kShallow]));
+  QCOMPARE(shallow->toolTip(), QString::fromLatin1(captions::kOption1ToolTips[option1::kShallow]));
   QVERIFY(deep->isChecked());
   QVERIFY(!shallow->isChecked());
 
   auto* automatic = rig.Find<QCheckBox>("chkAuto");
   QVERIFY(automatic);
-  QCOMPARE(automatic->text(), QString("Auto-Backup"));
-  QCOMPARE(automatic->toolTip(), QString("Check this for <Ctrl><Alt>B to work automatically, "
-                                         "otherwise click [Zip Backup] to archive"));
+  QCOMPARE(automatic->text(), QString::fromLatin1(captions::kAutoCaption));
+  QCOMPARE(automatic->toolTip(), QString::fromLatin1(captions::kAutoToolTip));
   QVERIFY(!automatic->isChecked());
 
-  const QString captions[] = {"Create or Update cfg", "Quit", "Zip Backup", "Batch Backup",
-                              "Check Cruise"};
-  const QString toolTips[] = {
-      "This just update the tidevault.cfg so you can rerun", "",
-      "If you edit the Cast Number to the correct value, click this to continue",
-      "Loops through the entire dir, zipping all casts separately",
-      "Checks that every cast of the data directory is backed up in every place, intact"};
-  for (int i = 0; i < 5; ++i) {
-    auto* button = rig.Find<QPushButton>(QString("Command1_%1").arg(i));
+  for (int i = 0; i < command1::kCount; ++i) {
+    auto* button = rig.Find<QPushButton>(CommandName(i));
     QVERIFY(button);
-    QCOMPARE(button->text(), captions[i]);
-    QCOMPARE(button->toolTip(), toolTips[i]);
+    QCOMPARE(button->text(), QString::fromLatin1(captions::Command1Caption(i)));
+    QCOMPARE(button->toolTip(), QString::fromLatin1(captions::Command1ToolTip(i)));
     QVERIFY(button->isEnabled());
   }
 }
 
 void FrmBackupLayoutTest::headingAndDescriptionText() {
   WindowRig rig;
-  QCOMPARE(rig.window.windowTitle(), QString("Tidevault"));
+  QCOMPARE(rig.window.windowTitle(), QString::fromLatin1(captions::kBackupTitle));
   auto* heading = rig.Find<QLabel>("lblHeading");
   QVERIFY(heading);
-  QVERIFY(heading->text().contains("Tidevault"));
-  QVERIFY(heading->text().contains("Varunex"));
+  QCOMPARE(heading->text(), QString::fromLatin1(captions::kHeading));
 
   auto* text2 = rig.Find<QPlainTextEdit>("Text2");
   QVERIFY(text2);
   QVERIFY(text2->isReadOnly());
-  QCOMPARE(text2->toPlainText().split('\n'),
-           QStringList({"Tidevault, once configured, will back up Seabird",
-                        "CTD data files to the local hard drive, flash drive &",
-                        "network drive. Using the CTDatDepth event and/or hdr",
-                        "file, it will create a sample log file for use with the",
-                        "Varunex Electronic Sample Log (PAXL)."}));
+  QCOMPARE(text2->toPlainText(), QString::fromLatin1(captions::kText2));
 }
 
 // Beside: on the same row as the field (vertical centres within the field), right of it.
@@ -198,8 +166,7 @@ void FrmBackupLayoutTest::timerDoesNotTickBeforeARun() {
 void FrmBackupLayoutTest::noticeShowsTitleLabelsAndNotes() {
   FrmPostIt notice;
   QCOMPARE(notice.objectName(), QString("frmPostIt"));
-  QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
-  const QString labels[] = {"Backup:", "FlashDrive:", "PAXL Log:", "Print file:"};
+  QCOMPARE(notice.windowTitle(), QString::fromLatin1(captions::kPostItTitle));
   PostItWindow model;
   model.Text1 = {"C:\\TEMP\\1711001.zip ", "K:\\1711SR\\1711001.zip ",
                  "Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log", "D:\\1711SR\\1711001.prn"};
@@ -210,22 +177,20 @@ void FrmBackupLayoutTest::noticeShowsTitleLabelsAndNotes() {
     QCOMPARE(field->text(), QString::fromStdString(model.Text1[i]));
     auto* label = notice.findChild<QLabel*>(QString("lblText1_%1").arg(i));
     QVERIFY(label);
-    QCOMPARE(label->text(), labels[i]);
+    QCOMPARE(label->text(), QString::fromLatin1(captions::kPostItLabels[i]));
   }
   QStringList notes;
   for (auto* label : notice.findChildren<QLabel*>()) {
     if (label->objectName().startsWith("lblNote")) notes << label->text();
   }
   notes.sort();
-  QStringList expected{"CTD files backed up successfully.",
-                       ".hdr, .nav and .bl merged into prn print file",
-                       "Sample Log base file created for importing.",
-                       "Please turn off the Seabird Deck Unit", "and unplug the ISUS NO3 battery."};
+  QStringList expected;
+  for (const char* note : captions::kPostItNotes) expected << QString::fromLatin1(note);
   expected.sort();
   QCOMPARE(notes, expected);
   auto* exit = notice.findChild<QPushButton*>("Command1");
   QVERIFY(exit);
-  QCOMPARE(exit->text(), QString("Exit"));
+  QCOMPARE(exit->text(), QString::fromLatin1(captions::kPostItExit));
 }
 
 }  // namespace tv::gui::test

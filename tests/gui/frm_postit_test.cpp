@@ -9,15 +9,14 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "app/captions.h"
 #include "gui/target_lines.h"
 #include "support/notice_cases.h"
-#include "support/window_texts.h"
 
 namespace tv::gui::test {
 
 using tv::test::Emphasis;
 using tv::test::NoticeCase;
-namespace texts = tv::test::texts;
 
 // The completion notice shows the truth of each target: the success texts only for a backup
 // that is complete, and what failed otherwise.
@@ -43,8 +42,8 @@ static QStringList Strings(const auto& texts) {
   return list;
 }
 
-static const QStringList kSuccessNotes = Strings(texts::kNoticeNotes);
-static const QStringList kIncompleteNotes = Strings(texts::kIncompleteNotes);
+static const QStringList kSuccessNotes = Strings(captions::kPostItNotes);
+static const QStringList kIncompleteNotes = Strings(captions::kPostItIncompleteNotes);
 
 static PostItWindow Notice(bool flashDriveOk) {
   PostItWindow model;
@@ -117,8 +116,9 @@ void FrmPostItTest::showsEveryNoticeOfTheTable() {
   notice.show();
   QVERIFY(QTest::qWaitForWindowExposed(&notice));
 
-  QCOMPARE(notice.windowTitle(),
-           QString::fromLatin1(c.complete ? texts::kNoticeTitle : texts::kIncompleteTitle));
+  QCOMPARE(
+      notice.windowTitle(),
+      QString::fromLatin1(c.complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle));
   QStringList visible = VisibleLabelTexts(notice);
   for (const QString& note : kSuccessNotes) QCOMPARE(visible.contains(note), c.complete);
   for (const QString& note : kIncompleteNotes) QCOMPARE(visible.contains(note), !c.complete);

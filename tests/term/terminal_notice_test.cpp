@@ -5,8 +5,8 @@
 
 #include <sstream>
 
+#include "app/captions.h"
 #include "support/notice_cases.h"
-#include "support/window_texts.h"
 #include "term/terminal_windows.h"
 
 namespace tv {
@@ -14,7 +14,6 @@ namespace {
 
 using test::Emphasis;
 using test::NoticeCase;
-namespace texts = test::texts;
 
 class TerminalNotice : public ::testing::TestWithParam<NoticeCase> {};
 
@@ -28,15 +27,15 @@ TEST_P(TerminalNotice, PrintsTheVerdictTheMarkedLinesAndTheCountdown) {
   PrintPostIt(out, c.notice);
   const std::string printed = out.str();
 
-  const std::string title = c.complete ? texts::kNoticeTitle : texts::kIncompleteTitle;
+  const std::string title = c.complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle;
   EXPECT_EQ(printed.substr(0, printed.find('\n', printed.find('\n') + 1) + 1),
             "== " + title + " ==\n" + c.verdict + "\n");
-  for (const char* note : texts::kNoticeNotes) EXPECT_EQ(Has(printed, note), c.complete) << note;
-  for (const char* note : texts::kIncompleteNotes)
+  for (const char* note : captions::kPostItNotes) EXPECT_EQ(Has(printed, note), c.complete) << note;
+  for (const char* note : captions::kPostItIncompleteNotes)
     EXPECT_EQ(Has(printed, note), !c.complete) << note;
 
   // Headings and sentences at the margin, the targets indented under them, the countdown last.
-  std::string lines = std::string(texts::kTargetsHeading) + "\n";
+  std::string lines = std::string(captions::kPostItTargetsHeading) + "\n";
   for (const auto& line : c.lines) {
     const bool marked = line.text.rfind("[", 0) == 0;
     lines += (marked ? "  " : "") + line.text + "\n";

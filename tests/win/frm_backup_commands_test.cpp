@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/captions.h"
 #include "app/notice_lines.h"
 #include "layout_checks.h"
 #include "ship_drives.h"
-#include "support/window_texts.h"
 #include "win/controls.h"
 #include "win/target_list.h"
 #include "win_rig.h"
@@ -203,7 +203,7 @@ TEST(FrmBackupCommands, AutomaticRunWithoutCastFilesBacksUpTheFileTheOperatorPic
   EXPECT_EQ(rig.desk.Texts(),
             "Missing 001 data files! Do you want to select the hex file to use? | ");
   ASSERT_TRUE(rig.NoticeShown());
-  EXPECT_EQ(rig.Text(rig.window.PostIt().Handle()), tv::test::texts::kNoticeTitle)
+  EXPECT_EQ(rig.Text(rig.window.PostIt().Handle()), captions::kPostItTitle)
       << rig.Text(rig.NoticeControl(ids::kPostItTargets));
   EXPECT_EQ(rig.NoticeField(3), "D:\\1711SR\\1711002.prn");
   EXPECT_TRUE(ArchiveTestsGood(rig.temp, "c/TEMP/1711002.zip"));
@@ -226,9 +226,9 @@ TEST(FrmBackupCommands, BackUpAgainRedrawsTheReportWithWhatItRetried) {
   HWND table = GetDlgItem(report.Handle(), ids::kCheckTable);
   ASSERT_TRUE(IsWindowVisible(again));
   EXPECT_TRUE(IsWindowEnabled(again));
-  EXPECT_EQ(rig.Text(again), tv::test::texts::kBackUpAgain);
+  EXPECT_EQ(rig.Text(again), captions::kBackUpAgain);
   EXPECT_EQ(FromWide(ToolTipText(report.ToolTipsHandle(), report.Handle(), again)),
-            tv::test::texts::kBackUpAgainToolTip);
+            captions::kBackUpAgainToolTip);
   EXPECT_FALSE(IsWindowVisible(mended));
 
   // The window shows something else until the Program's report comes back.

@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/captions.h"
 #include "layout_checks.h"
-#include "support/window_texts.h"
 #include "win/controls.h"
 #include "win_rig.h"
 
 namespace tv::win::test {
 namespace {
-
-namespace texts = tv::test::texts;
 
 std::string ToolTip(WinRig& rig, HWND control) {
   return FromWide(ToolTipText(rig.window.ToolTipsHandle(), rig.window.Handle(), control));
@@ -24,11 +22,11 @@ TEST(FrmBackupLayout, SettingsFieldsShowLabelsDefaultsAndToolTips) {
   ASSERT_TRUE(rig.MainShown());
   for (int i = 1; i <= 6; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(rig.Text(rig.Control(ids::kText1Label + i)), texts::kFieldLabels[i]);
-    EXPECT_EQ(rig.Field(i), texts::kFieldDefaults[i]);
-    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1 + i)), texts::kFieldToolTips[i]);
+    EXPECT_EQ(rig.Text(rig.Control(ids::kText1Label + i)), captions::kText1Labels[i]);
+    EXPECT_EQ(rig.Field(i), BackupWindow{}.Text1[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1 + i)), captions::kText1ToolTips[i]);
   }
-  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1Label + 4)), texts::kFlashDriveLabelToolTip);
+  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1Label + 4)), captions::kFlashDriveLabelToolTip);
   EXPECT_EQ(ToolTip(rig, rig.Control(ids::kText1Label + 1)), "");
 }
 
@@ -38,16 +36,16 @@ TEST(FrmBackupLayout, SwitchesOrderAndCommandsShowCaptionsAndToolTips) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(rig.Text(rig.Control(ids::kCheck1 + i)), "On");
     EXPECT_TRUE(rig.Checked(ids::kCheck1 + i));
-    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kCheck1 + i)), texts::kZipSwitchToolTips[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kCheck1 + i)), captions::kCheck1Meanings[i]);
   }
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(rig.Text(rig.Control(ids::kOption1 + i)), texts::kOrderCaptions[i]);
-    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kOption1 + i)), texts::kOrderToolTips[i]);
+    EXPECT_EQ(rig.Text(rig.Control(ids::kOption1 + i)), captions::kOption1Captions[i]);
+    EXPECT_EQ(ToolTip(rig, rig.Control(ids::kOption1 + i)), captions::kOption1ToolTips[i]);
   }
   EXPECT_TRUE(rig.Checked(ids::kOption1));
   EXPECT_FALSE(rig.Checked(ids::kOption1 + 1));
   EXPECT_EQ(rig.Text(rig.Control(ids::kChkAuto)), "Auto-Backup");
-  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kChkAuto)), texts::kAutoToolTip);
+  EXPECT_EQ(ToolTip(rig, rig.Control(ids::kChkAuto)), captions::kAutoToolTip);
   EXPECT_FALSE(rig.Checked(ids::kChkAuto));
   const char* commands[] = {"Create or Update cfg", "Quit", "Zip Backup", "Batch Backup",
                             "Check Cruise"};
@@ -116,10 +114,10 @@ TEST(FrmPostItLayout, NoticeShowsTitleLabelsNotesAndExit) {
   HWND notice = rig.window.PostIt().Handle();
   EXPECT_EQ(rig.Text(notice), "CTD Data Backed Up Successfully");
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItLabel + i)), texts::kNoticeLabels[i]);
+    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItLabel + i)), captions::kPostItLabels[i]);
   }
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItNote + i)), texts::kNoticeNotes[i]);
+    EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItNote + i)), captions::kPostItNotes[i]);
   }
   EXPECT_EQ(rig.Text(rig.NoticeControl(ids::kPostItExit)), "Exit");
   EXPECT_FALSE(rig.NoticeShown());

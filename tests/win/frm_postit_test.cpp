@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/captions.h"
 #include "app/window_models.h"
 #include "layout_checks.h"
 #include "support/notice_cases.h"
-#include "support/window_texts.h"
 #include "win/control_ids.h"
 #include "win/controls.h"
 #include "win/target_list.h"
@@ -28,7 +28,6 @@ namespace {
 
 using tv::test::Emphasis;
 using tv::test::NoticeCase;
-namespace texts = tv::test::texts;
 
 std::string Text(HWND control) {
   return FromWide(WindowText(control));
@@ -113,9 +112,10 @@ TEST_P(FrmPostItTable, ShowsTheVerdictTheMarkedLinesAndTheCountdown) {
   notice.SetVisible(true);
   const std::vector<std::string> shown = ShownTexts(window);
 
-  EXPECT_EQ(Text(window), c.complete ? texts::kNoticeTitle : texts::kIncompleteTitle);
-  for (const char* note : texts::kNoticeNotes) EXPECT_EQ(Contains(shown, note), c.complete);
-  for (const char* note : texts::kIncompleteNotes) EXPECT_EQ(Contains(shown, note), !c.complete);
+  EXPECT_EQ(Text(window), c.complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle);
+  for (const char* note : captions::kPostItNotes) EXPECT_EQ(Contains(shown, note), c.complete);
+  for (const char* note : captions::kPostItIncompleteNotes)
+    EXPECT_EQ(Contains(shown, note), !c.complete);
 
   HWND verdict = GetDlgItem(window, ids::kPostItVerdict);
   ASSERT_TRUE(Shown(verdict));
@@ -173,7 +173,8 @@ TEST(FrmPostItNotice, FollowsTheModelEachTime) {
     for (int seconds : {30, 25}) {
       model.SecondsLeft = seconds;
       notice.ShowFields(model);
-      EXPECT_EQ(Text(window), c->complete ? texts::kNoticeTitle : texts::kIncompleteTitle);
+      EXPECT_EQ(Text(window),
+                c->complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle);
       EXPECT_EQ(Text(GetDlgItem(window, ids::kPostItVerdict)), c->verdict);
       EXPECT_EQ(Shown(countdown), c->complete);
       if (c->complete) {

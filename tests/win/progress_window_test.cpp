@@ -6,17 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "app/captions.h"
 #include "desktop_operator.h"
 #include "platform/file_system.h"
-#include "support/window_texts.h"
 #include "win/control_ids.h"
 #include "win/win_dialogs.h"
 #include "win/win_text.h"
 
 namespace tv::win::test {
 namespace {
-
-namespace texts = tv::test::texts;
 
 const char* const kTitle = "Verifying the backup of 1711001";
 
@@ -51,7 +49,7 @@ TEST(ProgressWindow, ShowsEachArchiveItsStateAndTheTimeWaitedUpdatedInPlace) {
             "Flash drive zip  K:\\1711SR\\1711001.zip  testing\r\n"
             "Cruise zip  Q:\\CODES\\2017\\1711\\1711001.zip  listing");
   EXPECT_EQ(TextOf(window, ids::kProgressElapsed), "4 s");
-  EXPECT_EQ(TextOf(window, ids::kProgressAbandon), texts::kAbandon);
+  EXPECT_EQ(TextOf(window, ids::kProgressAbandon), captions::kProgressAbandon);
 
   // One archive has been verified, one has failed with a long message; the same window shows it.
   const std::string failure =
@@ -122,7 +120,7 @@ TEST(ProgressWindow, AbandonCountsOnlyWhenTheOperatorConfirmsIt) {
     HWND window = dialogs.ProgressHandle();
 
     int defaultButton = 0;
-    desk.Expect(texts::kAbandon, [&](HWND box) {
+    desk.Expect(captions::kProgressAbandon, [&](HWND box) {
       for (int id : {IDYES, IDNO}) {
         const LONG_PTR style = GetWindowLongPtrW(GetDlgItem(box, id), GWL_STYLE);
         if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) defaultButton = id;
@@ -134,13 +132,13 @@ TEST(ProgressWindow, AbandonCountsOnlyWhenTheOperatorConfirmsIt) {
     EXPECT_TRUE(dialogs.ShowProgress(Waiting(3)));  // asked once for one request
     EXPECT_EQ(defaultButton, IDNO);
 
-    desk.Press(texts::kAbandon, IDYES);
+    desk.Press(captions::kProgressAbandon, IDYES);
     way.ask(window);
     EXPECT_FALSE(dialogs.ShowProgress(Waiting(4)));
     EXPECT_FALSE(dialogs.ShowProgress(Waiting(5)));  // stays abandoned without asking again
     ASSERT_EQ(desk.Problems(), "");
     ASSERT_EQ(desk.Seen().size(), 2u);
-    EXPECT_EQ(desk.Seen()[0].text, texts::kAbandonQuestion);
+    EXPECT_EQ(desk.Seen()[0].text, captions::kProgressAbandonQuestion);
     EXPECT_EQ(desk.Seen()[0].buttons, (std::vector<int>{IDYES, IDNO}));
 
     dialogs.EndProgress();
