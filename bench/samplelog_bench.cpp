@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
       headerPassed = LoadHeader(settings, sampleLog.sampleTable[0], host, castName);
     } else if (mode == "printfile") {
       const auto& s = settings;
-      tv::CopyCastToCruiseDir(s, host, s.LocalZipPath, s.CruiseDesignation, s.CastNumber);
+      tv::CopyCastToCruiseDir(s, host, s.CruiseDesignation, s.CastNumber);
     } else if (mode == "marker" || mode == "bottle") {
       const tv::SampleLogSettings paths{settings.CruiseDesignation, settings.DataDir,
                                         settings.CruiseDataPath, settings.CastNumber};

@@ -32,6 +32,7 @@
 #include "support/temp_dir.h"
 #include "text/day_time_stamp.h"
 #include "text/numbers.h"
+#include "text/text_ops.h"
 
 namespace tv::fuzz {
 
@@ -72,12 +73,6 @@ class FuzzShip {
   Host host{files, launcher, clock, dialogs};
   RunState state;
 };
-
-inline std::string Lowered(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 inline FuzzShip& Ship() {
   static FuzzShip ship;
@@ -175,7 +170,7 @@ inline void RunMarkerTable(const std::string& bytes) {
 
 // Numbers are written as digits, whatever their size (unless the file itself says inf).
 inline void ExpectNoInfinity(const std::string& bytes, const std::string& log) {
-  if (log.find("inf.inf") != std::string::npos && Lowered(bytes).find("inf") == std::string::npos)
+  if (log.find("inf.inf") != std::string::npos && Lower(bytes).find("inf") == std::string::npos)
     __builtin_trap();
 }
 

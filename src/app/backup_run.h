@@ -55,7 +55,6 @@ class BackupRun {
   // Every archive that has not ended fails as abandoned.
   void Abandon();
 
-  bool HasArchives() const { return !archives_.empty(); }
   // The archive's final name as made (".7z" added where 7za adds it), by launch order.
   std::vector<std::string> ArchiveNames() const;
   std::vector<TargetResult> Results() const;

@@ -13,7 +13,6 @@
 #include "castfiles/archiver.h"
 #include "castfiles/cast_manifest.h"
 #include "castfiles/cruise_copy.h"
-#include "platform/fault_plan.h"
 #include "platform/wildcard.h"
 #include "text/text_ops.h"
 
@@ -22,10 +21,6 @@ namespace tv {
 namespace {
 
 constexpr auto kProgressEvery = std::chrono::milliseconds(200);
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 // "a, b, c and 2 more": a cell stays readable however much is wrong.
 std::string Joined(const std::vector<std::string>& parts, std::size_t most = 3) {
@@ -192,10 +187,7 @@ class CruiseChecker {
 
   void Ahead(const std::string& path) {
     if (ahead_.count(path) != 0) return;
-    FaultPlan* faults = host_.files.Faults();
-    ahead_[path] = faults && !faults->Allow("read", path)
-                       ? DigestPool::Unreadable()
-                       : pool_->Queue(host_.files.HostPath(path));
+    ahead_[path] = pool_->Queue(host_.files.DigestLater(path, true));
   }
 
   // A file's digest: read ahead, or read now. The archive checks move on meanwhile.
@@ -461,15 +453,17 @@ class CruiseChecker {
         unread.push_back("Cant read " + s_.DataDir + source.name);
         continue;
       }
-      const std::string mismatch = ListingMismatch(check.Entries(), source.name, *source.digest);
-      if (mismatch.empty()) {
+      const ListingComparison compared =
+          CompareWithListing(check.Entries(), source.name, *source.digest);
+      if (compared.difference == ListingDifference::None) {
         ++held;
         continue;
       }
-      mismatches.push_back(mismatch);
-      if (gap.empty())
-        gap = label + (EndsWith(mismatch, " is not in it") ? " lacks " : " holds another ") +
-              source.name;
+      mismatches.push_back(compared.text);
+      if (gap.empty()) {
+        const bool lacks = compared.difference == ListingDifference::Missing;
+        gap = label + (lacks ? " lacks " : " holds another ") + source.name;
+      }
     }
     if (!mismatches.empty())
       return Cell(CheckState::Differs, archive + ": " + Joined(mismatches), gap);

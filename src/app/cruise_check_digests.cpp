@@ -1,7 +1,5 @@
 #include "app/cruise_check_digests.h"
 
-#include "platform/file_digest.h"
-
 namespace tv {
 
 DigestPool::DigestPool(unsigned threads) {
@@ -18,9 +16,8 @@ DigestPool::~DigestPool() {
   for (auto& thread : threads_) thread.join();
 }
 
-DigestPool::Result DigestPool::Queue(const std::string& hostPath) {
-  std::packaged_task<std::optional<FileDigest>()> task(
-      [hostPath] { return DigestOfHostFile(hostPath, true); });
+DigestPool::Result DigestPool::Queue(Read read) {
+  std::packaged_task<std::optional<FileDigest>()> task(std::move(read));
   Result result = task.get_future().share();
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -28,12 +25,6 @@ DigestPool::Result DigestPool::Queue(const std::string& hostPath) {
   }
   wake_.notify_one();
   return result;
-}
-
-DigestPool::Result DigestPool::Unreadable() {
-  std::promise<std::optional<FileDigest>> promise;
-  promise.set_value(std::nullopt);
-  return promise.get_future().share();
 }
 
 void DigestPool::Work() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -15,11 +16,13 @@
 namespace tv {
 
 // Files read for their size, CRC-32 and SHA-256 on a few threads of their own, while the caller
-// goes on with other work (the archivers it waits for). Only host paths cross to the threads:
-// the operator's paths are resolved by the caller, as the file system is not shared.
+// goes on with other work (the archivers it waits for). The reads come from
+// FileSystem::DigestLater, which resolves the operator's path on the caller's thread, as the
+// file system is not shared.
 class DigestPool {
  public:
   using Result = std::shared_future<std::optional<FileDigest>>;
+  using Read = std::function<std::optional<FileDigest>()>;
 
   explicit DigestPool(unsigned threads);
   // Reads under way end first; reads not yet begun are dropped.
@@ -27,10 +30,8 @@ class DigestPool {
   DigestPool(const DigestPool&) = delete;
   DigestPool& operator=(const DigestPool&) = delete;
 
-  // Queues the read of a host file, in the order queued.
-  Result Queue(const std::string& hostPath);
-  // A result known without reading: the file could not be read.
-  static Result Unreadable();
+  // Queues a read, run in the order queued.
+  Result Queue(Read read);
 
  private:
   void Work();

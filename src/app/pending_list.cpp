@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/partial_name.h"
+#include "text/text_ops.h"
 
 namespace tv {
 
@@ -118,19 +118,13 @@ PendingListRead ReadPendingList(FileSystem& files, const std::string& path) {
 
 bool WritePendingList(FileSystem& files, const std::string& path,
                       const std::vector<PendingTarget>& items) {
-  const std::string completed = PartialName(path);
-  auto writer = files.OpenForOutput(completed);
-  if (!writer) return false;
-  bool ok = writer->WriteLine(kFirstLine);
+  std::vector<std::string> lines{kFirstLine};
   for (const PendingTarget& item : items) {
-    ok = ok && writer->WriteLine(FieldText(item.baseName) + "\t" + FieldText(item.label) + "\t" +
-                                 FieldText(item.path) + "\t" + FieldText(item.sourceDir) + "\t" +
-                                 FieldText(item.lastTry) + "\t" + FieldText(item.reason));
+    lines.push_back(FieldText(item.baseName) + "\t" + FieldText(item.label) + "\t" +
+                    FieldText(item.path) + "\t" + FieldText(item.sourceDir) + "\t" +
+                    FieldText(item.lastTry) + "\t" + FieldText(item.reason));
   }
-  ok = writer->Close() && ok;
-  ok = ok && files.ReplaceFile(completed, path);
-  if (!ok && files.Exists(completed)) files.RemoveFile(completed);
-  return ok;
+  return files.WriteWhole(path, LinesText(lines)).ok;
 }
 
 std::string PendingTime(const DateTime& now) {

@@ -59,7 +59,7 @@ void Program::ZipBackup() {
   // What earlier runs left pending is tried first; this cast's own items are made anew below.
   if (found) RetryPending(base);
   run_ = std::make_unique<BackupRun>(host_);
-  const CruiseCopy copy = CopyCastToCruiseDir(s, host_, s.LocalZipPath, cruise, cast);
+  const CruiseCopy copy = CopyCastToCruiseDir(s, host_, cruise, cast);
 
   if (!found) {
     run_.reset();

@@ -31,10 +31,6 @@ std::string CruiseRootOf(const std::string& directory) {
   return DirectoryOf(directory.substr(0, directory.size() - 1));
 }
 
-bool EndsWithNoCase(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && Upper(text.substr(text.size() - end.size())) == Upper(end);
-}
-
 // The target each column of Check Cruise stands for, and its path for a cast.
 struct ColumnTarget {
   const char* label;

@@ -192,8 +192,7 @@ void Program::NormalBackup(bool guardAgainstDataDir) {
   run_ = std::make_unique<BackupRun>(host_);
   ctdCopied_.clear();
 
-  const CruiseCopy copy =
-      CopyCastToCruiseDir(s, host_, s.LocalZipPath, s.CruiseDesignation, s.CastNumber);
+  const CruiseCopy copy = CopyCastToCruiseDir(s, host_, s.CruiseDesignation, s.CastNumber);
 
   names_ = BuildArchiveNames(s, base);
   const bool copyToCtd = guardAgainstDataDir ? Upper(names_.CtdDir) != Upper(s.DataDir)

@@ -16,10 +16,6 @@ constexpr const char* kWriteProblem = "There is a proble writing to c:\\tidevaul
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool StartsWith(const std::string& text, std::string_view start) {
-  return text.compare(0, start.size(), start) == 0;
-}
-
 // Notepad's "Unicode" (UTF-16) puts a NUL after every letter: no line of it means what it says.
 bool IsUtf16(const std::string& firstLine) {
   return StartsWith(firstLine, "\xFF\xFE") || StartsWith(firstLine, "\xFE\xFF");
@@ -47,7 +43,7 @@ SettingsLoad LoadSettingsFile(const std::string& path, FileSystem& files, Settin
   if (reader->Failed()) return SettingsLoad::Unreadable;
   reader.reset();
 
-  if (StartsWith(line[1], kUtf8Mark)) line[1].erase(0, kUtf8Mark.size());
+  if (StartsWith(line[1], std::string(kUtf8Mark))) line[1].erase(0, kUtf8Mark.size());
   if (IsUtf16(line[1])) return SettingsLoad::Damaged;
   // An empty file names no directory at all: loading it would only lead to a misleading
   // "Data directory \ not found".
@@ -95,26 +91,18 @@ bool SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, 
                   const BackupWindow& window) {
   settings.CastNumber = WidenedCastNumber(settings.CastNumber);
 
-  const std::array<std::string, 8> lines{window.Text1[text1::kCruise],
-                                         window.Text1[text1::kDataPath],
-                                         settings.CastNumber,
-                                         window.Text1[text1::kFlashDrivePath],
-                                         window.Text1[text1::kCruiseDataPath],
-                                         window.Text1[text1::kLocalZipPath],
-                                         window.Option1 == option1::kShallow ? "SHALLOW" : "DEEP",
-                                         window.chkAuto == 1 ? "AUTO" : "MANUAL"};
+  const std::vector<std::string> lines{window.Text1[text1::kCruise],
+                                       window.Text1[text1::kDataPath],
+                                       settings.CastNumber,
+                                       window.Text1[text1::kFlashDrivePath],
+                                       window.Text1[text1::kCruiseDataPath],
+                                       window.Text1[text1::kLocalZipPath],
+                                       window.Option1 == option1::kShallow ? "SHALLOW" : "DEEP",
+                                       window.chkAuto == 1 ? "AUTO" : "MANUAL"};
 
-  // The new file is written beside the old one and takes its place only when complete, so a
-  // full disk or a vanished directory never leaves the operator without settings.
-  const std::string completed = path + ".new";
-  bool ok = false;
-  if (auto writer = files.OpenForOutput(completed)) {
-    ok = true;
-    for (const auto& text : lines) ok = ok && writer->WriteLine(text);
-    ok = writer->Close() && ok;
-    ok = ok && files.ReplaceFile(completed, path);
-    if (!ok) files.RemoveFile(completed);
-  }
+  // Written whole, so a full disk or a vanished directory never leaves the operator without
+  // settings (a file an older version left beside it half-written stays unread).
+  const bool ok = files.WriteWhole(path, LinesText(lines)).ok;
   if (!ok) dialogs.Report(kWriteProblem);
   return ok;
 }

@@ -1,23 +1,14 @@
 #include "castfiles/archive_check.h"
 
+#include "text/text_ops.h"
+
 namespace tv {
-
-namespace {
-
-bool EndsWith7z(const std::string& name) {
-  if (name.size() < 3) return false;
-  std::string end = name.substr(name.size() - 3);
-  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return end == ".7z";
-}
-
-}  // namespace
 
 ArchiveCheck::ArchiveCheck(Host& host, std::string program, std::string archive)
     : host_(host),
       program_(std::move(program)),
       archive_(std::move(archive)),
-      format_(EndsWith7z(archive_) ? "7z" : "zip") {}
+      format_(EndsWithNoCase(archive_, ".7z") ? "7z" : "zip") {}
 
 ArchiveCheck::~ArchiveCheck() {
   Abandon();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "text/text_ops.h"
+
 namespace tv {
 
 namespace {
@@ -11,10 +13,6 @@ namespace {
 std::string WithoutLineEnd(std::string line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   return line;
-}
-
-bool StartsWith(const std::string& text, const char* prefix) {
-  return text.rfind(prefix, 0) == 0;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -37,18 +35,30 @@ std::string Hex(std::uint32_t value) {
 
 }  // namespace
 
-std::string ListingMismatch(const std::vector<ArchiveEntry>& entries, const std::string& name,
-                            const FileDigest& digest) {
+ListingComparison CompareWithListing(const std::vector<ArchiveEntry>& entries,
+                                     const std::string& name, const FileDigest& digest) {
   const ArchiveEntry* entry = nullptr;
   for (const auto& candidate : entries) {
     if (!candidate.folder && candidate.path == name) entry = &candidate;
   }
-  if (!entry) return name + " is not in it";
+  if (!entry) return {ListingDifference::Missing, name + " is not in it"};
   const std::uint32_t crc = entry->crc32.value_or(0);
-  if (entry->size == digest.size && (digest.size == 0 || crc == digest.crc32)) return "";
-  return name + " in it differs from the file (size " + std::to_string(entry->size) + ", CRC " +
-         Hex(crc) + "; the file: size " + std::to_string(digest.size) + ", CRC " +
-         Hex(digest.crc32) + ")";
+  ListingDifference difference = ListingDifference::None;
+  if (entry->size != digest.size) {
+    difference = ListingDifference::OtherSize;
+  } else if (digest.size != 0 && crc != digest.crc32) {
+    difference = ListingDifference::OtherCrc;
+  } else {
+    return {};
+  }
+  return {difference, name + " in it differs from the file (size " + std::to_string(entry->size) +
+                          ", CRC " + Hex(crc) + "; the file: size " + std::to_string(digest.size) +
+                          ", CRC " + Hex(digest.crc32) + ")"};
+}
+
+std::string ListingMismatch(const std::vector<ArchiveEntry>& entries, const std::string& name,
+                            const FileDigest& digest) {
+  return CompareWithListing(entries, name, digest).text;
 }
 
 std::vector<ArchiveEntry> ParseArchiveListing(const std::string& output) {

@@ -21,9 +21,21 @@ struct ArchiveEntry {
 // are not entries).
 std::vector<ArchiveEntry> ParseArchiveListing(const std::string& output);
 
-// What the listing holds otherwise than the file `name` (its size and CRC-32 in `digest`):
-// "1711001.bl is not in it", "1711001.hex in it differs from the file (size ..., CRC ...; the
-// file: ...)"; empty when the listing holds the file as it is.
+// How a listing holds the file of a name: as it is, not at all, or another file under its name.
+enum class ListingDifference { None, Missing, OtherSize, OtherCrc };
+
+// A file compared with a listing: how it differs, and the words for it ("1711001.bl is not in
+// it", "1711001.hex in it differs from the file (size ..., CRC ...; the file: ...)"; empty when
+// the listing holds the file as it is).
+struct ListingComparison {
+  ListingDifference difference = ListingDifference::None;
+  std::string text;
+};
+
+// The file `name` (its size and CRC-32 in `digest`) compared with the listing's entries.
+ListingComparison CompareWithListing(const std::vector<ArchiveEntry>& entries,
+                                     const std::string& name, const FileDigest& digest);
+// Only the words of CompareWithListing.
 std::string ListingMismatch(const std::vector<ArchiveEntry>& entries, const std::string& name,
                             const FileDigest& digest);
 

@@ -1,6 +1,5 @@
 #include "castfiles/cast_manifest.h"
 
-#include "platform/partial_name.h"
 #include "text/text_ops.h"
 
 namespace tv {
@@ -82,17 +81,10 @@ ManifestRead ReadManifest(FileSystem& files, const std::string& path) {
 
 std::string WriteManifest(FileSystem& files, const std::string& path,
                           const std::vector<ManifestEntry>& entries) {
-  const std::string partial = PartialName(path);
-  std::string problem;
-  if (auto out = files.OpenForOutput(partial)) {
-    for (const auto& entry : entries) out->WriteLine(entry.sha256 + "  " + entry.name, "\n");
-    if (!out->Close() || out->Failed()) problem = "Cant write to " + partial;
-  } else {
-    problem = "Cant write to " + partial;
-  }
-  if (problem.empty() && !files.ReplaceFile(partial, path)) problem = "Cant move it to " + path;
-  if (!problem.empty() && files.Exists(partial)) files.RemoveFile(partial);
-  return problem;
+  std::vector<std::string> lines;
+  for (const auto& entry : entries) lines.push_back(entry.sha256 + "  " + entry.name);
+  const WriteResult written = files.WriteWhole(path, LinesText(lines, "\n"));
+  return written ? "" : "Cant write to " + path + WithHostReason(written.reason);
 }
 
 TargetResult WriteCastManifest(FileSystem& files, const std::string& dataDir,

@@ -1,7 +1,5 @@
 #include "castfiles/cruise_copy.h"
 
-#include "platform/partial_name.h"
-
 namespace tv {
 
 namespace {
@@ -21,22 +19,22 @@ Appended AppendLines(FileSystem& files, const std::string& path, TextWriter& out
 
 // What went into the print file, and what the cast lacked.
 struct PrintLines {
-  bool failed = false;  // a read or write failed (reported): the print file is not moved in
+  bool failed = false;  // an input could not be read (reported): the print file is not written
   std::string problem;  // the message shown, for the result's detail
-  std::string
-      missing;  // "Cant Find " + the first input the cast lacks (shown when the design shows it)
+  // "Cant Find " + the first input the cast lacks (shown when the design shows it)
+  std::string missing;
   std::string written;  // ".hdr and .bl": what went in
 };
 
 // The print file's lines: the header, bottle-fire and navigation lines one after another, as
 // far as the inputs go: a missing ".hdr" or ".bl" is shown ("Cant Find " + its path) and
-// ends the lines there, a missing ".nav" ends them without a message.
-PrintLines WritePrintLines(Host& host, TextWriter& out, const std::string& printFile,
-                           const std::string& source) {
+// ends the lines there, a missing ".nav" ends them without a message. A failed write ends them
+// too; the writer knows it.
+PrintLines WritePrintLines(Host& host, TextWriter& out, const std::string& source) {
   PrintLines lines;
   for (const char* extension : {".hdr", ".bl", ".nav"}) {
     const Appended result = AppendLines(host.files, source + extension, out);
-    if (result == Appended::WriteFailed) break;  // reported below, once the file is closed
+    if (result == Appended::WriteFailed) break;  // reported once the file is closed
     if (result == Appended::ReadFailed) {
       lines.failed = true;
       lines.problem = "Cant read " + source + extension;
@@ -50,35 +48,23 @@ PrintLines WritePrintLines(Host& host, TextWriter& out, const std::string& print
     }
     lines.written += (lines.written.empty() ? "" : " and ") + std::string(extension);
   }
-  if (!out.Close() || out.Failed()) {
-    lines.failed = true;
-    lines.problem = "Cant write to " + printFile;
-    host.dialogs.Report(lines.problem);
-  }
   return lines;
 }
 
 TargetResult WritePrintFile(Host& host, const std::string& printFile, const std::string& source) {
   TargetResult result{"Print file", printFile, false, ""};
-  const std::string partial = PartialName(printFile);
   PrintLines lines;
-  if (auto out = host.files.OpenForOutput(partial)) {
-    lines = WritePrintLines(host, *out, printFile, source);
-    out.reset();
-    if (!lines.failed && !host.files.ReplaceFile(partial, printFile)) {
-      lines.failed = true;
+  const WriteResult written = host.files.WriteWhole(printFile, [&](TextWriter& out) {
+    lines = WritePrintLines(host, out, source);
+    return !lines.failed;
+  });
+  if (!written) {
+    if (!lines.failed) {
       lines.problem = "Cant write to " + printFile;
       host.dialogs.Report(lines.problem);
     }
-  } else {
-    lines.failed = true;
-    lines.problem = "Cant write to " + printFile;
-    host.dialogs.Report(lines.problem);
-  }
-  if (lines.failed) {
     // The message box keeps its words; the notice's line adds the host's reason.
-    result.detail = lines.problem + WithHostReason(host.files.LastFailure());
-    if (host.files.Exists(partial)) host.files.RemoveFile(partial);
+    result.detail = lines.problem + WithHostReason(written.reason);
     return result;
   }
   result.ok = true;
@@ -143,7 +129,6 @@ bool CruisePathPresent(const FileSystem& files, const std::string& cruiseDataPat
 }
 
 CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,
-                               const std::string& /*zipDirectory*/,
                                const std::string& cruiseDesignation,
                                const std::string& castNumber) {
   const std::string base = cruiseDesignation + castNumber;

@@ -40,10 +40,8 @@ struct CruiseCopy {
 // - the print file cannot be written, or a ".hdr", ".bl" or ".nav" file that is there cannot be
 //   read.
 // The print file is written beside its name and takes it only once written, so a failure leaves
-// no half print file (an earlier one then stays as it was). The zip directory is taken because
-// callers pass it; it is not used.
+// no half print file (an earlier one then stays as it was).
 CruiseCopy CopyCastToCruiseDir(const Settings& settings, Host& host,
-                               const std::string& zipDirectory,
                                const std::string& cruiseDesignation, const std::string& castNumber);
 
 // The two halves of the cruise copy on their own, for a later try of a target that failed:

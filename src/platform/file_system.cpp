@@ -7,6 +7,7 @@
 #include "platform/fault_plan.h"
 #include "platform/file_digest.h"
 #include "platform/host_files.h"
+#include "platform/partial_name.h"
 
 namespace tv {
 
@@ -69,6 +70,38 @@ std::unique_ptr<TextWriter> FileSystem::OpenForAppend(const std::string& path) {
   Changed(host);
   if (!file) return nullptr;
   return std::make_unique<TextWriter>(file, path, faults_, durable_);
+}
+
+WriteResult FileSystem::WriteWhole(const std::string& path, std::string_view bytes) {
+  return WriteWhole(path, [bytes](TextWriter& out) { return out.WriteLine(bytes, ""); });
+}
+
+WriteResult FileSystem::WriteWhole(const std::string& path,
+                                   const std::function<bool(TextWriter&)>& fill) {
+  ClearHostFailure();
+  const std::string partial = PartialName(path);
+  bool written = false;
+  if (auto out = OpenForOutput(partial)) {
+    written = fill(*out);
+    written = out->Close() && written;
+  }
+  written = written && ReplaceFile(partial, path);
+  if (written) return {true, ""};
+  Discard(partial);
+  return {false, LastFailure()};
+}
+
+void FileSystem::Discard(const std::string& path) {
+  const std::string host = HostPath(path);
+  // Whatever stands under the name but a directory: a link the write went through goes too.
+  if (!IsHostDirectory(host)) std::remove(host.c_str());
+  Changed(host);
+}
+
+std::function<std::optional<FileDigest>()> FileSystem::DigestLater(const std::string& path,
+                                                                   bool withSha256) {
+  if (!Allow("read", path)) return [] { return std::optional<FileDigest>(); };
+  return [host = HostPath(path), withSha256] { return DigestOfHostFile(host, withSha256); };
 }
 
 std::optional<FileDigest> FileSystem::Digest(const std::string& path, bool withSha256) {

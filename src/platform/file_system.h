@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/drive_map.h"
@@ -22,6 +24,14 @@ struct FileDigest {
   std::uint32_t crc32 = 0;
   std::string sha256;  // lower-case hex; empty unless asked for
   bool operator==(const FileDigest&) const = default;
+};
+
+// What became of a whole file written: there under its name, or not, with the host's reason in
+// its own words ("No space left on device"; empty when none is known, as for a refused fault).
+struct WriteResult {
+  bool ok = false;
+  std::string reason;
+  explicit operator bool() const { return ok; }
 };
 
 // The file system as the program sees it: paths as the operator writes them
@@ -73,9 +83,23 @@ class FileSystem {
   bool HoldsAnyFile(const std::string& directory) const;
   static constexpr int kHoldsAnyFileDepth = 8;
 
+  // Writes the whole of a file, the one way the program writes a file it makes (settings, print
+  // file, sample log, manifest, pending list, reports): under PartialName(path) beside it
+  // (platform/partial_name.h), flushed, moved over the name in one step, the directory flushed.
+  // Whatever step fails, the name holds what it held before (the earlier file, or none), the
+  // partial file is removed, and the result carries the host's reason (also kept as
+  // LastFailure()). A partial file left by a run cut short is written over. Each step is an
+  // operation of the fault plan: open, write, close, rename.
+  WriteResult WriteWhole(const std::string& path, std::string_view bytes);
+  // The same with the bytes written as fill produces them, for a file written while its inputs
+  // are read (a print file of many thousand lines). fill gives up by returning false (an input
+  // could not be read): nothing then takes the name.
+  WriteResult WriteWhole(const std::string& path, const std::function<bool(TextWriter&)>& fill);
+
   // Open for reading; null when the file cannot be opened.
   std::unique_ptr<TextReader> OpenForInput(const std::string& path);
-  // Create or empty the file for writing; null on failure.
+  // Create or empty the file for writing; null on failure. A whole file is written with
+  // WriteWhole, which opens it through this.
   std::unique_ptr<TextWriter> OpenForOutput(const std::string& path);
   // Open for writing at the end (created when missing); null on failure.
   std::unique_ptr<TextWriter> OpenForAppend(const std::string& path);
@@ -86,8 +110,8 @@ class FileSystem {
   // SHA-256 when asked) of the bytes copied, taken in the copy's own read of the source.
   bool CopyFile(const std::string& from, const std::string& to, FileDigest* digest = nullptr,
                 bool withSha256 = false);
-  // Why the last CopyFile, OpenForOutput, OpenForAppend, ReplaceFile or close of a written
-  // file on this thread failed, in the host's own words ("No space left on device"); empty
+  // Why the last CopyFile, WriteWhole, OpenForOutput, OpenForAppend, ReplaceFile or close of a
+  // written file on this thread failed, in the host's own words ("No space left on device"); empty
   // after one that succeeded, after ClearLastFailure, or when no reason is known.
   const std::string& LastFailure() const { return LastHostFailure(); }
   void ClearLastFailure() { ClearHostFailure(); }
@@ -100,7 +124,12 @@ class FileSystem {
   // made now or before; otherwise false with the system's reason in reason when one is given.
   bool MakeDirectory(const std::string& path, std::string* reason = nullptr);
 
-  FaultPlan* Faults() const { return faults_; }
+  // The read of a file for its size, CRC-32 (and SHA-256 when asked), to be run later on a
+  // thread of the caller's (a pool reading ahead): the path is resolved and the fault plan asked
+  // now, as the file system is not shared between threads. The read gives nothing when the file
+  // cannot be read.
+  std::function<std::optional<FileDigest>()> DigestLater(const std::string& path,
+                                                         bool withSha256 = false);
 
   // One operation's lookups (one cast's sample log): while it lives, a directory the operation
   // writes into is listed once, not for every name looked up there (DirectoryNames::OpenScope).
@@ -116,7 +145,15 @@ class FileSystem {
   };
 
  private:
+  // The launcher's processes are operations of the same fault plan.
+  friend class ProcessLauncher;
+
+  // Asks the fault plan, when there is one, whether this operation may go ahead; the fault plan
+  // is the platform's own test seam and stays behind this class.
   bool Allow(const char* kind, const std::string& what) const;
+  // Removes a partial file after a failed write; not an operation of the fault plan, and the
+  // reason of the failure stays.
+  void Discard(const std::string& path);
   // The program changed (or may have changed) the entries of the directory holding hostPath.
   void Changed(const std::string& hostPath) const;
 

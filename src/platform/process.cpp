@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "platform/fault_plan.h"
 #include "platform/file_system.h"
 #include "platform/process_backend.h"
 
@@ -26,7 +25,7 @@ std::unique_ptr<ProcessHandle> ProcessLauncher::Launch(const std::vector<std::st
   if (argv.empty()) return nullptr;
   std::string what;
   for (const auto& arg : argv) what += (what.empty() ? "" : " ") + arg;
-  if (files_.Faults() && !files_.Faults()->Allow("launch", what)) return nullptr;
+  if (!files_.Allow("launch", what)) return nullptr;
   return StartHostProcess(files_, argv, captureOutput);
 }
 

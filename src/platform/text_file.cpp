@@ -102,7 +102,7 @@ bool TextWriter::Flush() {
   return !failed_;
 }
 
-bool TextWriter::WriteLine(const std::string& line, const char* ending) {
+bool TextWriter::WriteLine(std::string_view line, const char* ending) {
   if (!file_ || failed_) return false;
   if (faults_ && !faults_->Allow("write", what_)) {
     failed_ = true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tv {
 
@@ -51,7 +52,8 @@ class TextWriter {
   TextWriter& operator=(const TextWriter&) = delete;
 
   // ending: "\n" for the few files that tools of other systems read (a sha256sum manifest).
-  bool WriteLine(const std::string& line, const char* ending = "\r\n");
+  // With ending "", bytes written as they are.
+  bool WriteLine(std::string_view line, const char* ending = "\r\n");
   // Flushes and closes; false when anything written was not stored (on stable storage, for a
   // durable writer).
   bool Close();

@@ -1,5 +1,7 @@
 #include "samplelog/log_file.h"
 
+#include "text/text_ops.h"
+
 namespace tv {
 
 namespace {
@@ -21,16 +23,9 @@ bool LogDirectoryPresent(Host& host, const std::string& directory) {
 }
 
 bool WriteNewLog(Host& host, const std::string& logPath, const std::vector<std::string>& lines) {
-  const std::string partial = logPath + ".tmp";
-  auto writer = host.files.OpenForOutput(partial);
-  bool written = writer && WriteAll(*writer, lines);
-  writer.reset();
-  if (written) written = host.files.ReplaceFile(partial, logPath);
-  if (!written) {
-    host.files.RemoveFile(partial);
-    host.dialogs.Report("Unable to write sample log " + logPath);
-  }
-  return written;
+  if (host.files.WriteWhole(logPath, LinesText(lines))) return true;
+  host.dialogs.Report("Unable to write sample log " + logPath);
+  return false;
 }
 
 bool AppendToLog(Host& host, const std::string& logPath, const std::vector<std::string>& lines) {

@@ -12,8 +12,8 @@ namespace tv {
 // usually means a network drive that is gone.
 bool LogDirectoryPresent(Host& host, const std::string& directory);
 
-// Writes a log from empty beside its final name and moves it into place only once complete, so
-// a failure (a full disk, a drive that goes away) never leaves half a log. Failures are reported
+// Writes a log whole (FileSystem::WriteWhole), so a failure (a full disk, a drive that goes
+// away) never leaves half a log. Failures are reported
 // naming the log; false when the log was not written.
 bool WriteNewLog(Host& host, const std::string& logPath, const std::vector<std::string>& lines);
 

@@ -5,7 +5,6 @@
 
 #include "app/cruise_map.h"
 #include "app/program.h"
-#include "platform/partial_name.h"
 #include "term/terminal_dialogs.h"
 #include "term/terminal_windows.h"
 #include "text/text_ops.h"
@@ -14,17 +13,11 @@ namespace tv {
 
 namespace {
 
-// A report file written whole: under a partial name first, then moved into place, so that a
-// reader never finds half of it. The text ends its lines itself.
+// A report file written whole (FileSystem::WriteWhole), so that a reader never finds half of
+// it. The text ends its lines itself.
 bool WriteWhole(FileSystem& files, std::ostream& out, const std::string& path,
                 const std::string& text) {
-  const std::string partial = PartialName(path);
-  auto file = files.OpenForOutput(partial);
-  bool written = file != nullptr;
-  if (file) written = file->WriteLine(text, "") && file->Close() && !file->Failed();
-  file.reset();
-  if (written && files.ReplaceFile(partial, path)) return true;
-  if (files.Exists(partial)) files.RemoveFile(partial);
+  if (files.WriteWhole(path, text)) return true;
   out << "Cant write " << path << "\n";
   return false;
 }

@@ -91,4 +91,20 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         Lower(text.substr(text.size() - suffix.size())) == Lower(suffix);
+}
+
+std::string LinesText(const std::vector<std::string>& lines, const char* ending) {
+  std::string text;
+  for (const auto& line : lines) (text += line) += ending;
+  return text;
+}
+
 }  // namespace tv

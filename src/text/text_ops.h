@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The small text operations the program is built from. Text is bytes: one byte, one character
 // (Windows-1252), so upper-casing touches ASCII letters only and "é" (0xE9) stays as it is.
@@ -22,5 +23,10 @@ std::string Left(const std::string& text, int length);
 std::string Right(const std::string& text, int length);
 std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to);
 bool StartsWith(const std::string& text, const std::string& prefix);
+bool EndsWith(const std::string& text, const std::string& suffix);
+// Whether text ends with suffix, ASCII letters compared without regard to case (".7Z", ".7z").
+bool EndsWithNoCase(const std::string& text, const std::string& suffix);
+// The lines as a file holds them, each one ended by ending (CR LF unless told otherwise).
+std::string LinesText(const std::vector<std::string>& lines, const char* ending = "\r\n");
 
 }  // namespace tv

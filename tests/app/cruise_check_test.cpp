@@ -135,6 +135,12 @@ TEST(CheckCruise, EachDamageIsNamedInItsCell) {
                 kCheckCruiseZip, CheckState::Differs,
                 "1 of 2 casts complete; 1711002: local zip lacks 1711002.txt, flash drive zip "
                 "lacks 1711002.txt, cruise zip lacks 1711002.txt"},
+           Case{"a source file changed after the backup",
+                [](Ship& ship) { ChangeAByte(ship, "d/1711SR/1711002.bl"); }, kCheckCruiseZip,
+                CheckState::Differs,
+                "1 of 2 casts complete; 1711002: local zip holds another 1711002.bl, flash drive "
+                "zip holds another 1711002.bl, cruise zip holds another 1711002.bl, CTD copy of "
+                ".bl differs, MRK copy of .bl differs"},
        }) {
     Ship ship;
     BackUpTwoCasts(ship);

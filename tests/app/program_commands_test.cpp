@@ -50,7 +50,7 @@ TEST_F(Commands, CreateOrUpdateCfgWritesTheFields) {
 TEST_F(Commands, CreateOrUpdateCfgDoesNotClaimAFailedWrite) {
   // A folder where the new settings file is written first (the settings folder itself cannot
   // go while the program holds its lock file there).
-  ship.dir.MakeDir("c/tidevault/tidevault.cfg.new");
+  ship.dir.MakeDir("c/tidevault/~tidevault.cfg.tvpart");
 
   Click(command1::kCreateOrUpdateCfg);
 

@@ -222,7 +222,7 @@ TEST(SaveSettings, WritesEightCrLfLinesFromTheFields) {
   SaveSettings(kSettingsWritePath, files, dialogs, settings, window);
   EXPECT_EQ(tmp.Read(kCfg), CrLf({"1711", "D:\\1711SR\\", "005", "K:\\1711SR\\",
                                   "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", "DEEP", "MANUAL"}));
-  EXPECT_FALSE(tmp.Exists("c/tidevault/tidevault.cfg.new"));
+  EXPECT_FALSE(tmp.Exists("c/tidevault/~tidevault.cfg.tvpart"));
 }
 
 TEST(SaveSettings, WidensTheWorkingCastNumber) {
@@ -300,7 +300,7 @@ TEST(SaveSettings, FailureAtAnyPointKeepsTheOldFile) {
     ASSERT_TRUE(dialogs.messages.empty());
     operations = plan.Count();
   }
-  ASSERT_GT(operations, 8);
+  ASSERT_GE(operations, 4);  // open, write, close, move into place
   for (int failing = 1; failing <= operations; ++failing) {
     TempDir tmp;
     FaultPlan plan;
@@ -313,11 +313,10 @@ TEST(SaveSettings, FailureAtAnyPointKeepsTheOldFile) {
 
     SaveSettings(kSettingsWritePath, files, dialogs, settings, Fields());
 
-    if (plan.Failed().rfind("remove", 0) == 0) continue;  // only the clean-up failed
     EXPECT_EQ(tmp.Read(kCfg), old) << plan.Failed();
     ASSERT_EQ(dialogs.Texts().size(), 1u) << plan.Failed();
     EXPECT_EQ(dialogs.Texts()[0], "There is a proble writing to c:\\tidevault\\tidevault.cfg");
-    EXPECT_FALSE(tmp.Exists("c/tidevault/tidevault.cfg.new")) << plan.Failed();
+    EXPECT_FALSE(tmp.Exists("c/tidevault/~tidevault.cfg.tvpart")) << plan.Failed();
   }
 }
 

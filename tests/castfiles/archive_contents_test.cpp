@@ -24,6 +24,42 @@ TEST(ParseArchiveListing, ReadsTheEntriesAfterTheArchivesOwnProperties) {
   EXPECT_TRUE(ParseArchiveListing("garbage\nPath = nothing\n").empty());
 }
 
+// A source compared with a listing: the kind of difference is what Check Cruise decides on,
+// the words are what the operator reads.
+TEST(CompareWithListing, SaysHowTheListingHoldsTheFile) {
+  const std::vector<ArchiveEntry> entries{{"1711001.hex", 5, 0x0A1B2C3D, false},
+                                          {"empty.txt", 0, std::nullopt, false},
+                                          {"1711001.bl", 0, std::nullopt, true}};
+  struct Case {
+    const char* name;
+    FileDigest digest;
+    ListingDifference difference;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"1711001.hex", {5, 0x0A1B2C3D, ""}, ListingDifference::None, ""},
+      {"empty.txt", {0, 0, ""}, ListingDifference::None, ""},
+      {"1711001.bl", {3, 1, ""}, ListingDifference::Missing, "1711001.bl is not in it"},
+      {"1711001.HEX", {5, 0x0A1B2C3D, ""}, ListingDifference::Missing, "1711001.HEX is not in it"},
+      {"1711001.hex",
+       {6, 0x0A1B2C3D, ""},
+       ListingDifference::OtherSize,
+       "1711001.hex in it differs from the file (size 5, CRC 0A1B2C3D; the file: size 6, CRC "
+       "0A1B2C3D)"},
+      {"1711001.hex",
+       {5, 0x11111111, ""},
+       ListingDifference::OtherCrc,
+       "1711001.hex in it differs from the file (size 5, CRC 0A1B2C3D; the file: size 5, CRC "
+       "11111111)"},
+  };
+  for (const Case& c : cases) {
+    const ListingComparison compared = CompareWithListing(entries, c.name, c.digest);
+    EXPECT_EQ(compared.difference, c.difference) << c.name << " " << c.digest.size;
+    EXPECT_EQ(compared.text, c.text);
+    EXPECT_EQ(ListingMismatch(entries, c.name, c.digest), c.text);
+  }
+}
+
 // 7za's output as it really reads when something went wrong.
 TEST(ArchiverErrorLine, PicksTheLineThatSaysWhatWentWrong) {
   struct Case {

@@ -37,8 +37,7 @@ std::vector<std::string> FilesIn(const CastDeck& deck, const std::string& folder
 
 // True when both the copies and the print file were made.
 bool Copy(CastDeck& deck) {
-  const CruiseCopy copy =
-      CopyCastToCruiseDir(deck.settings, deck.host, deck.settings.LocalZipPath, "1711", "001");
+  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "1711", "001");
   return copy.copies.ok && copy.printFile.ok;
 }
 
@@ -50,7 +49,7 @@ struct FaultyDeck {
     deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
   }
   bool Copy() {
-    const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, host, "", "1711", "001");
+    const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, host, "1711", "001");
     return copy.copies.ok && copy.printFile.ok;
   }
 
@@ -68,8 +67,7 @@ TEST(CopyCastToCruiseDir, CopiesTheCastAndWritesThePrintFile) {
   deck.dir.Write("d/1711SR/1711001.btl", "bottles");
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
-  const CruiseCopy copy =
-      CopyCastToCruiseDir(deck.settings, deck.host, deck.settings.LocalZipPath, "1711", "001");
+  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "1711", "001");
 
   EXPECT_TRUE(copy.copies.ok && copy.printFile.ok);
   EXPECT_FALSE(copy.copies.warning || copy.printFile.warning);
@@ -119,7 +117,7 @@ TEST(CopyCastToCruiseDir, CopiesExactlyTheDescribedFilesInTheDescribedOrder) {
     for (const auto& extension : c.extensions)
       deck.deck.dir.Write("d/1711SR/1711001" + extension, extension + " of the cast\r\n");
 
-    const CruiseCopy copy = CopyCastToCruiseDir(deck.deck.settings, deck.host, "", "1711", "001");
+    const CruiseCopy copy = CopyCastToCruiseDir(deck.deck.settings, deck.host, "1711", "001");
 
     std::vector<std::string> copied;
     const std::string copyOf = "copy D:\\1711SR\\1711001";
@@ -169,7 +167,7 @@ TEST(CopyCastToCruiseDir, AnExistingPrintFileIsKeptOnNoAndNothingIsCopied) {
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
   deck.dialogs.Then(Answer::No);
 
-  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "", "1711", "001");
+  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "1711", "001");
 
   EXPECT_EQ(deck.dialogs.Texts(), (std::vector<std::string>{kPrintFile + " exists! Overwrite? Y/N",
                                                             "Cant write to " + kPrintFile}));
@@ -227,7 +225,7 @@ TEST(CopyCastToCruiseDir, ThePrintFileOfACastThatLacksAnInput) {
     deck.deck.dir.Write("d/1711SR/1711001.prn", "an earlier print file\r\n");
     deck.deck.dialogs.Then(Answer::Yes);
 
-    const CruiseCopy copy = CopyCastToCruiseDir(deck.deck.settings, deck.host, "", "1711", "001");
+    const CruiseCopy copy = CopyCastToCruiseDir(deck.deck.settings, deck.host, "1711", "001");
 
     std::vector<std::string> messages{kPrintFile + " exists! Overwrite? Y/N"};
     messages.insert(messages.end(), c.messages.begin(), c.messages.end());
@@ -313,7 +311,7 @@ TEST(CopyCastToCruiseDir, TheResultOfEachCase) {
       FaultyDeck good(0);
       std::filesystem::remove_all(good.deck.dir / "d/1711SR");
       good.deck.PutCast("d/1711SR", "1711001", c.extensions);
-      CopyCastToCruiseDir(good.deck.settings, good.host, "", "1711", "001");
+      CopyCastToCruiseDir(good.deck.settings, good.host, "1711", "001");
       const auto& operations = good.plan.Operations();
       failing = static_cast<int>(std::find(operations.begin(), operations.end(), c.failing) -
                                  operations.begin()) +
@@ -325,7 +323,7 @@ TEST(CopyCastToCruiseDir, TheResultOfEachCase) {
     if (c.earlierPrint) deck.deck.dir.Write("d/1711SR/1711001.prn", c.earlierPrint);
     for (Answer answer : c.answers) deck.deck.dialogs.Then(answer);
 
-    const CruiseCopy copy = CopyCastToCruiseDir(deck.deck.settings, deck.host, "", "1711", "001");
+    const CruiseCopy copy = CopyCastToCruiseDir(deck.deck.settings, deck.host, "1711", "001");
 
     EXPECT_EQ(copy.copies.ok, c.copies.ok);
     EXPECT_EQ(copy.copies.warning, c.copies.warning);
@@ -391,8 +389,7 @@ TEST(CopyCastToCruiseDir, AMissingMrkDirectoryIsReportedOnceAndThePrintFileStill
   deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk"});
   deck.dir.Write("q/CODES/2017/1711/readme.txt", "there");
 
-  const CruiseCopy copy =
-      CopyCastToCruiseDir(deck.settings, deck.host, deck.settings.LocalZipPath, "1711", "001");
+  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "1711", "001");
 
   const std::string message = "Cant Find Q:\\CODES\\2017\\1711\\MRK\\, cast files not copied to it";
   EXPECT_EQ(deck.dialogs.Texts(), std::vector<std::string>{message});
@@ -452,7 +449,7 @@ TEST(CopyCastToCruiseDir, EveryFailureIsReportedAndNeverTakenForDone) {
 TEST(CopyCastToCruiseDir, AFailedCopyIsNamedAndTheOthersAreStillMade) {
   FaultyDeck faulty(
       OperationNumber("copy D:\\1711SR\\1711001.hdr -> Q:\\CODES\\2017\\1711\\MRK\\1711001.hdr"));
-  const CruiseCopy copy = CopyCastToCruiseDir(faulty.deck.settings, faulty.host, "", "1711", "001");
+  const CruiseCopy copy = CopyCastToCruiseDir(faulty.deck.settings, faulty.host, "1711", "001");
   EXPECT_FALSE(copy.copies.ok);
   EXPECT_NE(copy.copies.detail.find("1711001.hdr"), std::string::npos) << copy.copies.detail;
   EXPECT_TRUE(copy.printFile.ok);
@@ -468,7 +465,7 @@ TEST(CopyCastToCruiseDir, APrintFileThatCannotBeCreatedIsReported) {
   deck.dir.MakeDir("d/1711SR/1711001.prn");  // in the way of the print file
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
-  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "", "1711", "001");
+  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "1711", "001");
 
   EXPECT_FALSE(copy.printFile.ok);
   EXPECT_EQ(deck.dialogs.Texts(), std::vector<std::string>{"Cant write to " + kPrintFile});
@@ -487,7 +484,7 @@ TEST(CopyCastToCruiseDir, AFailedCopyCarriesTheHostsReasonToTheNotice) {
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
   deck.dir.MakeDir(kMrk + "~1711001.hex.tvpart");  // where the copy would be written
 
-  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "", "1711", "001");
+  const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "1711", "001");
 
   const std::string message =
       "Cant copy D:\\1711SR\\1711001.hex to Q:\\CODES\\2017\\1711\\MRK\\1711001.hex";

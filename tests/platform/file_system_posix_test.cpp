@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "platform/file_system.h"
 #include "support/temp_dir.h"
 
@@ -61,7 +65,23 @@ TEST(CopyTest, FailsIntoADirectoryItCannotWrite) {
   chmod((dir / "q/MRK").c_str(), 0555);
   EXPECT_FALSE(files.CopyFile("D:\\1711001.hex", "Q:\\MRK\\other.hex"));
   chmod((dir / "q/MRK").c_str(), 0755);
-  EXPECT_FALSE(dir.Exists("q/MRK/other.hex.tvpart"));
+  EXPECT_FALSE(dir.Exists("q/MRK/~other.hex.tvpart"));
+}
+
+// A full disk, as a partial name that leads to /dev/full gives it: the host's own words come
+// back, the earlier file stays, and the link goes with the failed write.
+TEST(WriteWhole, AFullDiskIsNamedInTheHostsWords) {
+  TempDir dir;
+  dir.Write("q/LOGS/1711001.Log", "earlier log\r\n");
+  std::filesystem::create_symlink("/dev/full", dir / "q/LOGS/~1711001.Log.tvpart");
+  FileSystem files(dir.Drives());
+
+  const WriteResult written = files.WriteWhole("Q:\\LOGS\\1711001.Log", std::string(100000, 'x'));
+
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(written.reason, std::strerror(ENOSPC));
+  EXPECT_EQ(dir.Read("q/LOGS/1711001.Log"), "earlier log\r\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "q/LOGS/~1711001.Log.tvpart"));
 }
 
 }  // namespace

@@ -225,11 +225,11 @@ TEST(ReplaceTest, MovesACompletedFileOverItsFinalName) {
   TempDir dir;
   FileSystem files(dir.Drives());
   dir.Write("c/tidevault/tidevault.cfg", "old");
-  dir.Write("c/tidevault/tidevault.cfg.new", "new");
+  dir.Write("c/tidevault/~tidevault.cfg.tvpart", "new");
   EXPECT_TRUE(
-      files.ReplaceFile("C:\\tidevault\\tidevault.cfg.new", "c:\\TIDEVAULT\\tidevault.cfg"));
+      files.ReplaceFile("C:\\tidevault\\~tidevault.cfg.tvpart", "c:\\TIDEVAULT\\tidevault.cfg"));
   EXPECT_EQ(dir.Read("c/tidevault/tidevault.cfg"), "new");
-  EXPECT_FALSE(dir.Exists("c/tidevault/tidevault.cfg.new"));
+  EXPECT_FALSE(dir.Exists("c/tidevault/~tidevault.cfg.tvpart"));
   EXPECT_TRUE(files.RemoveFile("C:\\tidevault\\tidevault.cfg"));
   EXPECT_FALSE(dir.Exists("c/tidevault/tidevault.cfg"));
 }

@@ -128,7 +128,7 @@ TEST(FileSystemWin32Test, FlushesFilesAndDirectoriesThatExistAndSaysWhenOneIsMis
   EXPECT_TRUE(writer->WriteLine("line"));
   EXPECT_TRUE(writer->Close());
   EXPECT_TRUE(files.CopyFile("D:\\1711SR\\1711001.txt", "D:\\copy.txt"));
-  EXPECT_FALSE(dir.Exists("d/copy.txt.tvpart"));
+  EXPECT_FALSE(dir.Exists("d/~copy.txt.tvpart"));
   EXPECT_TRUE(files.RenameFile("D:\\copy.txt", "D:\\1711SR\\moved.txt"));
   EXPECT_TRUE(files.ReplaceFile("D:\\1711SR\\moved.txt", "D:\\1711SR\\1711001.txt"));
   EXPECT_EQ(dir.Read("d/1711SR/1711001.txt"), "line\r\n");

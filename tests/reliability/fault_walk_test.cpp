@@ -200,8 +200,7 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
   if (result.noticeShown && result.complete) {
     for (const char* folder : kArchiveFolders) {
       for (const auto& name : ship.Files(folder)) {
-        if (!test::EndsWithIgnoringCase(name, ".zip") && !test::EndsWithIgnoringCase(name, ".7z"))
-          continue;
+        if (!EndsWithNoCase(name, ".zip") && !EndsWithNoCase(name, ".7z")) continue;
         // Asked up to three times: under a loaded emulator the listing program itself now and
         // then fails to start, which says nothing about the archive.
         bool listed = false;
@@ -214,7 +213,7 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
   result.dataFiles = test::FilesBelow(ship.dir / "d");
   // The print file is the run's own output in the data directory.
   std::erase_if(result.dataFiles,
-                [](const auto& entry) { return test::EndsWithIgnoringCase(entry.first, ".prn"); });
+                [](const auto& entry) { return EndsWithNoCase(entry.first, ".prn"); });
   const bool same = scenario.renames ? Contents(result.dataFiles) == Contents(before)
                                      : result.dataFiles == before;
   if (!same) result.dataFiles.emplace("(changed)", "");

@@ -146,7 +146,7 @@ TEST_F(RealFault, CruiseDirectoryOnAFullDisk) {
     for (const char* extension : {".mrk", ".bl", ".hdr", ".nav", ".xmlcon", ".hex", ".prn"})
       std::filesystem::create_symlink("/dev/full",
                                       cruise + "/" + folder + "/~1711001" + extension + ".tvpart");
-  std::filesystem::create_symlink("/dev/full", cruise + "/LOGS/1711001.Log.tmp");
+  std::filesystem::create_symlink("/dev/full", cruise + "/LOGS/~1711001.Log.tvpart");
 
   RunAutomatically();
 
@@ -192,7 +192,7 @@ TEST_F(RealFault, CruiseDirectoryOnAFullDisk) {
 // The settings file is written on a full disk: the old one stays, and the failure is reported.
 TEST_F(RealFault, SettingsOnAFullDisk) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this host";
-  std::filesystem::create_symlink("/dev/full", ship.dir / "c/tidevault/tidevault.cfg.new");
+  std::filesystem::create_symlink("/dev/full", ship.dir / "c/tidevault/~tidevault.cfg.tvpart");
   const std::string old = ship.dir.Read("c/tidevault/tidevault.cfg");
 
   RunAutomatically();

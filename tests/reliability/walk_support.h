@@ -16,18 +16,9 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "text/text_ops.h"
 
 namespace tv::test {
-
-inline std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-inline bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && Lower(text.substr(text.size() - end.size())) == Lower(end);
-}
 
 inline std::string Joined(const std::vector<std::string>& texts) {
   std::string joined;
@@ -54,13 +45,23 @@ inline std::map<std::string, std::string> FilesBelow(const std::string& root) {
   return files;
 }
 
+// Whether a file's name is the one the program writes a file under before it moves it into
+// place (PartialName: "~" + name + ".tvpart").
+inline bool IsPartialName(const std::string& path) {
+  const std::string name = path.substr(path.find_last_of("\\/") + 1);
+  return name.size() > 8 && name.front() == '~' && EndsWith(name, ".tvpart");
+}
+
+// The final name of a partial file ("~1711001.prn.tvpart" gives "1711001.prn").
+inline std::string FinalName(const std::string& name) {
+  return name.substr(1, name.size() - 1 - std::strlen(".tvpart"));
+}
+
 // Files the program writes before moving them into place, left below root.
 inline std::vector<std::string> PartialFilesBelow(const std::string& root) {
   std::vector<std::string> partial;
-  for (const auto& [name, bytes] : FilesBelow(root)) {
-    for (const char* suffix : {".tmp", ".new", ".tvpart"})
-      if (EndsWithIgnoringCase(name, suffix)) partial.push_back(name);
-  }
+  for (const auto& [name, bytes] : FilesBelow(root))
+    if (IsPartialName(name)) partial.push_back(name);
   return partial;
 }
 
@@ -91,9 +92,7 @@ inline std::vector<std::string> NamesIn(const std::string& operation) {
   for (std::string path : paths) {
     while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
     std::string name = path.substr(path.find_last_of("\\/") + 1);
-    for (const char* suffix : {".tmp", ".new", ".tvpart"})
-      if (EndsWithIgnoringCase(name, suffix)) name.resize(name.size() - std::strlen(suffix));
-    if (!name.empty() && name.front() == '~') name.erase(0, 1);
+    if (IsPartialName(name)) name = FinalName(name);
     if (!name.empty()) names.push_back(name);
   }
   return names;
@@ -118,14 +117,12 @@ inline bool MayPassSilently(const std::vector<std::string>& log, int n) {
   if (kind == "query" || kind == "list") return true;
   // A written archive is read for its digest only to spare testing one that is the same as an
   // archive of the cast already checked: unread, it is tested and listed in full.
-  if (kind == "read" &&
-      (EndsWithIgnoringCase(what, ".zip.tvpart") || EndsWithIgnoringCase(what, ".7z.tvpart")))
+  if (kind == "read" && (EndsWithNoCase(what, ".zip.tvpart") || EndsWithNoCase(what, ".7z.tvpart")))
     return true;
   // Whether the print file (written beside its name) has been opened yet.
   bool printFileOpened = false;
   for (int i = 0; i < n - 1; ++i) {
-    if (KindOf(log[i]) == "open" && EndsWithIgnoringCase(log[i], ".prn.tvpart"))
-      printFileOpened = true;
+    if (KindOf(log[i]) == "open" && EndsWithNoCase(log[i], ".prn.tvpart")) printFileOpened = true;
   }
   if ((kind == "open" || kind == "read") && what.size() > 4 &&
       what.compare(what.size() - 4, 4, ".hdr") == 0 && !printFileOpened)

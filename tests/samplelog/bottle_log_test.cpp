@@ -118,7 +118,7 @@ TEST(BuildLogFromBottleFile, WritesCastLineStartRowAndBottleRows) {
   EXPECT_EQ(run.state.Operator, "JRW");
   EXPECT_EQ(run.state.CastType, "CTD");
   EXPECT_TRUE(run.dialogs.messages.empty());
-  EXPECT_FALSE(run.temp.Exists(run.Cruise("logs/1711005.log.tmp")));
+  EXPECT_FALSE(run.temp.Exists(run.Cruise("logs/~1711005.log.tvpart")));
 }
 
 // Positions in file order, and the row numbers the log gets.
@@ -313,7 +313,7 @@ TEST(BuildLogFromBottleFile, ReplacesTheLogOfTheCastWithoutAQuestion) {
     EXPECT_EQ(run.result.done, c.done);
     EXPECT_TRUE(run.result.lacking.empty());
     EXPECT_EQ(run.temp.Read(run.Cruise("logs/1711004.log")), "another cast's log\r\n");
-    EXPECT_FALSE(run.temp.Exists(run.Cruise("logs/1711005.log.tmp")));
+    EXPECT_FALSE(run.temp.Exists(run.Cruise("logs/~1711005.log.tvpart")));
   }
 }
 
@@ -359,7 +359,7 @@ TEST(BuildLogFromBottleFile, KeepsTheOldLogWhenWritingFails) {
                                        [](const auto& m) { return m.buttons == Buttons::Ok; });
     EXPECT_EQ(reports, log == "old log\r\n" ? 1 : 0) << faults.Failed();
     EXPECT_EQ(static_cast<std::size_t>(reports), run.dialogs.messages.size()) << faults.Failed();
-    EXPECT_FALSE(run.temp.Exists(run.Cruise("logs/1711005.log.tmp"))) << faults.Failed();
+    EXPECT_FALSE(run.temp.Exists(run.Cruise("logs/~1711005.log.tvpart"))) << faults.Failed();
   }
 }
 

@@ -59,7 +59,7 @@ TEST(BuildSampleLog, WritesEventRowHeaderRowAndMarkerRows) {
   EXPECT_EQ(run.result.sources, (SampleSources{SampleRows::Marker, true}));
   EXPECT_EQ(run.result.LogDir, "K:\\1711SR\\LOGS\\");
   EXPECT_EQ(run.state.PendingEventRow, "");
-  EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711005.Log.tmp")));
+  EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/~1711005.Log.tvpart")));
   EXPECT_TRUE(run.dialogs.messages.empty());
 }
 
@@ -176,10 +176,10 @@ TEST(BuildSampleLog, AnOverwriteThatFailsKeepsTheOldLog) {
     Host host{files, run.launcher, run.clock, run.dialogs.Then(tv::Answer::Yes)};
     BuildSampleLog(run.state, run.settings, host, "1711005", true);
     for (std::size_t i = 0; i < faults.Operations().size(); ++i)
-      if (faults.Operations()[i].find("1711005.Log.tmp") != std::string::npos)
+      if (faults.Operations()[i].find("~1711005.Log.tvpart") != std::string::npos)
         onNewLog.push_back(static_cast<int>(i) + 1);
   }
-  ASSERT_GE(onNewLog.size(), 5u);  // open, write lines, close, move into place
+  ASSERT_GE(onNewLog.size(), 4u);  // open, write, close, move into place
   for (int failing : onNewLog) {
     BuilderRun run;
     run.PlaceCast();
@@ -190,7 +190,7 @@ TEST(BuildSampleLog, AnOverwriteThatFailsKeepsTheOldLog) {
     Host host{files, run.launcher, run.clock, run.dialogs.Then(tv::Answer::Yes)};
     BuildSampleLog(run.state, run.settings, host, "1711005", true);
     EXPECT_EQ(run.temp.Read(run.Cruise("LOGS/1711005.Log")), "earlier log\r\n") << faults.Failed();
-    EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/1711005.Log.tmp"))) << faults.Failed();
+    EXPECT_FALSE(run.temp.Exists(run.Cruise("LOGS/~1711005.Log.tvpart"))) << faults.Failed();
     EXPECT_EQ(run.dialogs.Texts().back(),
               "Unable to write sample log K:\\1711SR\\LOGS\\1711005.Log")
         << faults.Failed();
@@ -280,7 +280,7 @@ TEST(BuildSampleLog, SaysWhatWasDoneToTheLog) {
     const std::string logName = bottle ? "LOGS/1711005.log" : "LOGS/1711005.Log";
     if (c.earlier) run.temp.Write(run.Cruise(logName), c.earlier);
     if (std::string(c.name) == "the log directory cannot be written")
-      run.temp.MakeDir(run.Cruise("LOGS/1711005.Log.tmp"));  // in the way of the new log
+      run.temp.MakeDir(run.Cruise("LOGS/~1711005.Log.tvpart"));  // in the way of the new log
     for (Answer answer : c.answers) run.dialogs.Then(answer);
 
     run.Build();
