@@ -18,6 +18,7 @@
 namespace tv {
 
 class RunLock;
+struct BatchFlight;
 
 // Exit statuses of the program.
 inline constexpr int kExitNormal = 0;
@@ -143,7 +144,13 @@ class Program {
   void ReadCommandValues();
   void CreateOrUpdateCfg();
   void ZipBackup();
+  // Batch Backup (program_batch.cpp)
   void BatchBackup();
+  void StartBatchCast(BatchFlight& batch, const std::string& base);
+  void AnnounceBatchCast(const BatchFlight& batch, const std::string& base);
+  void FinishOldestBatchCast(BatchFlight& batch);
+  void FinishBatchCasts(BatchFlight& batch);
+  void EndBatch(const BatchFlight& batch, const std::string& stoppedAt);
   // alsoPattern: files of the cast under another name, archived with it.
   void StartTickedArchives(BackupRun& run, const std::string& base,
                            const std::string& alsoPattern = "");

@@ -1,7 +1,6 @@
-// The main window's commands: write the settings, back up one cast, back up every cast.
+// The main window's commands: write the settings, back up one cast (Batch Backup, every cast,
+// is in program_batch.cpp).
 #include <algorithm>
-#include <deque>
-#include <thread>
 
 #include "app/cast_number.h"
 #include "app/notice_lines.h"
@@ -123,122 +122,6 @@ void Program::StartTickedArchives(BackupRun& run, const std::string& base,
     run.StartArchive("Local zip", kTargetArchiver, s.LocalZipPath + base, patterns);
   if (backup_.Check1[check1::kFlashZip] == 1)
     run.StartArchive("Flash drive zip", kTargetArchiver, s.FlashDrivePath + base, patterns);
-}
-
-// Several casts are archived at once, as many as the machine has cores (at least two), so that
-// one cast's archives are written while another's are tested. Everything the operator reads
-// still comes cast by cast: a cast is announced once the casts before it have their results,
-// its wait shows its own archives, and no question is asked while a cast is in flight.
-void Program::BatchBackup() {
-  ReadCommandValues();
-  Settings& s = state_.settings;
-  int done = 0;
-  std::vector<std::string> failed;
-  bool listUnwritten = false;
-  // What earlier runs left pending is tried first.
-  RetryPending();
-  castsDone_.clear();
-  struct InFlight {
-    std::string base;
-    std::unique_ptr<BackupRun> run;
-  };
-  std::deque<InFlight> inFlight;
-  const auto inUse = std::make_shared<ArchivesInUse>();
-  const std::size_t most = std::max(2u, std::thread::hardware_concurrency());
-
-  auto announce = [&](const std::string& base) {
-    Progress("Batch Backup: archiving cast " + base + ", " + std::to_string(done) +
-             (done == 1 ? " cast" : " casts") + " done");
-  };
-  // Waits for the oldest cast in flight while the later ones move on, and says what became of
-  // it. An abandoned wait fails every cast in flight; each is then reported in its turn.
-  auto finishOldest = [&] {
-    InFlight oldest = std::move(inFlight.front());
-    inFlight.pop_front();
-    const bool waited = oldest.run->Wait("Batch Backup: verifying cast " + oldest.base, [&] {
-      for (auto& later : inFlight) later.run->Poll();
-    });
-    if (!waited)
-      for (auto& later : inFlight) later.run->Abandon();
-    ++done;
-    std::string result = "verified";
-    const std::vector<TargetResult> results = oldest.run->Results();
-    for (const auto& target : results) {
-      if (target.ok) continue;
-      result = "FAILED: " + TargetLine(target);
-      failed.push_back(oldest.base);
-      break;
-    }
-    // What failed is tried again by every later run.
-    if (!RecordPending(oldest.base, s.DataDir, results)) {
-      listUnwritten = true;
-      result += "; " + TargetLine(PendingNotWritten());
-    }
-    Progress("Batch Backup: cast " + oldest.base + " " + result);
-    if (!inFlight.empty()) announce(inFlight.front().base);
-  };
-  auto finishAll = [&] {
-    while (!inFlight.empty()) finishOldest();
-  };
-
-  while (!ended_) {
-    const std::string base = s.CruiseDesignation + s.CastNumber;
-    const std::string basePath = s.DataDir + base;
-    // The ".hex" first: it is what the deck unit writes, and proving a ".dat" absent means
-    // reading the whole directory for a name of another case, cast after cast.
-    if (host_.files.Exists(basePath + ".hex") || host_.files.Exists(basePath + ".dat")) {
-      if (inFlight.empty()) announce(base);
-      auto run = std::make_unique<BackupRun>(host_, inUse);
-      StartTickedArchives(*run, base);
-      run->DigestSources();
-      inFlight.push_back({base, std::move(run)});
-      s.CastNumber = CastNumberAfterBatchStep(backup_.Text1[text1::kCastNumber]);
-      backup_.Text1[text1::kCastNumber] = s.CastNumber;
-      Changed();
-      host_.dialogs.ProcessEvents();
-      s.CastNumber = WidenedCastNumber(s.CastNumber);
-      if (inFlight.size() >= most) finishOldest();
-      continue;
-    }
-    finishAll();
-    if (host_.dialogs.AskYesNo("Cast " + s.CastNumber + ".dat or .hex not found. Y to try next #",
-                               "Cast missing or skipped")) {
-      s.CastNumber = CastNumberAfterBatchStep(s.CastNumber);
-      backup_.Text1[text1::kCastNumber] = s.CastNumber;
-      s.CastNumber = WidenedCastNumber(s.CastNumber);
-      Changed();
-      continue;
-    }
-    const bool saved = Save();
-    const int archived = done - static_cast<int>(failed.size());
-    std::string summary = "Batch Backup: " + std::to_string(archived) +
-                          (archived == 1 ? " cast" : " casts") + " archived, stopped at cast " +
-                          base;
-    if (!failed.empty()) {
-      incomplete_ = true;
-      summary += "; archive FAILED for ";
-      for (std::size_t i = 0; i < failed.size(); ++i) summary += (i ? ", " : "") + failed[i];
-    }
-    if (!saved) {
-      incomplete_ = true;
-      summary += "; the settings FAILED to save";
-    }
-    if (listUnwritten) {
-      incomplete_ = true;
-      summary += "; the pending list FAILED to be written";
-    }
-    if (!pending_.empty()) {
-      incomplete_ = true;
-      summary += "; " + std::to_string(pending_.size()) +
-                 (pending_.size() == 1 ? " target" : " targets") +
-                 " pending, tried again at the next backup";
-    }
-    backup_.RunStatus = pending_.empty() ? "Last run: " + summary : PendingStatusText(pending_);
-    Progress(summary);
-    return;
-  }
-  // The program is ending: the casts in flight are still seen through and reported.
-  finishAll();
 }
 
 void Program::Progress(const std::string& line) {
