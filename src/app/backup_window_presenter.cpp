@@ -57,7 +57,7 @@ void BackupWindowPresenter::Text1Edited(int index, const std::string& text) {
 
 void BackupWindowPresenter::Check1Toggled(int index, bool checked) {
   if (index < 0 || index >= check1::kCount) return;
-  program_.Backup().Check1[static_cast<size_t>(index)] = checked ? 1 : 0;
+  program_.Backup().Check1[static_cast<size_t>(index)] = checked;
 }
 
 void BackupWindowPresenter::Option1Selected(int index) {
@@ -65,7 +65,7 @@ void BackupWindowPresenter::Option1Selected(int index) {
 }
 
 void BackupWindowPresenter::AutoToggled(bool checked) {
-  program_.Backup().chkAuto = checked ? 1 : 0;
+  program_.Backup().chkAuto = checked;
 }
 
 void BackupWindowPresenter::Command1Clicked(int index) {
@@ -150,10 +150,10 @@ void BackupWindowPresenter::ShowFields() {
     view_.ShowText1(i, model.Text1[static_cast<size_t>(i)]);
   }
   for (int i = 0; i < check1::kCount; ++i) {
-    view_.ShowCheck1(i, model.Check1[static_cast<size_t>(i)] != 0);
+    view_.ShowCheck1(i, model.Check1[static_cast<size_t>(i)]);
   }
   view_.ShowOption1(model.Option1 == option1::kShallow ? option1::kShallow : option1::kDeep);
-  view_.ShowAuto(model.chkAuto != 0);
+  view_.ShowAuto(model.chkAuto);
   view_.ShowStatus(model.Status, !model.Status.empty());
   view_.ShowRunStatus(RunStatusLine(model.RunStatus));
 }

@@ -78,9 +78,9 @@ void Program::ZipBackup() {
       "", "", run_->Find("Sample log")->path,
       copy.printFile.ok && !copy.printFile.warning ? copy.printFile.path : ""};
   std::size_t next = 0;
-  if (backup_.Check1[check1::kLocalZip] == 1 && next < archives.size())
+  if (backup_.Check1[check1::kLocalZip] && next < archives.size())
     fields[postit_text1::kBackup] = archives[next++];
-  if (backup_.Check1[check1::kFlashZip] == 1 && next < archives.size())
+  if (backup_.Check1[check1::kFlashZip] && next < archives.size())
     fields[postit_text1::kFlashDrive] = archives[next++];
   std::vector<TargetResult> results = run_->Results();
   run_.reset();
@@ -118,9 +118,9 @@ void Program::StartTickedArchives(BackupRun& run, const std::string& base,
   const Settings& s = state_.settings;
   std::vector<std::string> patterns{s.DataDir + base + "*.*"};
   if (!alsoPattern.empty()) patterns.push_back(alsoPattern);
-  if (backup_.Check1[check1::kLocalZip] == 1)
+  if (backup_.Check1[check1::kLocalZip])
     run.StartArchive("Local zip", kTargetArchiver, s.LocalZipPath + base, patterns);
-  if (backup_.Check1[check1::kFlashZip] == 1)
+  if (backup_.Check1[check1::kFlashZip])
     run.StartArchive("Flash drive zip", kTargetArchiver, s.FlashDrivePath + base, patterns);
 }
 

@@ -20,7 +20,7 @@ void Program::StartUp() {
 
   // Every automatic run first tries again what earlier runs left pending; the cast it is about
   // to back up is made whole below.
-  if (backup_.chkAuto == 1) {
+  if (backup_.chkAuto) {
     Settings widened = state_.settings;
     widened.CastNumber = WidenedCastNumber(widened.CastNumber);
     RetryPending(BaseName(widened));
@@ -70,7 +70,7 @@ void Program::LookUpAndBackUpCast() {
     state_.BaseName = BaseName(s);
     if (!HeaderMatches()) return;
     const CastLookup found = LookUpCastFiles(s, host_.files);
-    if (backup_.chkAuto != 1) {
+    if (!backup_.chkAuto) {
       ShowBackup();
       return;
     }

@@ -74,10 +74,10 @@ SettingsLoad LoadSettingsFile(const std::string& path, FileSystem& files, Settin
   window.Option1 = deep ? option1::kDeep : option1::kShallow;
 
   if (Contains(Upper(line[8]), "AUTO")) {
-    window.chkAuto = 1;
+    window.chkAuto = true;
     window.TimerInterval = 5000;
   } else {
-    window.chkAuto = 0;
+    window.chkAuto = false;
   }
   return SettingsLoad::Loaded;
 }
@@ -98,7 +98,7 @@ bool SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, 
                                        window.Text1[text1::kCruiseDataPath],
                                        window.Text1[text1::kLocalZipPath],
                                        window.Option1 == option1::kShallow ? "SHALLOW" : "DEEP",
-                                       window.chkAuto == 1 ? "AUTO" : "MANUAL"};
+                                       window.chkAuto ? "AUTO" : "MANUAL"};
 
   // Written whole, so a full disk or a vanished directory never leaves the operator without
   // settings (a file an older version left beside it half-written stays unread).

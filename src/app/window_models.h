@@ -62,10 +62,10 @@ struct BackupWindow {
   // Items text1::kFirst to text1::kLast are the settings fields; item 0 is not used.
   std::array<std::string, text1::kLast + 1> Text1{
       "", "1711", "D:\\1711SR\\", "001", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\"};
-  std::array<int, check1::kCount> Check1{1, 1, 1};
+  std::array<bool, check1::kCount> Check1{true, true, true};
   // The selected bottle-order button, option1::kDeep or option1::kShallow.
   int Option1 = option1::kDeep;
-  int chkAuto = 0;
+  bool chkAuto = false;
   // Timer1's interval in milliseconds; 0: the timer does not tick.
   int TimerInterval = 0;
   bool Visible = false;

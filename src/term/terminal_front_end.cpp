@@ -164,9 +164,9 @@ class Console {
     check.Visible = false;  // printed: the terminal's window is closed
   }
 
-  static bool OnOff(const std::string& value, int& target) {
+  static bool OnOff(const std::string& value, bool& target) {
     if (value != "on" && value != "off") return false;
-    target = value == "on" ? 1 : 0;
+    target = value == "on";
     return true;
   }
 

@@ -11,8 +11,8 @@ namespace tv {
 
 namespace {
 
-const char* Box(int value) {
-  return value == 1 ? "[x]" : "[ ]";
+const char* Box(bool ticked) {
+  return ticked ? "[x]" : "[ ]";
 }
 const char* Dot(bool selected) {
   return selected ? "(*)" : "( )";

@@ -55,7 +55,7 @@ TEST_P(BackupScenarios, RunThroughTheProgram) {
   program.Load();
   const auto& does = scenario.operatorDoes;
   if (!does.typedCast.empty()) program.Backup().Text1[text1::kCastNumber] = does.typedCast;
-  if (does.flashDriveOff) program.Backup().Check1[check1::kFlashZip] = 0;
+  if (does.flashDriveOff) program.Backup().Check1[check1::kFlashZip] = false;
   if (does.start != Start::Nothing) {
     program.Command1_Click(does.start == Start::ZipBackup ? 2 : 3);
   }

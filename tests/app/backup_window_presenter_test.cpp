@@ -120,10 +120,10 @@ TEST_F(Presenter, ShowsTheModelAndPutsEditsIntoIt) {
   presenter.Option1Selected(option1::kShallow);
   presenter.AutoToggled(true);
   EXPECT_EQ(model.Text1[text1::kCastNumber], "005");
-  EXPECT_EQ(model.Check1[check1::kFlashZip], 0);
-  EXPECT_EQ(model.Check1[check1::kLocalZip], 1);
+  EXPECT_FALSE(model.Check1[check1::kFlashZip]);
+  EXPECT_TRUE(model.Check1[check1::kLocalZip]);
   EXPECT_EQ(model.Option1, option1::kShallow);
-  EXPECT_EQ(model.chkAuto, 1);
+  EXPECT_TRUE(model.chkAuto);
 
   // Controls the window does not have change nothing.
   const BackupWindow before = model;

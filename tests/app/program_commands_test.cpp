@@ -36,7 +36,7 @@ TEST_F(Commands, CreateOrUpdateCfgWritesTheFields) {
     ship.dialogs.messages.clear();
     program.Backup().Text1[text1::kCastNumber] = c.typed;
     program.Backup().Text1[text1::kCruise] = "1712";
-    program.Backup().chkAuto = 1;
+    program.Backup().chkAuto = true;
 
     Click(command1::kCreateOrUpdateCfg);
 
@@ -204,8 +204,8 @@ TEST_F(Commands, BatchBackupNamesTheCastsWhoseArchiveFailed) {
 
 TEST_F(Commands, ZipBackupWithBothBoxesClearMakesNoArchive) {
   ship.PutFullCast("1711001");
-  program.Backup().Check1[check1::kLocalZip] = 0;
-  program.Backup().Check1[check1::kFlashZip] = 0;
+  program.Backup().Check1[check1::kLocalZip] = false;
+  program.Backup().Check1[check1::kFlashZip] = false;
 
   Click(command1::kZipBackup);
 

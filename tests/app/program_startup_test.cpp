@@ -11,7 +11,7 @@ TEST_F(StartUp, WithoutSettingsTheWindowOpensWithItsDesignDefaults) {
 
   EXPECT_TRUE(program.Backup().Visible);
   EXPECT_EQ(program.Backup().Text1[text1::kDataPath], "D:\\1711SR\\");
-  EXPECT_EQ(program.Backup().Check1, (std::array<int, 3>{1, 1, 1}));
+  EXPECT_EQ(program.Backup().Check1, (std::array<bool, 3>{true, true, true}));
   EXPECT_EQ(program.Backup().TimerInterval, 0);
   EXPECT_TRUE(ship.dialogs.messages.empty());
   EXPECT_FALSE(program.Ended());

@@ -22,7 +22,9 @@ struct LoadCase {
   std::string dataDir, castNumber;
   std::string flash, flashField;
   std::string cruise, zip;
-  int option1, chkAuto, timer;
+  int option1;
+  bool chkAuto;
+  int timer;
 };
 
 class LoadSettingsTest : public ::testing::TestWithParam<LoadCase> {};
@@ -124,7 +126,7 @@ TEST(LoadSettings, MissingFileLeavesDesignDefaults) {
   BackupWindow defaults;
   EXPECT_EQ(window.Text1, defaults.Text1);
   EXPECT_EQ(window.Text1[text1::kDataPath], "D:\\1711SR\\");
-  EXPECT_EQ(window.chkAuto, 0);
+  EXPECT_FALSE(window.chkAuto);
   EXPECT_EQ(window.TimerInterval, 0);
   EXPECT_EQ(settings.DataDir, "");
 }
@@ -145,7 +147,7 @@ TEST(LoadSettings, AFileThatCannotBeReadChangesNothing) {
               SettingsLoad::Unreadable)
         << plan.Failed();
     EXPECT_EQ(window.Text1, BackupWindow{}.Text1) << plan.Failed();
-    EXPECT_EQ(window.chkAuto, 0);
+    EXPECT_FALSE(window.chkAuto);
     EXPECT_EQ(settings.DataDir, "");
   }
 }
@@ -177,7 +179,7 @@ TEST(LoadSettings, AnEmptyOrUtf16FileIsDamagedAndChangesNothing) {
     EXPECT_EQ(LoadSettingsFile(kSettingsReadPath, files, settings, window), SettingsLoad::Damaged)
         << c.name;
     EXPECT_EQ(window.Text1, BackupWindow{}.Text1) << c.name;
-    EXPECT_EQ(window.chkAuto, 0) << c.name;
+    EXPECT_FALSE(window.chkAuto) << c.name;
     EXPECT_EQ(settings.DataDir, "") << c.name;
   }
 }
@@ -209,7 +211,7 @@ TEST(SaveSettings, WritesEightCrLfLinesFromTheFields) {
   settings.CastNumber = "005";
   BackupWindow window = Fields();
   window.Option1 = 1;
-  window.chkAuto = 1;
+  window.chkAuto = true;
 
   SaveSettings(kSettingsWritePath, files, dialogs, settings, window);
 
@@ -218,7 +220,7 @@ TEST(SaveSettings, WritesEightCrLfLinesFromTheFields) {
   EXPECT_TRUE(dialogs.messages.empty());
 
   window.Option1 = 0;
-  window.chkAuto = 0;
+  window.chkAuto = false;
   SaveSettings(kSettingsWritePath, files, dialogs, settings, window);
   EXPECT_EQ(tmp.Read(kCfg), CrLf({"1711", "D:\\1711SR\\", "005", "K:\\1711SR\\",
                                   "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", "DEEP", "MANUAL"}));
@@ -254,7 +256,7 @@ TEST(SaveSettings, WrittenFileLoadsBackToTheSameValues) {
   saved.CastNumber = " 10";  // as the automatic run's advance leaves it
   BackupWindow window = Fields();
   window.Option1 = 1;
-  window.chkAuto = 1;
+  window.chkAuto = true;
   SaveSettings(kSettingsWritePath, files, dialogs, saved, window);
 
   Settings loaded;
@@ -264,7 +266,7 @@ TEST(SaveSettings, WrittenFileLoadsBackToTheSameValues) {
   EXPECT_EQ(shown.Text1[text1::kCruise], "1711");
   EXPECT_EQ(shown.Text1[text1::kCruiseDataPath], "Q:\\CODES\\2017\\1711\\");
   EXPECT_EQ(shown.Option1, 1);
-  EXPECT_EQ(shown.chkAuto, 1);
+  EXPECT_TRUE(shown.chkAuto);
 }
 
 TEST(SaveSettings, MissingDirectoryIsReported) {
