@@ -178,6 +178,7 @@ void BackupWindowPresenter::ShowCheckCruise() {
   // The report is copied into the window when it comes up and once more when Check Cruise has
   // returned, not at every change the Program reports while it works.
   const bool comingUp = !view_.CheckReportVisible();
+  view_.ShowCheckProgress(check.CastsChecked, check.Casts);
   if (!comingUp && !fresh) return;
   view_.ShowMended(MendedLines(check.Mended));
   view_.ShowCheckReport(check.Report);

@@ -50,6 +50,8 @@ class BackupWindowView {
   // What "Back Up Again" retried, above the report; no lines: nothing shown there.
   virtual void ShowMended(const std::vector<NoticeLine>& lines) = 0;
   virtual void EnableBackUpAgain(bool enabled) = 0;
+  // The bar of the check: the casts it has done of all it has.
+  virtual void ShowCheckProgress(int done, int total) = 0;
 
   // Timer1: ticks every interval milliseconds until stopped.
   virtual void StartTimer(int interval) = 0;

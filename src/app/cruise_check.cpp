@@ -504,6 +504,8 @@ class CruiseChecker {
   void Show(int justEnded) {
     if (stopped_) return;
     progress_.justEnded = justEnded;
+    progress_.done = castsEnded_;
+    progress_.total = static_cast<int>(report_.rows.size());
     const auto now = std::chrono::steady_clock::now();
     progress_.elapsedSeconds =
         static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(now - start_).count());

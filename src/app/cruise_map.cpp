@@ -151,6 +151,29 @@ MapMark MarkOf(const CastCheckRow& row) {
 
 namespace {
 
+// Each label up and to the right of its mark; one that would stand on the label of one of the
+// casts just before goes a line lower, until it stands clear. Only the last few are compared:
+// casts on one spot follow each other.
+void PlaceLabels(std::vector<MapPoint>& points) {
+  constexpr std::size_t kCompared = 16;
+  constexpr double kLine = 12, kWide = 16;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    MapXY at{points[i].at.x + 7, points[i].at.y - 6};
+    const std::size_t first = i > kCompared ? i - kCompared : 0;
+    for (bool clear = false; !clear;) {
+      clear = true;
+      for (std::size_t j = first; j < i; ++j) {
+        const MapXY other = points[j].labelAt;
+        if (std::abs(other.x - at.x) < kWide && std::abs(other.y - at.y) < kLine) {
+          at.y = other.y + kLine;
+          clear = false;
+        }
+      }
+    }
+    points[i].labelAt = at;
+  }
+}
+
 struct Placed {
   std::size_t row;
   double latitude, longitude;
@@ -267,8 +290,9 @@ CruiseMapLayout LayOutCruiseMap(const CruiseCheckReport& report, double width, d
   for (const auto& p : placed) {
     const CastCheckRow& row = report.rows[p.row];
     map.points.push_back({p.row, CastLabel(row.baseName), to(p.latitude, p.longitude), MarkOf(row),
-                          !row.qa.deckTest});
+                          !row.qa.deckTest, MapXY{}});
   }
+  PlaceLabels(map.points);
   AddAxes(map, to);
   AddScale(map, to);
   return map;
@@ -321,7 +345,7 @@ std::string CruiseMapSvg(const CruiseMapLayout& map, const std::string& title) {
            Rgb(CruiseMapLayout::kTrackRgb) + "\" stroke-width=\"1.5\"/>\n";
   for (const auto& point : map.points) {
     svg += SvgMark(point.mark, point.at, CruiseMapLayout::kMarkRadius) + "\n";
-    svg += "<text x=\"" + N(point.at.x + 7) + "\" y=\"" + N(point.at.y - 6) + "\">" +
+    svg += "<text x=\"" + N(point.labelAt.x) + "\" y=\"" + N(point.labelAt.y) + "\">" +
            Xml(point.label) + "</text>\n";
   }
   if (!map.scaleText.empty()) {

@@ -41,6 +41,9 @@ struct MapPoint {
   MapXY at;
   MapMark mark = MapMark::Complete;
   bool onTrack = true;  // deck tests stand apart from the track
+  // Where its label starts (the text's baseline): up and to the right of the mark, and lower
+  // where the label of a cast just before stands there (a deck test where the last cast was).
+  MapXY labelAt;
 };
 
 struct MapTick {

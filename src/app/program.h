@@ -158,6 +158,9 @@ class Program {
 
   // Check Cruise (program_check.cpp)
   void CheckCruise();
+  // The cruise checked for the report window: the casts it has done go into check_ as it
+  // works, for the window's bar.
+  CruiseCheckReport CheckForTheWindow();
 
   void ShowBackup();
   bool Save();

@@ -314,7 +314,7 @@ void Program::MendCruise() {
     castsDone_.push_back({"", {PendingNotWritten()}, true});
   check_.Mended = castsDone_;
   castsDone_.clear();
-  check_.Report = CheckCruiseBackups(host_, s);
+  check_.Report = CheckForTheWindow();
   MarkPending(check_.Report);
   check_.Visible = true;
   Changed();

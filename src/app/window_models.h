@@ -121,6 +121,9 @@ struct CheckCruiseWindow {
   // "Back Up Again" ran: what it retried and what became of it, shown above the report.
   std::vector<CastTargets> Mended;
   CruiseCheckReport Report;
+  // The casts the last check has done of all it has, while it works and once it has ended.
+  int CastsChecked = 0;
+  int Casts = 0;
 };
 
 // Every target of every cast of the notice, in order.

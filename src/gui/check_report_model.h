@@ -1,33 +1,23 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QColor>
 
-#include "app/cruise_check_report.h"
+#include "app/check_cruise_presenter.h"
 
 namespace tv::gui {
 
-// The background of a cell in the Check Cruise table. The cell's word says the same, so the
-// table reads in black and white too.
-QColor CheckStateColour(CheckState state);
-
-// The Check Cruise report as a table: one row a cast, the base name first, then one column a
-// target with the word of its state, then the cast's QA. The view asks only for the rows it shows,
-// so a cruise of thousands of casts scrolls as easily as one of ten.
+// The Check Cruise table as the presenter lists it: one row an item, the base name first, then
+// one column a target with the word of its state, then the cast's QA; each cell's words, colour
+// and weight are the presenter's. The view asks only for the rows it shows, so a cruise of
+// thousands of casts scrolls as easily as one of ten.
 class CheckReportModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  CheckReportModel(const CheckCruisePresenter& presenter, QObject* parent);
 
-  // A copy: the Program may fill its report again while this one is on the screen.
-  void SetReport(const CruiseCheckReport& report);
-  const CruiseCheckReport& Report() const { return report_; }
-
-  // The column of the base name; each target's column is its CheckColumn plus one; the QA
-  // column last.
-  static constexpr int kCastColumn = 0;
-  static constexpr int kQaColumn = 1 + kCheckColumnCount;
+  // The presenter lists other items from now on.
+  void Reset();
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -36,7 +26,7 @@ class CheckReportModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
 
  private:
-  CruiseCheckReport report_;
+  const CheckCruisePresenter& presenter_;
 };
 
 }  // namespace tv::gui

@@ -99,7 +99,7 @@ void CruiseMapView::paintEvent(QPaintEvent*) {
   for (const auto& point : map.points) {
     DrawMark(painter, point.mark, point.at, CruiseMapLayout::kMarkRadius);
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(point.at.x + 7, point.at.y - 6), ToQt(point.label));
+    painter.drawText(QPointF(point.labelAt.x, point.labelAt.y), ToQt(point.label));
     if (static_cast<int>(point.row) == selected_) {
       painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
       painter.setBrush(Qt::NoBrush);

@@ -274,7 +274,7 @@ void FrmBackup::ShowCheckReport(const CruiseCheckReport& report) {
 }
 
 void FrmBackup::OpenCheckReport(const std::string& suggestedFileName) {
-  checkCruise_->SetSuggestedFileName(ToQt(suggestedFileName));
+  checkCruise_->SetSuggestedFileName(suggestedFileName);
   checkCruise_->show();
   BringCheckReportForward();
 }
@@ -298,6 +298,10 @@ void FrmBackup::ShowMended(const std::vector<NoticeLine>& lines) {
 
 void FrmBackup::EnableBackUpAgain(bool enabled) {
   checkCruise_->EnableBackUpAgain(enabled);
+}
+
+void FrmBackup::ShowCheckProgress(int done, int total) {
+  checkCruise_->ShowCheckProgress(done, total);
 }
 
 void FrmBackup::StartTimer(int interval) {

@@ -6,14 +6,15 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextDocument>
@@ -21,11 +22,11 @@
 #include <algorithm>
 
 #include "app/captions.h"
+#include "gui/check_cell_delegate.h"
 #include "gui/check_report_model.h"
 #include "gui/cruise_map_view.h"
 #include "gui/qt_text.h"
 #include "gui/target_lines.h"
-#include "platform/dialogs.h"
 
 namespace tv::gui {
 
@@ -35,66 +36,44 @@ namespace {
 // window (or its splitter); the rest scroll.
 constexpr int kSummaryLines = 4;
 
-// The rows with a problem (a gap, a QA finding), or every row.
-class ProblemRows : public QSortFilterProxyModel {
- public:
-  using QSortFilterProxyModel::QSortFilterProxyModel;
-  void SetOnly(bool only) {
-    only_ = only;
-    invalidateFilter();
-  }
-
- protected:
-  bool filterAcceptsRow(int row, const QModelIndex&) const override {
-    if (!only_) return true;
-    const auto& rows = static_cast<const CheckReportModel*>(sourceModel())->Report().rows;
-    return row < static_cast<int>(rows.size()) && rows[static_cast<size_t>(row)].HasProblem();
-  }
-
- private:
-  bool only_ = false;
-};
-
-// The summary with each cast that has a gap on a line of its own, easier to read down.
-QString SummaryLines(const std::string& summary) {
-  return ToQt(summary).replace("; ", "\n");
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
 }
 
-// What went wrong, or empty when the bytes are in the file under its name.
-QString WriteWhole(const QString& fileName, const std::string& bytes) {
-  // Written beside the name and moved over it when complete: an earlier report is not lost to
-  // a disk that fills up half-way.
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  qint64 size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    QString error = file.errorString();
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return file.errorString();
-  return {};
+QPlainTextEdit* ReadOnlyText(const char* name, QWidget* parent) {
+  auto* text = new QPlainTextEdit(parent);
+  text->setObjectName(name);
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  return text;
 }
 
 }  // namespace
 
 FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(dialogs) {
+    : QWidget(parent, Qt::Window), presenter_(dialogs, *this) {
   setObjectName("frmCheckCruise");
   setWindowTitle(QString::fromLatin1(captions::kCheckCruiseTitle));
+  BuildWidgets();
+  Connect();
+  LayOut();
+  presenter_.ShowReport(CruiseCheckReport{});
+  presenter_.ShowProgress(0, 0);
+}
 
+void FrmCheckCruise::BuildWidgets() {
   mended_ = new TargetLines(this);
   mended_->setObjectName("txtMended");
   mended_->hide();
 
-  summary_ = new QPlainTextEdit(this);
-  summary_->setObjectName("txtSummary");
-  summary_->setReadOnly(true);
+  summary_ = ReadOnlyText("txtSummary", this);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  summary_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   int margins = 2 * (summary_->frameWidth() + qRound(summary_->document()->documentMargin()));
   summary_->setMinimumHeight(summary_->fontMetrics().lineSpacing() * 2 + margins);
-  const int summaryHeight = summary_->fontMetrics().lineSpacing() * kSummaryLines + margins;
+  summaryHeight_ = summary_->fontMetrics().lineSpacing() * kSummaryLines + margins;
 
   heading_ = new QLabel(this);
   heading_->setObjectName("lblHeading");
@@ -104,13 +83,11 @@ FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
   problemsOnly_ = new QCheckBox(tr("Problems only"), this);
   problemsOnly_->setObjectName("chkProblemsOnly");
 
-  model_ = new CheckReportModel(this);
-  auto* problems = new ProblemRows(this);
-  problems->setSourceModel(model_);
-  problems_ = problems;
+  model_ = new CheckReportModel(presenter_, this);
   table_ = new QTableView(this);
   table_->setObjectName("tblCasts");
-  table_->setModel(problems_);
+  table_->setModel(model_);
+  table_->setItemDelegate(new CheckCellDelegate(table_));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -122,47 +99,42 @@ FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
   table_->horizontalHeader()->setHighlightSections(false);
   FitColumns();
   map_ = new CruiseMapView(this);
-  detail_ = new QPlainTextEdit(this);
-  detail_->setObjectName("txtDetail");
-  detail_->setReadOnly(true);
-  detail_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  detail_ = ReadOnlyText("txtDetail", this);
 
-  checkAgain_ = new QPushButton(tr("Check Again"), this);
-  checkAgain_->setObjectName("cmdCheckAgain");
-  checkAgain_->setAutoDefault(false);
-  connect(checkAgain_, &QPushButton::clicked, this, &FrmCheckCruise::checkAgainRequested);
-  connect(problemsOnly_, &QCheckBox::toggled, this, [this, problems](bool only) {
-    const int row = SelectedRow();
-    problems->SetOnly(only);
-    SelectRow(row);
-  });
-  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    map_->SetSelectedRow(SelectedRow());
-    ShowDetail();
-  });
-  connect(map_, &CruiseMapView::castClicked, this, &FrmCheckCruise::SelectRow);
-
-  save_ = new QPushButton(QString::fromLatin1(captions::kCheckCruiseSave), this);
-  save_->setObjectName("cmdSave");
-  save_->setAutoDefault(false);
-  backUpAgain_ = new QPushButton(QString::fromLatin1(captions::kBackUpAgain), this);
-  backUpAgain_->setObjectName("cmdBackUpAgain");
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("barProgress");
+  progress_->setTextVisible(true);
+  checkAgain_ = Button(tr("Check Again"), "cmdCheckAgain", this);
+  save_ = Button(QString::fromLatin1(captions::kCheckCruiseSave), "cmdSave", this);
+  backUpAgain_ = Button(QString::fromLatin1(captions::kBackUpAgain), "cmdBackUpAgain", this);
   backUpAgain_->setToolTip(QString::fromLatin1(captions::kBackUpAgainToolTip));
-  backUpAgain_->setAutoDefault(false);
-  connect(backUpAgain_, &QPushButton::clicked, this, &FrmCheckCruise::backUpAgainRequested);
-  close_ = new QPushButton(tr("Close"), this);
-  close_->setObjectName("cmdClose");
+  close_ = Button(tr("Close"), "cmdClose", this);
   close_->setDefault(true);
-  connect(save_, &QPushButton::clicked, this, &FrmCheckCruise::SaveReport);
+}
+
+void FrmCheckCruise::Connect() {
+  connect(checkAgain_, &QPushButton::clicked, this, &FrmCheckCruise::checkAgainRequested);
+  connect(problemsOnly_, &QCheckBox::toggled, this,
+          [this](bool only) { presenter_.ProblemsOnlyToggled(only); });
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (showingSelection_) return;
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    presenter_.ItemSelected(rows.isEmpty() ? -1 : rows.first().row());
+  });
+  connect(map_, &CruiseMapView::castClicked, this, [this](int row) { presenter_.MapClicked(row); });
+  connect(backUpAgain_, &QPushButton::clicked, this, &FrmCheckCruise::backUpAgainRequested);
+  connect(save_, &QPushButton::clicked, this, [this] { presenter_.SaveClicked(); });
   connect(close_, &QPushButton::clicked, this, &FrmCheckCruise::closeRequested);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &FrmCheckCruise::closeRequested);
+}
 
+void FrmCheckCruise::LayOut() {
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(save_);
   buttons->addWidget(backUpAgain_);
   buttons->addWidget(checkAgain_);
-  buttons->addStretch();
+  buttons->addWidget(progress_, 1);
   buttons->addWidget(close_);
 
   auto* top = new QHBoxLayout;
@@ -195,9 +167,8 @@ FrmCheckCruise::FrmCheckCruise(Dialogs& dialogs, QWidget* parent)
   const int tableWidth = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                          table_->verticalScrollBar()->sizeHint().width() + 24;
   const int height = 720;
-  parts->setSizes({summaryHeight, height - 3 * summaryHeight, 2 * summaryHeight});
+  parts->setSizes({summaryHeight_, height - 3 * summaryHeight_, 2 * summaryHeight_});
   resize(std::max(tableWidth, 640) + 480, height);
-  ShowDetail();
 }
 
 // Every column as wide as its title or its widest word, whatever the rows hold, so that the
@@ -207,56 +178,42 @@ void FrmCheckCruise::FitColumns() {
   bold.setBold(true);
   QFontMetrics words(bold);
   QFontMetrics titles(table_->horizontalHeader()->font());
-  int widestWord = 0;
-  for (CheckState state :
-       {CheckState::Ok, CheckState::Missing, CheckState::Differs, CheckState::NotChecked}) {
-    widestWord = std::max(widestWord, words.horizontalAdvance(CheckStateWord(state)));
-  }
   const int padding = 24;
-  table_->setColumnWidth(
-      CheckReportModel::kCastColumn,
-      std::max(titles.horizontalAdvance("Cast"), words.horizontalAdvance("0000000000")) + padding);
-  for (int column = 0; column < kCheckColumnCount; ++column) {
-    int title = titles.horizontalAdvance(QString::fromLatin1(kCheckColumnTitles[column]));
-    table_->setColumnWidth(column + 1, std::max(title, widestWord) + padding);
+  for (int column = 0; column < kCheckTableColumns; ++column) {
+    const int title = titles.horizontalAdvance(QString::fromLatin1(CheckTableTitle(column)));
+    const int word = words.horizontalAdvance(QString::fromLatin1(CheckTableWidestWord(column)));
+    table_->setColumnWidth(column, std::max(title, word) + padding);
   }
-  table_->setColumnWidth(CheckReportModel::kQaColumn,
-                         words.horizontalAdvance("deck test") + padding);
 }
 
-void FrmCheckCruise::ShowReport(const CruiseCheckReport& report) {
-  model_->SetReport(report);
-  map_->SetReport(report);
-  heading_->setText(ToQt(report.Heading()));
-  summary_->setPlainText(SummaryLines(report.Summary()));
-  ShowDetail();
+void FrmCheckCruise::ShowReport(const CheckReportShown& shown) {
+  heading_->setText(ToQt(shown.heading));
+  QStringList summary;
+  for (const std::string& line : shown.summary) summary << ToQt(line);
+  if (summary_->toPlainText() != summary.join('\n')) summary_->setPlainText(summary.join('\n'));
+  showingSelection_ = true;
+  model_->Reset();
+  showingSelection_ = false;
+  if (shown.report != nullptr) map_->SetReport(*shown.report);
 }
 
-int FrmCheckCruise::SelectedRow() const {
-  const QModelIndexList rows = table_->selectionModel()->selectedRows();
-  if (rows.isEmpty()) return -1;
-  return problems_->mapToSource(rows.first()).row();
-}
-
-void FrmCheckCruise::SelectRow(int row) {
-  const QModelIndex index = problems_->mapFromSource(model_->index(row, 0));
-  if (!index.isValid()) {
+void FrmCheckCruise::ShowSelection(const CheckSelectionShown& shown) {
+  showingSelection_ = true;
+  if (shown.item < 0) {
     table_->clearSelection();
-    return;
+  } else {
+    table_->selectRow(shown.item);
+    table_->scrollTo(model_->index(shown.item, 0));
   }
-  table_->selectRow(index.row());
-  table_->scrollTo(index);
+  showingSelection_ = false;
+  map_->SetSelectedRow(shown.row);
+  detail_->setPlainText(ToQt(shown.detail));
 }
 
-// The selected cast, what failed first.
-void FrmCheckCruise::ShowDetail() {
-  const int row = SelectedRow();
-  const auto& rows = model_->Report().rows;
-  if (row < 0 || row >= static_cast<int>(rows.size())) {
-    detail_->setPlainText(tr("Select a cast in the table or on the map to see what was found."));
-    return;
-  }
-  detail_->setPlainText(ToQt(CastDetail(rows[static_cast<size_t>(row)])).trimmed());
+void FrmCheckCruise::ShowProgress(int done, int total, const std::string& text) {
+  progress_->setRange(0, std::max(total, 1));
+  progress_->setValue(std::clamp(done, 0, std::max(total, 1)));
+  progress_->setFormat(ToQt(text));
 }
 
 void FrmCheckCruise::ShowMended(const std::vector<NoticeLine>& lines) {
@@ -271,21 +228,30 @@ void FrmCheckCruise::EnableBackUpAgain(bool enabled) {
   backUpAgain_->setEnabled(enabled);
 }
 
-void FrmCheckCruise::SaveReport() {
-  QFileDialog dialog(this, QString::fromLatin1(captions::kCheckCruiseSave), suggestedFileName_,
+std::optional<std::string> FrmCheckCruise::AskReportFileName(const std::string& suggestedName) {
+  QFileDialog dialog(this, QString::fromLatin1(captions::kCheckCruiseSave), ToQt(suggestedName),
                      tr("CSV files (*.csv);;All files (*)"));
   dialog.setObjectName("dlgSaveReport");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix("csv");
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  QString fileName = dialog.selectedFiles().first();
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQt(dialog.selectedFiles().first());
+}
 
-  QString error = WriteWhole(fileName, model_->Report().Csv());
-  if (!error.isEmpty()) {
-    dialogs_.Report("The report could not be saved to " + FromQt(fileName) + ": " + FromQt(error),
-                    captions::kCheckCruiseTitle, true);
+std::string FrmCheckCruise::WriteReportFile(const std::string& fileName, const std::string& bytes) {
+  // Written beside the name and moved over it when complete: an earlier report is not lost to
+  // a disk that fills up half-way.
+  QSaveFile file(ToQt(fileName));
+  if (!file.open(QIODevice::WriteOnly)) return FromQt(file.errorString());
+  qint64 size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size) {
+    QString error = file.errorString();
+    file.cancelWriting();
+    return FromQt(error);
   }
+  if (!file.commit()) return FromQt(file.errorString());
+  return {};
 }
 
 void FrmCheckCruise::closeEvent(QCloseEvent* event) {

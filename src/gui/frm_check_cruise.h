@@ -4,14 +4,14 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/cruise_check_report.h"
+#include "app/check_cruise_presenter.h"
 #include "app/notice_lines.h"
 
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace tv {
@@ -26,29 +26,32 @@ class CruiseMapView;
 
 // The Check Cruise report: the cruise and the time of the check above the summary, a table with
 // one row a cast and one column a target (the casts with problems alone on request) beside the
-// cruise map, the selected cast's details below, and the report saved as a CSV file on request.
-// A click on the map selects the cast's row. Check Again asks the main window to check the
+// cruise map, the selected cast's details below, the bar of the check, and the report saved as a
+// CSV file on request. What each part shows is the CheckCruisePresenter's; this window builds
+// the widgets and forwards the operator's actions. Check Again asks the main window to check the
 // cruise again; its Close button and its close box ask it to close the window.
-class FrmCheckCruise : public QWidget {
+class FrmCheckCruise : public QWidget, private CheckCruiseView {
   Q_OBJECT
 
  public:
   // dialogs reports a report that could not be saved.
   explicit FrmCheckCruise(Dialogs& dialogs, QWidget* parent = nullptr);
 
-  void ShowReport(const CruiseCheckReport& report);
+  void ShowReport(const CruiseCheckReport& report) { presenter_.ShowReport(report); }
+  // The casts the check has done of all it has.
+  void ShowCheckProgress(int done, int total) { presenter_.ShowProgress(done, total); }
   // What "Back Up Again" retried, above the report; hidden when there are no lines.
   void ShowMended(const std::vector<NoticeLine>& lines);
   void EnableBackUpAgain(bool enabled);
   // The name the save dialog proposes (without a directory it opens in the working directory).
-  void SetSuggestedFileName(const QString& name) { suggestedFileName_ = name; }
+  void SetSuggestedFileName(const std::string& name) { presenter_.SetSuggestedFileName(name); }
 
   // Asks for a file name and writes the report there as CSV; nothing when the operator
   // cancels, a message when it cannot be written.
-  void SaveReport();
+  void SaveReport() { presenter_.SaveClicked(); }
   // The report's row selected in the table (and on the map), or -1.
-  int SelectedRow() const;
-  void SelectRow(int row);
+  int SelectedRow() const { return presenter_.SelectedRow(); }
+  void SelectRow(int row) { presenter_.SelectRow(row); }
 
  signals:
   void closeRequested();
@@ -59,24 +62,34 @@ class FrmCheckCruise : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FitColumns();
-  void ShowDetail();
+  // CheckCruiseView
+  void ShowReport(const CheckReportShown& shown) override;
+  void ShowSelection(const CheckSelectionShown& shown) override;
+  void ShowProgress(int done, int total, const std::string& text) override;
+  std::optional<std::string> AskReportFileName(const std::string& suggestedName) override;
+  std::string WriteReportFile(const std::string& fileName, const std::string& bytes) override;
 
-  Dialogs& dialogs_;
+  void BuildWidgets();
+  void Connect();
+  void LayOut();
+  void FitColumns();
+
+  CheckCruisePresenter presenter_;
   CheckReportModel* model_ = nullptr;
   TargetLines* mended_ = nullptr;
-  QSortFilterProxyModel* problems_ = nullptr;  // every row, or the rows with a problem
   QLabel* heading_ = nullptr;
   QPlainTextEdit* summary_ = nullptr;
   QCheckBox* problemsOnly_ = nullptr;
   QTableView* table_ = nullptr;
   CruiseMapView* map_ = nullptr;
   QPlainTextEdit* detail_ = nullptr;
+  QProgressBar* progress_ = nullptr;
   QPushButton* checkAgain_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* backUpAgain_ = nullptr;
   QPushButton* close_ = nullptr;
-  QString suggestedFileName_;
+  bool showingSelection_ = false;  // the presenter's selection, not the operator's
+  int summaryHeight_ = 0;
 };
 
 }  // namespace tv::gui

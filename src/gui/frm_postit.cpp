@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/notice_layout.h"
 #include "app/notice_lines.h"
 #include "gui/qt_text.h"
 #include "gui/target_lines.h"
@@ -34,15 +35,18 @@ void MakeBold(QLabel* label) {
   label->setFont(bold);
 }
 
-void SetTextColour(QLabel* label, const QColor& colour) {
+void SetTextColour(QLabel* label, unsigned rgb) {
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::WindowText, QColor(QRgb(rgb)));
   label->setPalette(palette);
 }
 
-// A safe verdict in dark green; one that is not safe in the alarm colour of the failed lines.
-// The words say it as well.
-const QColor kSafe(0x00, 0x60, 0x00);
+QLabel* Note(const char* text, const QString& name, const NoticePart& part, QWidget* parent) {
+  QLabel* label = FixedLabel(text, name, parent);
+  if (part.bold) MakeBold(label);
+  if (part.alarm) SetTextColour(label, kAlarmRgb);
+  return label;
+}
 
 }  // namespace
 
@@ -60,26 +64,17 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
   if (verdictFont.pointSizeF() > 0) verdictFont.setPointSizeF(verdictFont.pointSizeF() * 1.5);
   verdict_->setFont(verdictFont);
 
-  const auto& notes = captions::kPostItNotes;
-  for (size_t i = 0; i < notes.size(); ++i) {
-    notes_[i] = FixedLabel(notes[i], QString("lblNote%1").arg(i), this);
+  for (size_t i = 0; i < notes_.size(); ++i) {
+    notes_[i] = Note(captions::kPostItNotes[i], QString("lblNote%1").arg(i),
+                     NoticePartOf(NoticePart::Kind::Note, static_cast<int>(i)), this);
   }
-  MakeBold(notes_[0]);
-  MakeBold(notes_[3]);
-  MakeBold(notes_[4]);
-
-  // Said instead of the notes above when a target failed, the first in red as well as bold.
-  const auto& incomplete = captions::kPostItIncompleteNotes;
-  for (size_t i = 0; i < incomplete.size(); ++i) {
-    incompleteNotes_[i] = FixedLabel(incomplete[i], QString("lblIncompleteNote%1").arg(i), this);
+  // Said instead of the notes above when a target failed.
+  for (size_t i = 0; i < incompleteNotes_.size(); ++i) {
+    incompleteNotes_[i] =
+        Note(captions::kPostItIncompleteNotes[i], QString("lblIncompleteNote%1").arg(i),
+             NoticePartOf(NoticePart::Kind::IncompleteNote, static_cast<int>(i)), this);
   }
-  MakeBold(incompleteNotes_[0]);
-  SetTextColour(incompleteNotes_[0], AlarmColour());
-
-  // Each field sits under the note that explains it: archives, sample log, print file.
-  auto* fields = new QGridLayout;
-  int row = 0;
-  auto addField = [&](int index) {
+  for (size_t index = 0; index < text1_.size(); ++index) {
     auto* field = new QLineEdit(this);
     field->setObjectName(QString("Text1_%1").arg(index));
     field->setReadOnly(true);
@@ -87,22 +82,9 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
     QLabel* label =
         FixedLabel(captions::kPostItLabels[index], QString("lblText1_%1").arg(index), this);
     label->setBuddy(field);
-    fields->addWidget(label, row, 0);
-    fields->addWidget(field, row, 1);
     text1_[index] = field;
     text1Labels_[index] = label;
-    ++row;
-  };
-  auto addNote = [&](int index) {
-    fields->addWidget(notes_[index], row, 0, 1, 2);
-    ++row;
-  };
-  addField(0);
-  addField(1);
-  addNote(2);
-  addField(2);
-  addNote(1);
-  addField(3);
+  }
 
   targetsHeading_ = FixedLabel(captions::kPostItTargetsHeading, "lblTargetsHeading", this);
   MakeBold(targetsHeading_);
@@ -121,18 +103,11 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
   buttons->addStretch();
   buttons->addWidget(exit_);
 
+  parts_ = new QGridLayout;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(verdict_);
   layout->addSpacing(4);
-  layout->addWidget(notes_[0]);
-  layout->addWidget(incompleteNotes_[0]);
-  layout->addWidget(incompleteNotes_[1]);
-  layout->addLayout(fields);
-  layout->addSpacing(8);
-  layout->addWidget(notes_[3]);
-  layout->addWidget(notes_[4]);
-  layout->addWidget(targetsHeading_);
-  layout->addWidget(targets_, 1);
+  layout->addLayout(parts_, 1);
   layout->addLayout(buttons);
 
   ShowFields(PostItWindow{});
@@ -148,15 +123,10 @@ void FrmPostIt::ShowFields(const PostItWindow& model) {
   const QString verdict = ToQt(shown.verdict);
   reshaped = reshaped || verdict_->text() != verdict;
   verdict_->setText(verdict);
-  SetTextColour(verdict_, complete ? kSafe : AlarmColour());
+  SetTextColour(verdict_, VerdictRgb(complete));
 
   for (size_t i = 0; i < text1_.size(); ++i) text1_[i]->setText(ToQt(model.Text1[i]));
-  // The success texts would not be true of an incomplete backup, nor would the fields that
-  // name where it went; its target lines say what became of each.
-  for (QLabel* note : notes_) note->setVisible(complete);
-  for (QLineEdit* field : text1_) field->setVisible(complete);
-  for (QLabel* label : text1Labels_) label->setVisible(complete);
-  for (QLabel* note : incompleteNotes_) note->setVisible(!complete);
+  if (!arranged_ || complete != arrangedComplete_) Arrange(complete);
 
   std::vector<TargetLineText> lines;
   for (const NoticeLine& line : shown.lines) {
@@ -172,6 +142,60 @@ void FrmPostIt::ShowFields(const PostItWindow& model) {
 
   // A notice already up and now showing other parts takes the size that fits them.
   if (reshaped && isVisible()) adjustSize();
+}
+
+// The parts of the complete or the incomplete notice in their order; the others hidden. The
+// success texts would not be true of an incomplete backup, nor would the fields that name where
+// it went; its target lines say what became of each.
+void FrmPostIt::Arrange(bool complete) {
+  for (QWidget* widget : PartWidgets()) {
+    parts_->removeWidget(widget);
+    widget->hide();
+  }
+  for (int row = 0; row < parts_->rowCount(); ++row) {
+    parts_->setRowMinimumHeight(row, 0);
+    parts_->setRowStretch(row, 0);
+  }
+  int row = 0;
+  auto add = [&](QWidget* widget, int column, int span) {
+    parts_->addWidget(widget, row, column, 1, span);
+    widget->show();
+  };
+  for (const NoticePart& part : NoticeParts(complete)) {
+    const auto index = static_cast<size_t>(part.index);
+    if (part.gapBefore) parts_->setRowMinimumHeight(row++, 8);
+    switch (part.kind) {
+      case NoticePart::Kind::Note:
+        add(notes_[index], 0, 2);
+        break;
+      case NoticePart::Kind::IncompleteNote:
+        add(incompleteNotes_[index], 0, 2);
+        break;
+      case NoticePart::Kind::Field:
+        add(text1Labels_[index], 0, 1);
+        add(text1_[index], 1, 1);
+        break;
+      case NoticePart::Kind::Targets:
+        add(targetsHeading_, 0, 2);
+        ++row;
+        add(targets_, 0, 2);
+        parts_->setRowStretch(row, 1);
+        break;
+    }
+    ++row;
+  }
+  arranged_ = true;
+  arrangedComplete_ = complete;
+}
+
+std::vector<QWidget*> FrmPostIt::PartWidgets() const {
+  std::vector<QWidget*> widgets(notes_.begin(), notes_.end());
+  widgets.insert(widgets.end(), incompleteNotes_.begin(), incompleteNotes_.end());
+  widgets.insert(widgets.end(), text1_.begin(), text1_.end());
+  widgets.insert(widgets.end(), text1Labels_.begin(), text1Labels_.end());
+  widgets.push_back(targetsHeading_);
+  widgets.push_back(targets_);
+  return widgets;
 }
 
 void FrmPostIt::closeEvent(QCloseEvent* event) {

@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "app/window_models.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,7 +37,11 @@ class FrmPostIt : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void Arrange(bool complete);
+  std::vector<QWidget*> PartWidgets() const;
+
   QLabel* verdict_ = nullptr;
+  QGridLayout* parts_ = nullptr;
   std::array<QLineEdit*, 4> text1_{};
   std::array<QLabel*, 4> text1Labels_{};
   // kPostItNotes, by index: true only of a complete backup.
@@ -45,6 +51,8 @@ class FrmPostIt : public QWidget {
   TargetLines* targets_ = nullptr;
   QLabel* countdown_ = nullptr;
   QPushButton* exit_ = nullptr;
+  bool arranged_ = false;
+  bool arrangedComplete_ = true;
 };
 
 }  // namespace tv::gui

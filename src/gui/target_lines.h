@@ -6,11 +6,13 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/notice_layout.h"
+
 namespace tv::gui {
 
 // The colour of whatever is not backed up, wherever a window marks it; the words say it too.
 inline QColor AlarmColour() {
-  return {0xB0, 0x00, 0x00};
+  return QColor(QRgb(kAlarmRgb));
 }
 
 // One line of a target list; a failed one is set in bold and red, and its text says so (FAILED,

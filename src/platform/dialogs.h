@@ -55,6 +55,10 @@ struct WaitProgress {
   int elapsedSeconds = 0;
   // The target that has just ended with this call, or -1: a terminal prints its line then.
   int justEnded = -1;
+  // Where the wait counts its work (the casts of Check Cruise): done of total; total 0 where it
+  // does not.
+  int done = 0;
+  int total = 0;
 };
 
 // Everything the program asks of a person: message boxes, the file-open dialog, and a chance

@@ -45,6 +45,8 @@ inline constexpr int kCheckHeading = 4010;       // the cruise and the time of t
 inline constexpr int kCheckProblemsOnly = 4011;  // the casts with a problem alone
 inline constexpr int kCheckMap = 4012;           // the cruise map
 inline constexpr int kCheckAgain = 4013;
+inline constexpr int kCheckProgress = 4014;      // the bar of the check
+inline constexpr int kCheckProgressText = 4015;  // its words: "12 of 300 casts checked"
 inline constexpr int kCheckBackUpAgain = 4100;
 inline constexpr int kCheckMended = 4101;  // what "Back Up Again" retried
 

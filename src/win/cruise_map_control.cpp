@@ -212,7 +212,7 @@ void CruiseMapControl::Paint(HDC dc, const RECT& client) const {
   }
   for (const auto& point : map.points) {
     DrawMark(dc, point.mark, point.at, CruiseMapLayout::kMarkRadius);
-    Text(dc, point.at.x + 7, point.at.y - 6, point.label);
+    Text(dc, point.labelAt.x, point.labelAt.y, point.label);
     if (static_cast<int>(point.row) == selected_) {
       PenAndBrush ring(dc, RGB(0, 0, 0), 2, nullptr);
       const double r = CruiseMapLayout::kHitRadius + 2;

@@ -343,7 +343,7 @@ void FrmBackup::ShowCheckReport(const CruiseCheckReport& report) {
 }
 
 void FrmBackup::OpenCheckReport(const std::string& suggestedFileName) {
-  checkCruise_->SetSuggestedFileName(ToWide(suggestedFileName));
+  checkCruise_->SetSuggestedFileName(suggestedFileName);
   PlaceBeside(checkCruise_->Handle(), window_);
   checkCruise_->SetVisible(true);
 }
@@ -366,6 +366,10 @@ void FrmBackup::ShowMended(const std::vector<NoticeLine>& lines) {
 
 void FrmBackup::EnableBackUpAgain(bool enabled) {
   checkCruise_->EnableBackUpAgain(enabled);
+}
+
+void FrmBackup::ShowCheckProgress(int done, int total) {
+  checkCruise_->ShowCheckProgress(done, total);
 }
 
 void FrmBackup::StartTimer(int interval) {

@@ -91,6 +91,7 @@ class FrmBackup : private BackupWindowView {
   bool CheckReportVisible() const override;
   void ShowMended(const std::vector<NoticeLine>& lines) override;
   void EnableBackUpAgain(bool enabled) override;
+  void ShowCheckProgress(int done, int total) override;
   void StartTimer(int interval) override;
   void StopTimer() override;
   void Ended(int status) override;

@@ -31,57 +31,22 @@ constexpr int kDetailLines = 5;
 constexpr int kSummaryShare = 6;  // a sixth of the height
 constexpr int kDetailShare = 5;   // a fifth
 constexpr int kMapWidth = 420;    // the map's share of the window's first width
-constexpr int kQaColumn = 1 + kCheckColumnCount;
 constexpr const char* kSaveFilter = "CSV files (*.csv)|*.csv|all Files (*.*)|*.*";
-constexpr const char* kNoCastSelected = "Select a cast to see what was found for each target.";
 
 std::wstring Caption(const char* text) {
   return ToWide(text);
 }
 
-// The summary with each cast that has a gap on a line of its own: easier to read down, and a
-// cruise with hundreds of gaps does not keep the edit control busy wrapping one long line.
-std::wstring SummaryLines(const std::string& summary) {
-  std::wstring wide = ToWide(summary);
-  std::wstring out;
-  for (size_t i = 0; i < wide.size(); ++i) {
-    if (wide[i] == L';' && i + 1 < wide.size() && wide[i + 1] == L' ') {
-      out += L"\r\n";
-      ++i;
-    } else {
-      out += wide[i];
-    }
-  }
-  return out;
-}
-
-bool Marked(CheckState state) {
-  return state == CheckState::Missing || state == CheckState::Differs;
-}
-
-COLORREF FromRgb(unsigned rgb) {
-  return RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+// Sets a control's text when it differs, so that an edit control keeps its scroll position.
+void SetText(HWND control, const std::wstring& text) {
+  if (WindowText(control) != text) SetWindowTextW(control, text.c_str());
 }
 
 }  // namespace
 
-COLORREF CheckStateColour(CheckState state) {
-  switch (state) {
-    case CheckState::Ok:
-      return RGB(0xC6, 0xEF, 0xC6);
-    case CheckState::Missing:
-      return RGB(0xFF, 0xC8, 0x80);
-    case CheckState::Differs:
-      return RGB(0xF2, 0x90, 0x90);
-    case CheckState::NotChecked:
-      break;
-  }
-  return RGB(0xDC, 0xDC, 0xDC);
-}
-
 FrmCheckCruise::FrmCheckCruise(HINSTANCE instance, Dialogs& dialogs,
                                std::function<void()> closeRequested)
-    : dialogs_(dialogs), closeRequested_(std::move(closeRequested)) {
+    : presenter_(dialogs, *this), closeRequested_(std::move(closeRequested)) {
   RegisterWindowClass(instance, kClassName, &FrmCheckCruise::Procedure);
   // Unlike the fixed forms, this one may be made larger to see more casts at once.
   window_ =
@@ -90,7 +55,8 @@ FrmCheckCruise::FrmCheckCruise(HINSTANCE instance, Dialogs& dialogs,
                       nullptr, nullptr, instance, this);
   BuildControls();
   CentreOnScreen(window_, 60);
-  ShowReport(CruiseCheckReport{});
+  presenter_.ShowReport(CruiseCheckReport{});
+  presenter_.ShowProgress(0, 0);
 }
 
 FrmCheckCruise::~FrmCheckCruise() {
@@ -110,64 +76,35 @@ void FrmCheckCruise::BuildControls() {
                         RECT{0, 0, 0, 0}, fonts_.Bold());
   problemsOnly_ = AddControl(window_, WC_BUTTONW, L"Problems only", BS_AUTOCHECKBOX | WS_TABSTOP,
                              ids::kCheckProblemsOnly, RECT{0, 0, 0, 0}, font);
-  summary_ = AddControl(window_, WC_EDITW, L"",
-                        ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
-                        ids::kCheckSummary, RECT{0, 0, 0, 0}, font);
+  const DWORD textBox = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP;
+  summary_ = AddControl(window_, WC_EDITW, L"", textBox, ids::kCheckSummary, RECT{}, font);
   list_ = AddControl(
       window_, WC_LISTVIEWW, L"",
       LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
       ids::kCheckTable, RECT{0, 0, 0, 0}, font);
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
-  detail_ = AddControl(window_, WC_EDITW, L"",
-                       ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
-                       ids::kCheckDetail, RECT{0, 0, 0, 0}, font);
-  save_ = AddControl(window_, WC_BUTTONW, Caption(captions::kCheckCruiseSave),
-                     BS_PUSHBUTTON | WS_TABSTOP, ids::kCheckSave, RECT{0, 0, 0, 0}, font);
-  backUpAgainButton_ =
-      AddControl(window_, WC_BUTTONW, Caption(captions::kBackUpAgain), BS_PUSHBUTTON | WS_TABSTOP,
-                 ids::kCheckBackUpAgain, RECT{0, 0, 0, 0}, font);
+  detail_ = AddControl(window_, WC_EDITW, L"", textBox, ids::kCheckDetail, RECT{}, font);
+  const DWORD button = BS_PUSHBUTTON | WS_TABSTOP;
+  save_ = AddControl(window_, WC_BUTTONW, Caption(captions::kCheckCruiseSave), button,
+                     ids::kCheckSave, RECT{}, font);
+  backUpAgainButton_ = AddControl(window_, WC_BUTTONW, Caption(captions::kBackUpAgain), button,
+                                  ids::kCheckBackUpAgain, RECT{}, font);
   tips_->Add(backUpAgainButton_, Caption(captions::kBackUpAgainToolTip));
   againWidth_ = std::max<int>(88, TextSize(font, Caption(captions::kBackUpAgain)).cx + 24);
-  again_ = AddControl(window_, WC_BUTTONW, L"Check Again", BS_PUSHBUTTON | WS_TABSTOP,
-                      ids::kCheckAgain, RECT{0, 0, 0, 0}, font);
-  close_ = AddControl(window_, WC_BUTTONW, L"Close", BS_PUSHBUTTON | WS_TABSTOP, ids::kCheckClose,
-                      RECT{0, 0, 0, 0}, font);
+  again_ = AddControl(window_, WC_BUTTONW, L"Check Again", button, ids::kCheckAgain, RECT{}, font);
+  close_ = AddControl(window_, WC_BUTTONW, L"Close", button, ids::kCheckClose, RECT{}, font);
+  progressText_ = AddControl(window_, WC_STATICW, L"", SS_RIGHT | SS_NOPREFIX,
+                             ids::kCheckProgressText, RECT{}, font);
+  progress_ =
+      AddControl(window_, PROGRESS_CLASSW, L"", PBS_SMOOTH, ids::kCheckProgress, RECT{}, font);
+  progressTextWidth_ = TextSize(font, L"00000 of 00000 casts checked").cx;
   map_ = std::make_unique<CruiseMapControl>(window_, ids::kCheckMap, font,
-                                            [this](int row) { SelectRow(row); });
+                                            [this](int row) { presenter_.MapClicked(row); });
   buttonWidth_ = std::max<int>(88, TextSize(font, Caption(captions::kCheckCruiseSave)).cx + 24);
+  AddColumns();
 
-  // Every column as wide as its title or its widest word, whatever the rows hold, so that the
-  // widths need no pass over thousands of rows.
-  int widestWord = 0;
-  for (CheckState state :
-       {CheckState::Ok, CheckState::Missing, CheckState::Differs, CheckState::NotChecked}) {
-    widestWord =
-        std::max<int>(widestWord, TextSize(fonts_.Bold(), Caption(CheckStateWord(state))).cx);
-  }
-  auto addColumn = [&](int index, const std::wstring& title, int width, int format) {
-    LVCOLUMNW column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-    column.fmt = format;
-    column.cx = width;
-    std::wstring text = title;  // the call wants it writable
-    column.pszText = text.data();
-    SendMessageW(list_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(&column));
-  };
-  int castWidth = std::max<int>(TextSize(font, L"Cast").cx, TextSize(font, L"0000000000").cx) + 20;
-  addColumn(0, L"Cast", castWidth, LVCFMT_LEFT);
-  int tableWidth = castWidth;
-  for (int i = 0; i < kCheckColumnCount; ++i) {
-    std::wstring title = Caption(kCheckColumnTitles[i]);
-    int width = std::max<int>(TextSize(font, title).cx, widestWord) + 20;
-    addColumn(i + 1, title, width, LVCFMT_CENTER);
-    tableWidth += width;
-  }
-  const int qaWidth = TextSize(fonts_.Bold(), L"deck test").cx + 20;
-  addColumn(kQaColumn, L"QA", qaWidth, LVCFMT_CENTER);
-  tableWidth += qaWidth;
-  int width = std::max(tableWidth + GetSystemMetrics(SM_CXVSCROLL) + 8, 560) + kMapWidth + kGap +
+  int width = std::max(tableWidth_ + GetSystemMetrics(SM_CXVSCROLL) + 8, 560) + kMapWidth + kGap +
               2 * kMargin;
   // No larger than the screen's work area, less the offset it is placed at: a ship's monitor
   // may be 1024 pixels wide, and the map and the list share what there is.
@@ -177,6 +114,27 @@ void FrmCheckCruise::BuildControls() {
   SetClientSize(window_, most > 560 ? std::min(width, most) : width,
                 std::min<int>(36 * lineHeight_, std::max<int>(area.bottom - area.top - 120, 400)));
   Layout();
+}
+
+// Every column as wide as its title or its widest word, whatever the rows hold, so that the
+// widths need no pass over thousands of rows.
+void FrmCheckCruise::AddColumns() {
+  tableWidth_ = 0;
+  for (int index = 0; index < kCheckTableColumns; ++index) {
+    std::wstring title = Caption(CheckTableTitle(index));  // the call wants it writable
+    const int width =
+        std::max<int>(TextSize(fonts_.Normal(), title).cx,
+                      TextSize(fonts_.Bold(), Caption(CheckTableWidestWord(index))).cx) +
+        20;
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    column.fmt = index == kCheckTableCastColumn ? LVCFMT_LEFT : LVCFMT_CENTER;
+    column.cx = width;
+    column.pszText = title.data();
+    SendMessageW(list_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&column));
+    tableWidth_ += width;
+  }
 }
 
 void FrmCheckCruise::Layout() {
@@ -204,9 +162,8 @@ void FrmCheckCruise::Layout() {
   y += headingHeight + kGap;
   MoveWindow(summary_, kMargin, y, width, summaryHeight, TRUE);
   y += summaryHeight + kGap;
-  int bottom = client.bottom - kMargin;
-  int buttonTop = bottom - buttonHeight;
-  int detailTop = buttonTop - kGap - detailHeight;
+  const int buttonTop = client.bottom - kMargin - buttonHeight;
+  const int detailTop = buttonTop - kGap - detailHeight;
   // The list keeps its columns' width where it can; the map takes the rest, at least a third.
   const int mapWidth = std::max(width / 3, std::min(kMapWidth, width / 2));
   const int listWidth = std::max(0, width - mapWidth - kGap);
@@ -214,11 +171,26 @@ void FrmCheckCruise::Layout() {
   MoveWindow(list_, kMargin, y, listWidth, middleHeight, TRUE);
   MoveWindow(map_->Handle(), kMargin + listWidth + kGap, y, mapWidth, middleHeight, TRUE);
   MoveWindow(detail_, kMargin, detailTop, width, detailHeight, TRUE);
-  MoveWindow(save_, kMargin, buttonTop, buttonWidth_, buttonHeight, TRUE);
-  MoveWindow(again_, kMargin + buttonWidth_ + kGap, buttonTop, buttonWidth_, buttonHeight, TRUE);
-  MoveWindow(backUpAgainButton_, kMargin + 2 * (buttonWidth_ + kGap), buttonTop, againWidth_,
-             buttonHeight, TRUE);
-  MoveWindow(close_, kMargin + width - buttonWidth_, buttonTop, buttonWidth_, buttonHeight, TRUE);
+  LayOutButtons(buttonTop, width, buttonHeight);
+}
+
+// Save, Check Again and Back Up Again on the left, Close on the right, the bar of the check
+// with its words between them.
+void FrmCheckCruise::LayOutButtons(int top, int width, int height) {
+  int x = kMargin;
+  MoveWindow(save_, x, top, buttonWidth_, height, TRUE);
+  x += buttonWidth_ + kGap;
+  MoveWindow(again_, x, top, buttonWidth_, height, TRUE);
+  x += buttonWidth_ + kGap;
+  MoveWindow(backUpAgainButton_, x, top, againWidth_, height, TRUE);
+  x += againWidth_ + 2 * kGap;
+  const int closeLeft = kMargin + width - buttonWidth_;
+  MoveWindow(close_, closeLeft, top, buttonWidth_, height, TRUE);
+  const int room = std::max(0, closeLeft - 2 * kGap - x);
+  const int textWidth = std::min(progressTextWidth_, room / 2);
+  MoveWindow(progressText_, x, top + (height - lineHeight_) / 2, textWidth, lineHeight_, TRUE);
+  MoveWindow(progress_, x + textWidth + kGap, top + 4, std::max(0, room - textWidth - kGap),
+             height - 8, TRUE);
 }
 
 void FrmCheckCruise::ShowMended(const std::vector<NoticeLine>& lines) {
@@ -232,88 +204,65 @@ void FrmCheckCruise::EnableBackUpAgain(bool enabled) {
   EnableWindow(backUpAgainButton_, enabled ? TRUE : FALSE);
 }
 
-void FrmCheckCruise::ShowReport(const CruiseCheckReport& report) {
-  report_ = report;
-  std::wstring summary = SummaryLines(report_.Summary());
-  if (WindowText(summary_) != summary) SetWindowTextW(summary_, summary.c_str());
-  std::wstring heading = ToWide(report_.Heading());
-  if (WindowText(heading_) != heading) SetWindowTextW(heading_, heading.c_str());
-  map_->SetReport(&report_);
-  ShowRows();
-}
-
-// The list's items anew: every row of the report, or those with a problem.
-void FrmCheckCruise::ShowRows() {
-  const bool only = SendMessageW(problemsOnly_, BM_GETCHECK, 0, 0) == BST_CHECKED;
-  shown_.clear();
-  for (size_t row = 0; row < report_.rows.size(); ++row)
-    if (!only || report_.rows[row].HasProblem()) shown_.push_back(row);
-  // A selection of the old items would point at another cast, or past the end, of the new.
+void FrmCheckCruise::ShowReport(const CheckReportShown& shown) {
+  SetText(heading_, ToWide(shown.heading));
+  std::wstring summary;
+  for (const std::string& line : shown.summary)
+    summary += (summary.empty() ? L"" : L"\r\n") + ToWide(line);
+  SetText(summary_, summary);
+  map_->SetReport(shown.report);
+  // The items anew, none selected: the presenter says which is.
+  showingSelection_ = true;
   LVITEMW none{};
   none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
   SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
-  SendMessageW(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(shown_.size()), 0);
+  SendMessageW(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(shown.items), 0);
   InvalidateRect(list_, nullptr, TRUE);
-  ShowDetail();
+  showingSelection_ = false;
+}
+
+int FrmCheckCruise::ListSelection() const {
+  return static_cast<int>(
+      SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void FrmCheckCruise::ShowSelection(const CheckSelectionShown& shown) {
+  map_->SetSelectedRow(shown.row);
+  SetText(detail_, WithCrLf(ToWide(shown.detail)));
+  if (ListSelection() == shown.item) return;
+  showingSelection_ = true;
+  LVITEMW state{};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  if (shown.item < 0) {
+    SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(&state));
+  } else {
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(shown.item),
+                 reinterpret_cast<LPARAM>(&state));
+    SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(shown.item), FALSE);
+  }
+  showingSelection_ = false;
+}
+
+void FrmCheckCruise::ShowProgress(int done, int total, const std::string& text) {
+  SendMessageW(progress_, PBM_SETRANGE32, 0, std::max(total, 1));
+  SendMessageW(progress_, PBM_SETPOS, static_cast<WPARAM>(std::clamp(done, 0, std::max(total, 1))),
+               0);
+  SetText(progressText_, ToWide(text));
 }
 
 void FrmCheckCruise::SetProblemsOnly(bool only) {
-  const int row = SelectedRow();
   SendMessageW(problemsOnly_, BM_SETCHECK, only ? BST_CHECKED : BST_UNCHECKED, 0);
-  ShowRows();
-  SelectRow(row);
+  presenter_.ProblemsOnlyToggled(only);
 }
 
-int FrmCheckCruise::SelectedRow() const {
-  const int item = static_cast<int>(
-      SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-  if (item < 0 || static_cast<size_t>(item) >= shown_.size()) return -1;
-  return static_cast<int>(shown_[static_cast<size_t>(item)]);
-}
-
-void FrmCheckCruise::SelectRow(int row) {
-  const auto at = std::find(shown_.begin(), shown_.end(), static_cast<size_t>(row));
-  LVITEMW state{};
-  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  if (row < 0 || at == shown_.end()) {
-    SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
-                 reinterpret_cast<LPARAM>(&state));
-    return;
-  }
-  const auto item = static_cast<WPARAM>(at - shown_.begin());
-  state.state = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageW(list_, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
-  SendMessageW(list_, LVM_ENSUREVISIBLE, item, FALSE);
-}
-
-std::wstring FrmCheckCruise::CellText(size_t item, int column) const {
-  if (item >= shown_.size()) return {};
-  const CastCheckRow& cast = report_.rows[shown_[item]];
-  if (column == 0) return ToWide(cast.baseName);
-  if (column == kQaColumn) return ToWide(cast.qa.Word());
-  if (column < 1 || column > kCheckColumnCount) return {};
-  return Caption(CheckStateWord(cast.cells[static_cast<size_t>(column - 1)].state));
-}
-
-// The selected cast, what failed first, a line each.
-void FrmCheckCruise::ShowDetail() {
-  const int row = SelectedRow();
-  map_->SetSelectedRow(row);
-  std::string text = kNoCastSelected;
-  if (row >= 0) {
-    text = CastDetail(report_.rows[static_cast<size_t>(row)]);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-  }
-  std::wstring wide = WithCrLf(ToWide(text));
-  if (WindowText(detail_) != wide) SetWindowTextW(detail_, wide.c_str());
-}
-
-void FrmCheckCruise::SaveReport() {
+std::optional<std::string> FrmCheckCruise::AskReportFileName(const std::string& suggestedName) {
   std::wstring filter = Win32FileFilter(kSaveFilter);
   std::wstring title = Caption(captions::kCheckCruiseSave);
+  const std::wstring suggested = ToWide(suggestedName);
   std::vector<wchar_t> chosen(32768, L'\0');
-  std::copy_n(suggestedFileName_.begin(), std::min(suggestedFileName_.size(), chosen.size() - 1),
-              chosen.begin());
+  std::copy_n(suggested.begin(), std::min(suggested.size(), chosen.size() - 1), chosen.begin());
 
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof(dialog);
@@ -327,14 +276,12 @@ void FrmCheckCruise::SaveReport() {
   // The program keeps working in its own directory whatever folder the operator browses to.
   dialog.Flags =
       OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!GetSaveFileNameW(&dialog)) return;
+  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+  return FromWide(chosen.data());
+}
 
-  std::wstring path = chosen.data();
-  std::wstring error = WriteWholeFile(path, report_.Csv());
-  if (!error.empty()) {
-    dialogs_.Report("The report could not be saved to " + FromWide(path) + ": " + FromWide(error),
-                    captions::kCheckCruiseTitle, true);
-  }
+std::string FrmCheckCruise::WriteReportFile(const std::string& fileName, const std::string& bytes) {
+  return FromWide(WriteWholeFile(ToWide(fileName), bytes));
 }
 
 void FrmCheckCruise::SetVisible(bool visible) {
@@ -367,29 +314,7 @@ LRESULT FrmCheckCruise::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NOTIFY:
       return Notify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED) {
-        if (LOWORD(wParam) == ids::kCheckSave) {
-          SaveReport();
-          return 0;
-        }
-        if (LOWORD(wParam) == ids::kCheckBackUpAgain) {
-          if (backUpAgain_) backUpAgain_();
-          return 0;
-        }
-        if (LOWORD(wParam) == ids::kCheckAgain) {
-          if (checkAgain_) checkAgain_();
-          return 0;
-        }
-        if (LOWORD(wParam) == ids::kCheckProblemsOnly) {
-          SetProblemsOnly(SendMessageW(problemsOnly_, BM_GETCHECK, 0, 0) == BST_CHECKED);
-          return 0;
-        }
-        // Escape comes as IDCANCEL.
-        if (LOWORD(wParam) == ids::kCheckClose || LOWORD(wParam) == IDCANCEL) {
-          closeRequested_();
-          return 0;
-        }
-      }
+      if (HIWORD(wParam) == BN_CLICKED) return Command(LOWORD(wParam));
       break;
     case WM_CLOSE:
       // The main window keeps the model and decides; the close box means Close.
@@ -401,6 +326,30 @@ LRESULT FrmCheckCruise::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+LRESULT FrmCheckCruise::Command(WORD id) {
+  switch (id) {
+    case ids::kCheckSave:
+      presenter_.SaveClicked();
+      break;
+    case ids::kCheckBackUpAgain:
+      if (backUpAgain_) backUpAgain_();
+      break;
+    case ids::kCheckAgain:
+      if (checkAgain_) checkAgain_();
+      break;
+    case ids::kCheckProblemsOnly:
+      presenter_.ProblemsOnlyToggled(SendMessageW(problemsOnly_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+      break;
+    case ids::kCheckClose:
+    case IDCANCEL:  // Escape
+      closeRequested_();
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
 LRESULT FrmCheckCruise::Notify(const NMHDR& header, LPARAM lParam) {
   if (header.hwndFrom != list_) return 0;
   switch (header.code) {
@@ -408,13 +357,13 @@ LRESULT FrmCheckCruise::Notify(const NMHDR& header, LPARAM lParam) {
       auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
       if ((info->item.mask & LVIF_TEXT) != 0 && info->item.pszText != nullptr &&
           info->item.cchTextMax > 0) {
-        std::wstring text = CellText(static_cast<size_t>(info->item.iItem), info->item.iSubItem);
+        std::wstring text = ToWide(presenter_.CellOf(info->item.iItem, info->item.iSubItem).text);
         lstrcpynW(info->item.pszText, text.c_str(), info->item.cchTextMax);
       }
       return 0;
     }
     case LVN_ITEMCHANGED:
-      ShowDetail();
+      if (!showingSelection_) presenter_.ItemSelected(ListSelection());
       return 0;
     case NM_CUSTOMDRAW:
       return CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
@@ -435,28 +384,20 @@ LRESULT FrmCheckCruise::CustomDraw(NMLVCUSTOMDRAW& draw) {
       draw.nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_FOCUS);
       return CDRF_NOTIFYSUBITEMDRAW;
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
-      const size_t item = static_cast<size_t>(draw.nmcd.dwItemSpec);
-      if (item >= shown_.size()) return CDRF_DODEFAULT;
-      const CastCheckRow& cast = report_.rows[shown_[item]];
-      if (draw.iSubItem == 0) {
-        const bool selected = static_cast<int>(item) == selectedItem_;
+      const int item = static_cast<int>(draw.nmcd.dwItemSpec);
+      if (presenter_.RowOf(item) < 0) return CDRF_DODEFAULT;
+      const CheckCellLook look = presenter_.CellOf(item, draw.iSubItem);
+      const bool selected = item == selectedItem_;
+      if (look.rgb) {
+        // Dark words on the light colours whatever the desktop's colours.
+        draw.clrText = RGB(0, 0, 0);
+        draw.clrTextBk = FromRgb(*look.rgb);
+      } else {
         draw.clrText = selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : CLR_DEFAULT;
         draw.clrTextBk = selected ? GetSysColor(COLOR_HIGHLIGHT) : CLR_DEFAULT;
-        SelectObject(draw.nmcd.hdc, selected ? fonts_.Bold() : fonts_.Normal());
-        return CDRF_NEWFONT;
       }
-      if (draw.iSubItem == kQaColumn) {
-        draw.clrText = RGB(0, 0, 0);
-        draw.clrTextBk = FromRgb(cast.qa.CellRgb());
-        SelectObject(draw.nmcd.hdc, cast.qa.HasError() ? fonts_.Bold() : fonts_.Normal());
-        return CDRF_NEWFONT;
-      }
-      if (draw.iSubItem < 1 || draw.iSubItem > kCheckColumnCount) return CDRF_DODEFAULT;
-      const CheckCell& cell = cast.cells[static_cast<size_t>(draw.iSubItem - 1)];
-      // Dark words on the light colours whatever the desktop's colours.
-      draw.clrText = RGB(0, 0, 0);
-      draw.clrTextBk = CheckStateColour(cell.state);
-      SelectObject(draw.nmcd.hdc, Marked(cell.state) ? fonts_.Bold() : fonts_.Normal());
+      SelectObject(draw.nmcd.hdc,
+                   look.bold || (selected && !look.rgb) ? fonts_.Bold() : fonts_.Normal());
       return CDRF_NEWFONT;
     }
     default:

@@ -2,10 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/cruise_check_report.h"
+#include "app/check_cruise_presenter.h"
 #include "app/notice_lines.h"
 #include "win/controls.h"
 #include "win/win_api.h"
@@ -16,29 +17,28 @@ class Dialogs;
 
 namespace tv::win {
 
-// The background of a cell in the Check Cruise table. The cell's word says the same, so the
-// table reads in black and white too.
-COLORREF CheckStateColour(CheckState state);
-
 class CruiseMapControl;
 
 // The Check Cruise report: the cruise and the time of the check, the summary (growing with the
 // window), a list with one row a cast and one column a target and the QA (each cell its word on
 // its colour, the casts with a problem alone on request) beside the cruise map, the details of
-// the selected cast below, what failed first, and the report saved as a CSV file on request.
-// A click on the map selects the cast's row. The list asks for the rows it shows only, so that
-// thousands of casts scroll as easily as ten. Check Again asks the main window to check the
-// cruise again; Close, Escape and the close box ask it to close the window.
-class FrmCheckCruise {
+// the selected cast below, the bar of the check, and the report saved as a CSV file on request.
+// What each part shows is the CheckCruisePresenter's; this window builds the controls, lays
+// them out and forwards the operator's actions. The list asks for the rows it shows only, so
+// that thousands of casts scroll as easily as ten. Check Again asks the main window to check
+// the cruise again; Close, Escape and the close box ask it to close the window.
+class FrmCheckCruise : private CheckCruiseView {
  public:
   // dialogs reports a report that could not be saved.
   FrmCheckCruise(HINSTANCE instance, Dialogs& dialogs, std::function<void()> closeRequested);
-  ~FrmCheckCruise();
+  ~FrmCheckCruise() override;
   FrmCheckCruise(const FrmCheckCruise&) = delete;
   FrmCheckCruise& operator=(const FrmCheckCruise&) = delete;
 
   // A copy: the Program may fill its report again while this one is on the screen.
-  void ShowReport(const CruiseCheckReport& report);
+  void ShowReport(const CruiseCheckReport& report) { presenter_.ShowReport(report); }
+  // The casts the check has done of all it has.
+  void ShowCheckProgress(int done, int total) { presenter_.ShowProgress(done, total); }
   // What "Back Up Again" retried, above the summary; hidden when there are no lines.
   void ShowMended(const std::vector<NoticeLine>& lines);
   // The "Back Up Again" button asks the main window to run it.
@@ -47,15 +47,15 @@ class FrmCheckCruise {
   }
   void EnableBackUpAgain(bool enabled);
   // The name the save dialog proposes.
-  void SetSuggestedFileName(const std::wstring& name) { suggestedFileName_ = name; }
+  void SetSuggestedFileName(const std::string& name) { presenter_.SetSuggestedFileName(name); }
   // Asks for a file name and writes the report there as CSV; nothing when the operator
   // cancels, a message when it cannot be written.
-  void SaveReport();
+  void SaveReport() { presenter_.SaveClicked(); }
   void SetCheckAgain(std::function<void()> checkAgain) { checkAgain_ = std::move(checkAgain); }
   // The report's row selected in the list (and on the map), or -1; selecting a row that the
   // list does not show selects none.
-  int SelectedRow() const;
-  void SelectRow(int row);
+  int SelectedRow() const { return presenter_.SelectedRow(); }
+  void SelectRow(int row) { presenter_.SelectRow(row); }
   void SetProblemsOnly(bool only);
   CruiseMapControl& Map() { return *map_; }
 
@@ -67,15 +67,23 @@ class FrmCheckCruise {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Command(WORD id);
   void BuildControls();
+  void AddColumns();
   void Layout();
+  void LayOutButtons(int top, int width, int height);
   LRESULT Notify(const NMHDR& header, LPARAM lParam);
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
-  std::wstring CellText(size_t item, int column) const;
-  void ShowDetail();
-  void ShowRows();
+  int ListSelection() const;
 
-  Dialogs& dialogs_;
+  // CheckCruiseView
+  void ShowReport(const CheckReportShown& shown) override;
+  void ShowSelection(const CheckSelectionShown& shown) override;
+  void ShowProgress(int done, int total, const std::string& text) override;
+  std::optional<std::string> AskReportFileName(const std::string& suggestedName) override;
+  std::string WriteReportFile(const std::string& fileName, const std::string& bytes) override;
+
+  CheckCruisePresenter presenter_;
   std::function<void()> closeRequested_;
   std::function<void()> backUpAgain_;
   std::function<void()> checkAgain_;
@@ -93,14 +101,16 @@ class FrmCheckCruise {
   HWND save_ = nullptr;
   HWND again_ = nullptr;
   HWND close_ = nullptr;
+  HWND progress_ = nullptr;
+  HWND progressText_ = nullptr;
   int lineHeight_ = 0;
   int selectedItem_ = -1;  // the item being drawn, when it is selected
   int buttonWidth_ = 0;
   int againWidth_ = 0;
+  int progressTextWidth_ = 0;
+  int tableWidth_ = 0;
   bool hasMended_ = false;
-  CruiseCheckReport report_;
-  std::vector<size_t> shown_;  // the report's row of each item of the list
-  std::wstring suggestedFileName_;
+  bool showingSelection_ = false;  // the presenter's selection, not the operator's
 };
 
 }  // namespace tv::win

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/notice_layout.h"
 #include "app/notice_lines.h"
 #include "win/control_ids.h"
 #include "win/target_list.h"
@@ -52,9 +53,6 @@ int WrappedHeight(HFONT font, const std::wstring& text, int width) {
   return area.bottom - area.top;
 }
 
-// A dark green for safe; what is not backed up is in the alarm colour. The words say it too.
-constexpr COLORREF kSafeColour = RGB(0x00, 0x60, 0x00);
-
 }  // namespace
 
 FrmPostIt::FrmPostIt(HINSTANCE instance, std::function<void()> exitRequested)
@@ -88,19 +86,16 @@ void FrmPostIt::BuildControls() {
                                 TextSize(fonts_.Normal(), Caption(captions::kPostItLabels[i])).cx);
   }
   width_ = labelWidth_ + kGap + kFieldWidth;
-  // The first note of each notice is a heading; the last two of the complete one are what the
-  // operator does next.
-  for (size_t i = 0; i < notes_.size(); ++i) {
-    HFONT font = i == 0 || i >= 3 ? fonts_.Bold() : fonts_.Normal();
-    notes_[i] =
-        AddStatic(window_, captions::kPostItNotes[i], ids::kPostItNote + static_cast<int>(i), font);
-    width_ = std::max<int>(width_, TextSize(font, Caption(captions::kPostItNotes[i])).cx);
-  }
+  auto addNote = [&](NoticePart::Kind kind, size_t i, const char* text, int id) {
+    HFONT font = NoticePartOf(kind, static_cast<int>(i)).bold ? fonts_.Bold() : fonts_.Normal();
+    width_ = std::max<int>(width_, TextSize(font, Caption(text)).cx);
+    return AddStatic(window_, text, id + static_cast<int>(i), font);
+  };
+  for (size_t i = 0; i < notes_.size(); ++i)
+    notes_[i] = addNote(NoticePart::Kind::Note, i, captions::kPostItNotes[i], ids::kPostItNote);
   for (size_t i = 0; i < incompleteNotes_.size(); ++i) {
-    HFONT font = i == 0 ? fonts_.Bold() : fonts_.Normal();
-    incompleteNotes_[i] = AddStatic(window_, captions::kPostItIncompleteNotes[i],
-                                    ids::kPostItIncompleteNote + static_cast<int>(i), font);
-    width_ = std::max<int>(width_, TextSize(font, Caption(captions::kPostItIncompleteNotes[i])).cx);
+    incompleteNotes_[i] = addNote(NoticePart::Kind::IncompleteNote, i,
+                                  captions::kPostItIncompleteNotes[i], ids::kPostItIncompleteNote);
   }
   targetsHeading_ = AddStatic(window_, captions::kPostItTargetsHeading, ids::kPostItTargetsHeading,
                               fonts_.Bold());
@@ -140,7 +135,6 @@ void FrmPostIt::Layout() {
     Place(note, kMargin, y, width_, lineHeight);
     y += lineHeight + kGap;
   };
-  // Each field sits under the note that explains it: archives, sample log, print file.
   auto addField = [&](size_t index) {
     Place(labels_[index], kMargin, y + (fieldHeight - lineHeight) / 2, labelWidth_, lineHeight);
     Place(text1_[index], kMargin + labelWidth_ + kGap, y, kFieldWidth, fieldHeight);
@@ -154,24 +148,23 @@ void FrmPostIt::Layout() {
     y += listHeight + kGap;
   };
 
-  if (complete_) {
-    addNote(notes_[0]);
-    addField(0);
-    addField(1);
-    addNote(notes_[2]);
-    addField(2);
-    addNote(notes_[1]);
-    addField(3);
-    y += kGap;
-    addTargets();
-    addNote(notes_[3]);
-    addNote(notes_[4]);
-  } else {
-    // Nothing here may read as a success: no success notes, no fields naming the archives.
-    addNote(incompleteNotes_[0]);
-    addNote(incompleteNotes_[1]);
-    y += kGap;
-    addTargets();
+  for (const NoticePart& part : NoticeParts(complete_)) {
+    const auto index = static_cast<size_t>(part.index);
+    if (part.gapBefore) y += kGap;
+    switch (part.kind) {
+      case NoticePart::Kind::Note:
+        addNote(notes_[index]);
+        break;
+      case NoticePart::Kind::IncompleteNote:
+        addNote(incompleteNotes_[index]);
+        break;
+      case NoticePart::Kind::Field:
+        addField(index);
+        break;
+      case NoticePart::Kind::Targets:
+        addTargets();
+        break;
+    }
   }
 
   std::wstring exitText = Caption(captions::kPostItExit);
@@ -250,13 +243,16 @@ LRESULT FrmPostIt::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-// The verdict in green or red and the first note of an incomplete notice in red, on the
-// window's own background.
+// The verdict in green or red and the notes that alarm in red, on the window's own background.
 LRESULT FrmPostIt::StaticColours(HDC dc, HWND control, LRESULT brush) const {
   if (control == verdict_) {
-    SetTextColor(dc, complete_ ? kSafeColour : kAlarmColour);
-  } else if (control == incompleteNotes_[0]) {
-    SetTextColor(dc, kAlarmColour);
+    SetTextColor(dc, FromRgb(VerdictRgb(complete_)));
+    return brush;
+  }
+  for (size_t i = 0; i < incompleteNotes_.size(); ++i) {
+    if (control == incompleteNotes_[i] &&
+        NoticePartOf(NoticePart::Kind::IncompleteNote, static_cast<int>(i)).alarm)
+      SetTextColor(dc, FromRgb(kAlarmRgb));
   }
   return brush;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/notice_layout.h"
 #include "app/notice_lines.h"
 #include "win/win_api.h"
 
@@ -22,8 +23,13 @@ void SetTargetLines(HWND list, const std::vector<std::string>& lines);
 HWND AddMarkedList(HWND parent, int id, HFONT font);
 void SetMarkedLines(HWND list, const std::vector<NoticeLine>& lines);
 
+// A colour the windows share, 0xRRGGBB, as GDI takes it.
+inline constexpr COLORREF FromRgb(unsigned rgb) {
+  return RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+}
+
 // The colour of whatever is not backed up, wherever a window marks it.
-inline constexpr COLORREF kAlarmColour = RGB(0xB0, 0x00, 0x00);
+inline constexpr COLORREF kAlarmColour = FromRgb(kAlarmRgb);
 
 // The height that shows the list's text at its present width: at least minLines and at most
 // maxLines lines (the rest scrolls).

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/program.h"
 #include "support/ship.h"
@@ -35,6 +38,7 @@ struct ShownWindow : BackupWindowView {
   int reportOpenings = 0;
   int reportRaisings = 0;
   std::string suggestedFileName;
+  std::vector<std::pair<int, int>> checkProgress;  // done, total
   int timer = 0;
   std::vector<int> endings;
 
@@ -68,6 +72,7 @@ struct ShownWindow : BackupWindowView {
   bool CheckReportVisible() const override { return reportVisible; }
   void ShowMended(const std::vector<NoticeLine>& lines) override { mended = lines; }
   void EnableBackUpAgain(bool on) override { backUpAgainEnabled = on; }
+  void ShowCheckProgress(int done, int total) override { checkProgress.push_back({done, total}); }
   void StartTimer(int interval) override { timer = interval; }
   void StopTimer() override { timer = 0; }
   void Ended(int status) override { endings.push_back(status); }
@@ -284,6 +289,29 @@ TEST_F(Presenter, CheckReportComesUpOnceAndTakesEachFreshReport) {
   EXPECT_FALSE(program.CheckWindow().Visible);
   EXPECT_TRUE(view.mainVisible);
   EXPECT_TRUE(view.endings.empty());
+}
+
+// The report window's bar follows the casts the check has done, from the counts the check
+// reports as it works, and keeps the last when it has ended.
+TEST_F(Presenter, TheReportsBarFollowsTheCastsChecked) {
+  ship.Settings("004", "MANUAL");
+  for (const char* cast : {"1711001", "1711002", "1711003"}) ship.PutFullCast(cast);
+  presenter.Load();
+  presenter.Command1Clicked(command1::kCheckCruise);
+  ASSERT_FALSE(view.checkProgress.empty());
+  EXPECT_EQ(view.checkProgress.back(), std::make_pair(3, 3));
+
+  view.checkProgress.clear();
+  presenter.Command1Clicked(command1::kCheckCruise);  // Check Again, the window up
+  // A new check starts empty and only goes forward.
+  const auto start =
+      std::find(view.checkProgress.begin(), view.checkProgress.end(), std::make_pair(0, 0));
+  ASSERT_NE(start, view.checkProgress.end());
+  for (auto at = start + 1; at != view.checkProgress.end(); ++at) {
+    EXPECT_GE(at->first, (at - 1)->first);
+    EXPECT_LE(at->first, 3);
+  }
+  EXPECT_EQ(view.checkProgress.back(), std::make_pair(3, 3));
 }
 
 // "Back Up Again" in the report window runs the Program's, then shows what it retried and

@@ -88,6 +88,23 @@ TEST(CruiseMap, MarksStatesAndSetsDeckTestsApartFromTheTrack) {
   EXPECT_EQ(PointAt(map, map.left + 1, map.top + 1), -1);
 }
 
+// Casts on one spot (a deck test where the cast before was) keep labels that can be read: each a
+// line below the one before; a label with room keeps its place by its mark.
+TEST(CruiseMap, LabelsOfCastsOnOneSpotDoNotOverlap) {
+  CruiseCheckReport report;
+  report.rows = {Cast("1711001", 33.0, -117.0), Cast("1711002", 33.1, -117.1),
+                 Cast("1711003", 33.1, -117.1), Cast("1711004", 33.1, -117.1)};
+  const CruiseMapLayout map = LayOutCruiseMap(report, 600, 400);
+  ASSERT_EQ(map.points.size(), 4u);
+  for (const MapPoint& point : {map.points[0], map.points[1]}) {
+    EXPECT_DOUBLE_EQ(point.labelAt.x, point.at.x + 7);
+    EXPECT_DOUBLE_EQ(point.labelAt.y, point.at.y - 6);
+  }
+  for (std::size_t i = 1; i < 4; ++i)
+    for (std::size_t j = i + 1; j < 4; ++j)
+      EXPECT_GE(std::abs(map.points[i].labelAt.y - map.points[j].labelAt.y), 12) << i << j;
+}
+
 TEST(CruiseMap, ACruiseAcrossTheDateLineStaysInOnePiece) {
   CruiseCheckReport report;
   report.rows = {Cast("1711001", -17.0, 179.8), Cast("1711002", -17.0, -179.8)};

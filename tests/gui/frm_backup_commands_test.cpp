@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -281,6 +282,11 @@ static void ExpectShowsTheProgramsReport(WindowRig& rig) {
            static_cast<int>(model.rows.size()));
   QCOMPARE(report.findChild<QPlainTextEdit*>("txtSummary")->toPlainText().replace('\n', "; "),
            QString::fromStdString(model.Summary()));
+  // The bar holds the casts the check has done: every one.
+  auto* bar = report.findChild<QProgressBar*>("barProgress");
+  QVERIFY(bar);
+  QCOMPARE(bar->value(), rig.program.CheckWindow().CastsChecked);
+  QCOMPARE(bar->value(), static_cast<int>(model.rows.size()));
 }
 
 void FrmBackupCommandsTest::checkCruiseShowsTheProgramsReportUntilClosed() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -40,6 +41,8 @@ class FrmCheckCruiseTest : public QObject {
   void aClickOnTheMapSelectsTheCastAndShowsWhatFailedFirst();
   void problemsOnlyKeepsTheSelectedCast();
   void headingNamesTheCruiseAndCheckAgainAsks();
+  void aSelectedRowKeepsItsColoursAndIsOutlined();
+  void theBarShowsTheCastsChecked();
 };
 
 static CastCheckRow Row(const std::string& base, CheckState state = CheckState::Ok) {
@@ -146,14 +149,14 @@ void FrmCheckCruiseTest::cellsShowTheirWordColourAndDetail() {
     const QString where = QString("row %1 column %2").arg(cell.row).arg(column);
     QCOMPARE(Cell(window, cell.row, column), cell.word);
     QCOMPARE(Cell(window, cell.row, column, Qt::ToolTipRole), cell.detail);
-    QVERIFY2(PaintedColour(window, cell.row, column) == CheckStateColour(cell.state),
+    QVERIFY2(PaintedColour(window, cell.row, column) == QColor(QRgb(CheckStateRgb(cell.state))),
              qPrintable(where));
   }
   // Four states, four colours, none of them the table's own background.
   QSet<QRgb> colours;
   for (CheckState state :
        {CheckState::Ok, CheckState::Missing, CheckState::Differs, CheckState::NotChecked}) {
-    colours.insert(CheckStateColour(state).rgb());
+    colours.insert(QColor(QRgb(CheckStateRgb(state))).rgb());
   }
   colours.insert(Table(window)->palette().color(QPalette::Base).rgb());
   QCOMPARE(colours.size(), 5);
@@ -322,14 +325,18 @@ static CruiseCheckReport ThreeCastsWithQa() {
   return report;
 }
 
+static void ShowOnScreen(FrmCheckCruise& window, const CruiseCheckReport& report) {
+  window.ShowReport(report);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
 void FrmCheckCruiseTest::qaColumnShowsItsWordColourAndFindings() {
   tv::test::ScriptedDialogs dialogs;
   FrmCheckCruise window(dialogs);
   const CruiseCheckReport report = ThreeCastsWithQa();
-  window.ShowReport(report);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  const int qa = CheckReportModel::kQaColumn;
+  ShowOnScreen(window, report);
+  const int qa = kCheckTableQaColumn;
   const QString words[] = {"error", "deck test", "OK"};
   for (int row = 0; row < 3; ++row) {
     QCOMPARE(Cell(window, row, qa), words[row]);
@@ -347,9 +354,7 @@ void FrmCheckCruiseTest::aClickOnTheMapSelectsTheCastAndShowsWhatFailedFirst() {
   tv::test::ScriptedDialogs dialogs;
   FrmCheckCruise window(dialogs);
   const CruiseCheckReport report = ThreeCastsWithQa();
-  window.ShowReport(report);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  ShowOnScreen(window, report);
   auto* map = window.findChild<CruiseMapView*>("mapCruise");
   QVERIFY(map && map->isVisible());
   auto* detail = window.findChild<QPlainTextEdit*>("txtDetail");
@@ -408,6 +413,49 @@ void FrmCheckCruiseTest::headingNamesTheCruiseAndCheckAgainAsks() {
   QSignalSpy asked(&window, &FrmCheckCruise::checkAgainRequested);
   QTest::mouseClick(window.findChild<QPushButton*>("cmdCheckAgain"), Qt::LeftButton);
   QCOMPARE(asked.count(), 1);
+}
+
+// The selection outlines the row instead of painting over the cells' colours and words.
+void FrmCheckCruiseTest::aSelectedRowKeepsItsColoursAndIsOutlined() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  const CruiseCheckReport report = ThreeCastsWithQa();
+  ShowOnScreen(window, report);
+  window.SelectRow(1);
+  QTableView* table = Table(window);
+  const QColor highlight = table->palette().color(QPalette::Active, QPalette::Highlight);
+  // Each cell of the row as painted: its own colour inside, the outline at its top and bottom.
+  auto painted = [&](int column, auto where) {
+    const QModelIndex index = table->model()->index(1, column);
+    table->scrollTo(index);
+    return table->viewport()->grab().toImage().pixelColor(where(table->visualRect(index)));
+  };
+  auto inside = [](const QRect& cell) { return QPoint(cell.left() + 4, cell.center().y()); };
+  auto top = [](const QRect& cell) { return QPoint(cell.left() + 4, cell.top()); };
+  auto bottom = [](const QRect& cell) { return QPoint(cell.left() + 4, cell.bottom()); };
+  for (int column = 1; column <= kCheckTableQaColumn; ++column) {
+    const QColor own =
+        column == kCheckTableQaColumn
+            ? QColor(QRgb(report.rows[1].qa.CellRgb()))
+            : QColor(
+                  QRgb(CheckStateRgb(report.rows[1].cells[static_cast<size_t>(column - 1)].state)));
+    QCOMPARE(painted(column, inside), own);
+    QCOMPARE(painted(column, top), highlight);
+    QCOMPARE(painted(column, bottom), highlight);
+  }
+  // The base name shows the selection as the desktop does.
+  QCOMPARE(painted(kCheckTableCastColumn, inside), highlight);
+}
+
+void FrmCheckCruiseTest::theBarShowsTheCastsChecked() {
+  tv::test::ScriptedDialogs dialogs;
+  FrmCheckCruise window(dialogs);
+  auto* bar = window.findChild<QProgressBar*>("barProgress");
+  QVERIFY(bar);
+  window.ShowCheckProgress(12, 300);
+  QCOMPARE(bar->maximum(), 300);
+  QCOMPARE(bar->value(), 12);
+  QCOMPARE(bar->text(), QString("12 of 300 casts checked"));
 }
 
 }  // namespace tv::gui::test

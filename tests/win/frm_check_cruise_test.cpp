@@ -10,6 +10,7 @@
 #include "layout_checks.h"
 #include "ship_drives.h"
 #include "win/cruise_map_control.h"
+#include "win/target_list.h"
 #include "win_rig.h"
 
 // The Check Cruise command and its report as the operator sees them: the fifth button, the list
@@ -36,6 +37,10 @@ CruiseCheckReport ThreeCasts() {
                                            "1711031.hex differs: \"size\", 1204 bytes", ""};
   report.rows[2].cells[kCheckManifest] = {CheckState::NotChecked, "", ""};
   return report;
+}
+
+COLORREF StateColour(CheckState state) {
+  return FromRgb(CheckStateRgb(state));
 }
 
 HWND ReportControl(WinRig& rig, int id) {
@@ -102,7 +107,7 @@ COLORREF PaintedColour(HWND list, int row, int column) {
 }
 
 // The summary as the window shows it: each cast with a gap on a line of its own.
-std::string SummaryLines(const CruiseCheckReport& report) {
+std::string SummaryAsShown(const CruiseCheckReport& report) {
   std::string lines = report.Summary();
   for (size_t at = lines.find("; "); at != std::string::npos; at = lines.find("; ", at)) {
     lines.replace(at, 2, "\r\n");
@@ -137,7 +142,7 @@ TEST(FrmCheckCruise, ButtonShowsTheProgramsReportUntilClosed) {
   auto expectShowsTheProgramsReport = [&] {
     const CruiseCheckReport& model = rig.program.CheckWindow().Report;
     EXPECT_EQ(ItemCount(list), static_cast<int>(model.rows.size()));
-    EXPECT_EQ(rig.Text(ReportControl(rig, ids::kCheckSummary)), SummaryLines(model));
+    EXPECT_EQ(rig.Text(ReportControl(rig, ids::kCheckSummary)), SummaryAsShown(model));
   };
   EXPECT_FALSE(report.IsVisible());
 
@@ -203,13 +208,13 @@ TEST(FrmCheckCruise, ListShowsACastARowWithTheWordAndColourOfEachTarget) {
   for (const Expected& cell : cells) {
     SCOPED_TRACE(cell.word);
     EXPECT_EQ(ItemText(list, cell.row, cell.column + 1), cell.word);
-    EXPECT_EQ(PaintedColour(list, cell.row, cell.column + 1), CheckStateColour(cell.state));
+    EXPECT_EQ(PaintedColour(list, cell.row, cell.column + 1), StateColour(cell.state));
   }
   // Four states, four colours, none of them the list's own background.
   std::vector<COLORREF> colours{GetSysColor(COLOR_WINDOW)};
   for (CheckState state :
        {CheckState::Ok, CheckState::Missing, CheckState::Differs, CheckState::NotChecked}) {
-    colours.push_back(CheckStateColour(state));
+    colours.push_back(StateColour(state));
   }
   std::sort(colours.begin(), colours.end());
   EXPECT_EQ(std::unique(colours.begin(), colours.end()), colours.end());
@@ -228,7 +233,7 @@ TEST(FrmCheckCruise, SummaryAboveAndTheSelectedCastsDetailsBelow) {
   EXPECT_EQ(rig.Text(summary),
             "1 of 3 casts complete\r\n1711017: flash drive zip missing\r\n"
             "1711031: ctd copies differs, manifest -");
-  EXPECT_EQ(rig.Text(detail), "Select a cast to see what was found for each target.");
+  EXPECT_EQ(rig.Text(detail), std::string(kNoCastSelected));
 
   LVITEMW select{};
   select.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
@@ -254,7 +259,7 @@ TEST(FrmCheckCruise, SummaryAboveAndTheSelectedCastsDetailsBelow) {
   report.ShowReport(CruiseCheckReport{});
   EXPECT_EQ(rig.Text(summary), "0 of 0 casts complete");
   EXPECT_EQ(ItemCount(list), 0);
-  EXPECT_EQ(rig.Text(detail), "Select a cast to see what was found for each target.");
+  EXPECT_EQ(rig.Text(detail), std::string(kNoCastSelected));
 }
 
 TEST(FrmCheckCruise, ThousandsOfCastsScrollToTheLast) {
@@ -383,7 +388,7 @@ TEST(FrmCheckCruise, QaColumnAndASelectedRowKeepTheirColours) {
     EXPECT_EQ(PaintedColour(list, row, qa), RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff));
   }
   // The selected cast's missing flash drive zip still shows its colour.
-  EXPECT_EQ(PaintedColour(list, 1, 1 + kCheckFlashZip), CheckStateColour(CheckState::Missing));
+  EXPECT_EQ(PaintedColour(list, 1, 1 + kCheckFlashZip), StateColour(CheckState::Missing));
 }
 
 TEST(FrmCheckCruise, AClickOnTheMapSelectsTheCastAndProblemsOnlyKeepsIt) {

@@ -112,6 +112,19 @@ CruiseCheckReport Leg() {
   return report;
 }
 
+// A handful of casts: one never backed up, one with a QA error, one deck test.
+CruiseCheckReport Handful() {
+  CruiseCheckReport report = Leg();
+  report.rows.resize(6);
+  for (auto& cell : report.rows[2].cells) cell = {CheckState::Missing, "not there", ""};
+  report.rows[3].qa.Add(QaLevel::Error, "1711004.hdr: no NMEA Latitude line");
+  report.rows[4].qa.deckTest = true;
+  report.rows[4].qa.deckTestWhy = "station number 999";
+  report.rows[4].qa.latitude = report.rows[3].qa.latitude;
+  report.rows[4].qa.longitude = report.rows[3].qa.longitude;
+  return report;
+}
+
 int Tour(const std::string& folder) {
   bool allSaved = true;
   auto save = [&](HWND window, const char* name) {
@@ -172,6 +185,13 @@ int Tour(const std::string& folder) {
     report.SelectRow(6);
     Settle(500);
     save(report.Handle(), "check-cruise-map");
+
+    // A handful of casts, the bar of the check at its end, the cast with the QA error selected.
+    report.ShowReport(Handful());
+    report.ShowCheckProgress(6, 6);
+    report.SelectRow(3);
+    Settle(500);
+    save(report.Handle(), "check-cruise-handful");
   }
   return allSaved ? 0 : 1;
 }
