@@ -153,24 +153,31 @@ namespace {
 
 // Each label up and to the right of its mark; one that would stand on the label of one of the
 // casts just before goes a line lower, until it stands clear. Only the last few are compared:
-// casts on one spot follow each other.
+// casts on one spot follow each other. A label that finds no room within a few lines is left
+// off, rather than drawn far from its mark over the axes: its cast is in the table, and a
+// click on the mark selects it.
 void PlaceLabels(std::vector<MapPoint>& points) {
   constexpr std::size_t kCompared = 16;
   constexpr double kLine = 12, kWide = 16;
+  constexpr int kMostLinesDown = 3;
   for (std::size_t i = 0; i < points.size(); ++i) {
     MapXY at{points[i].at.x + 7, points[i].at.y - 6};
     const std::size_t first = i > kCompared ? i - kCompared : 0;
-    for (bool clear = false; !clear;) {
+    int linesDown = 0;
+    for (bool clear = false; !clear && linesDown <= kMostLinesDown;) {
       clear = true;
       for (std::size_t j = first; j < i; ++j) {
         const MapXY other = points[j].labelAt;
+        if (points[j].label.empty()) continue;
         if (std::abs(other.x - at.x) < kWide && std::abs(other.y - at.y) < kLine) {
           at.y = other.y + kLine;
           clear = false;
+          ++linesDown;
         }
       }
     }
     points[i].labelAt = at;
+    if (linesDown > kMostLinesDown) points[i].label.clear();
   }
 }
 

@@ -105,6 +105,27 @@ TEST(CruiseMap, LabelsOfCastsOnOneSpotDoNotOverlap) {
       EXPECT_GE(std::abs(map.points[i].labelAt.y - map.points[j].labelAt.y), 12) << i << j;
 }
 
+// Many casts on one spot: the labels that find room within three lines are drawn, clear of each
+// other and near their mark; the rest are left off rather than piled over the axes.
+TEST(CruiseMap, LabelsWithoutRoomNearTheirMarkAreLeftOff) {
+  CruiseCheckReport report;
+  for (int i = 1; i <= 10; ++i)
+    report.rows.push_back(
+        Cast("17110" + std::string(i < 10 ? "0" : "") + std::to_string(i), 33.1, -117.1));
+  const CruiseMapLayout map = LayOutCruiseMap(report, 600, 400);
+  ASSERT_EQ(map.points.size(), 10u);
+  std::vector<const MapPoint*> shown;
+  for (const MapPoint& point : map.points) {
+    if (point.label.empty()) continue;
+    EXPECT_LE(point.labelAt.y - (point.at.y - 6), 3 * 12 + 0.01) << point.label;
+    shown.push_back(&point);
+  }
+  EXPECT_EQ(shown.size(), 4u);
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_GE(std::abs(shown[i]->labelAt.y - shown[j]->labelAt.y), 12) << i << j;
+}
+
 TEST(CruiseMap, ACruiseAcrossTheDateLineStaysInOnePiece) {
   CruiseCheckReport report;
   report.rows = {Cast("1711001", -17.0, 179.8), Cast("1711002", -17.0, -179.8)};
