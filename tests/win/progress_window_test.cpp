@@ -33,6 +33,17 @@ std::string TextOf(HWND window, int id) {
   return FromWide(WindowText(GetDlgItem(window, id)));
 }
 
+// The rows of the targets as they read: label and archive, then the state, one line each.
+std::string RowsOf(HWND window, int rows) {
+  std::string text;
+  for (int i = 0; i < rows; ++i) {
+    if (i > 0) text += "\r\n";
+    text +=
+        TextOf(window, ids::ProgressTargetId(i)) + "  " + TextOf(window, ids::ProgressStateId(i));
+  }
+  return text;
+}
+
 TEST(ProgressWindow, ShowsEachArchiveItsStateAndTheTimeWaitedUpdatedInPlace) {
   FileSystem files{DriveMap{}};
   Win32Dialogs dialogs(files, "Tidevault");
@@ -46,7 +57,7 @@ TEST(ProgressWindow, ShowsEachArchiveItsStateAndTheTimeWaitedUpdatedInPlace) {
   EXPECT_TRUE(IsWindowVisible(window));
   EXPECT_EQ(TitleOf(window), kTitle);
   EXPECT_EQ(TextOf(window, ids::kProgressHeading), kTitle);
-  EXPECT_EQ(TextOf(window, ids::kProgressTargets),
+  EXPECT_EQ(RowsOf(window, 3),
             "Local zip  C:\\TEMP\\1711001.zip  writing\r\n"
             "Flash drive zip  K:\\1711SR\\1711001.zip  testing\r\n"
             "Cruise zip  Q:\\CODES\\2017\\1711\\1711001.zip  listing");
@@ -65,7 +76,7 @@ TEST(ProgressWindow, ShowsEachArchiveItsStateAndTheTimeWaitedUpdatedInPlace) {
   wait.justEnded = 1;
   ASSERT_TRUE(dialogs.ShowProgress(wait));
   EXPECT_EQ(dialogs.ProgressHandle(), window);
-  EXPECT_EQ(TextOf(window, ids::kProgressTargets),
+  EXPECT_EQ(RowsOf(window, 3),
             "Local zip  C:\\TEMP\\1711001.zip  verified (7 files)\r\n"
             "Flash drive zip  K:\\1711SR\\1711001.zip  " +
                 failure +
