@@ -142,6 +142,7 @@ void VerifiedArchive::AfterEarlierChecked() {
         Fail("Cant copy the earlier archive to " + Temporary());
         return;
       }
+      addsToEarlier_ = true;
     } else {
       // A damaged earlier archive (cut off by a power loss) is kept aside, never deleted.
       movedAside_ = MoveAside(files, request_.archive);
@@ -233,9 +234,18 @@ void VerifiedArchive::Complete() {
 
 void VerifiedArchive::MoveIntoPlace() {
   FileSystem& files = host_.files;
-  if (!files.ReplaceFile(Temporary(), request_.archive))
-    return Fail("Cant move " + Temporary() + " to " + request_.archive +
-                WithHostReason(files.LastFailure()));
+  // Only an archive that was added to replaces the one under its name. Any other never does:
+  // a file there now was not seen at the start (a query that failed, or another program), and
+  // what it holds is kept; the target fails and is tried again.
+  files.ClearLastFailure();
+  const bool moved = addsToEarlier_ ? files.ReplaceFile(Temporary(), request_.archive)
+                                    : files.RenameFile(Temporary(), request_.archive);
+  if (!moved) {
+    std::string why = "Cant move " + Temporary() + " to " + request_.archive;
+    if (!addsToEarlier_ && files.Exists(request_.archive))
+      return Fail(why + ": a file of that name is there, left as it was");
+    return Fail(why + WithHostReason(files.LastFailure()));
+  }
   Enter(Stage::Verified);
   if (!makesTheCopies_) return;
   // The other targets copy it from its final name; without its digest they write their own.

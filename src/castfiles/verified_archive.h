@@ -130,6 +130,8 @@ class VerifiedArchive {
   // The written file's digest, taken as 7za ended; nothing when it could not be read.
   std::optional<FileDigest> written_;
   bool inCheck_ = false;
+  // The temporary file began as a copy of the earlier archive under the name: it replaces it.
+  bool addsToEarlier_ = false;
   // This archive is the one 7za writes for the cast's other targets to copy.
   bool makesTheCopies_ = false;
   std::unique_ptr<ArchiveCopy> copy_;

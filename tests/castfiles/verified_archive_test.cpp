@@ -13,6 +13,7 @@
 
 #include "cast_deck.h"
 #include "castfiles/archiver.h"
+#include "platform/partial_name.h"
 #include "support/archive_listing.h"
 
 namespace tv {
@@ -332,6 +333,35 @@ TEST(VerifiedArchive, AFailedCopyIsNamedAndLeavesNothingBehind) {
     EXPECT_FALSE(run.deck.dir.Exists("k/1711SR/1711001.zip")) << c.name;
     const bool folder = std::string(c.name) == "a folder in the way of the temporary file";
     EXPECT_EQ(run.deck.dir.Exists("k/1711SR/~1711001.zip.tvpart"), folder) << c.name;
+  }
+}
+
+// An archive that found no earlier one under its name never replaces a file that is there by
+// the time it is done (one the start did not see: a query that failed, another program): that
+// file stays as it was, and the archive fails, to be tried again.
+TEST(VerifiedArchive, NeverReplacesAFileItDidNotAddTo) {
+  for (const bool copied : {false, true}) {
+    ArchiveDeck run;
+    run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
+    const auto sources = run.Sources();
+    if (copied) {
+      ASSERT_TRUE(run.Run("C:\\TEMP\\1711001.zip", "D:\\1711SR\\1711001.*", sources)->Verified());
+    }
+    const std::string archive = copied ? "K:\\1711SR\\1711001.zip" : "C:\\TEMP\\1711001.zip";
+    const std::string file = copied ? "k/1711SR/1711001.zip" : "c/TEMP/1711001.zip";
+    auto job = run.Start(archive, "D:\\1711SR\\1711001.*", sources);
+    run.deck.dir.Write(file, "not seen at the start");
+    std::vector<std::unique_ptr<VerifiedArchive>> jobs;
+    jobs.push_back(std::move(job));
+    RunTogether(jobs);
+
+    EXPECT_FALSE(jobs[0]->Verified()) << copied;
+    EXPECT_EQ(jobs[0]->Failure(), "Cant move " + PartialName(archive) + " to " + archive +
+                                      ": a file of that name is there, left as it was");
+    EXPECT_EQ(run.deck.dir.Read(file), "not seen at the start");
+    for (const char* folder : {"c/TEMP", "k/1711SR"})
+      for (const auto& entry : std::filesystem::directory_iterator(run.deck.dir / folder))
+        EXPECT_NE(entry.path().filename().string().front(), '~') << entry.path();
   }
 }
 
