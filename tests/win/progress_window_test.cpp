@@ -91,6 +91,39 @@ TEST(ProgressWindow, ShowsEachArchiveItsStateAndTheTimeWaitedUpdatedInPlace) {
   EXPECT_TRUE(desk.Seen().empty());
 }
 
+// Each target's bar shows its bytes written and read back; the rows are as tall as their words,
+// so no control of the window shows a scroll arrow, even with a failure of several lines.
+TEST(ProgressWindow, BarsPerTargetAndNoScrollArrows) {
+  FileSystem files{DriveMap{}};
+  Win32Dialogs dialogs(files, "Tidevault");
+  DesktopOperator desk;
+  WaitProgress wait = Waiting(3);
+  wait.targets[1] = {"Flash drive zip",
+                     "K:\\1711SR\\1711001.zip",
+                     true,
+                     "reading the copy back",
+                     4000,
+                     4000,
+                     1000};
+  wait.targets[2].running = false;
+  for (int i = 0; i < 12; ++i) wait.targets[2].state += "there is not enough space on the disk ";
+  ASSERT_TRUE(dialogs.ShowProgress(wait));
+  HWND window = dialogs.ProgressHandle();
+
+  EXPECT_EQ(SendMessageW(GetDlgItem(window, ids::ProgressBarId(1)), PBM_GETPOS, 0, 0), 625);
+  RECT oneLine{};
+  RECT wrapped{};
+  GetWindowRect(GetDlgItem(window, ids::ProgressStateId(0)), &oneLine);
+  GetWindowRect(GetDlgItem(window, ids::ProgressStateId(2)), &wrapped);
+  EXPECT_GT(wrapped.bottom - wrapped.top, 2 * (oneLine.bottom - oneLine.top));
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    EXPECT_EQ(style & (WS_VSCROLL | WS_HSCROLL), 0) << GetDlgCtrlID(child);
+  }
+  dialogs.EndProgress();
+  EXPECT_EQ(desk.Problems(), "");
+}
+
 // The window stays live while the program waits: the events queued for the program's windows
 // are handled inside each call, and one of them may even end the wait.
 TEST(ProgressWindow, HandlesTheProgramsEventsWhileItWaits) {
