@@ -117,7 +117,8 @@ inline bool MayPassSilently(const std::vector<std::string>& log, int n) {
   // missing file.
   if (kind == "query" || kind == "list") return true;
   // A written archive is read for its digest only to spare testing one that is the same as an
-  // archive of the cast already checked: unread, it is tested and listed in full.
+  // archive of the cast already checked, and to give its bytes to the cast's other targets:
+  // unread, it is tested and listed in full, and the other targets write their own.
   if (kind == "read" &&
       (EndsWithIgnoringCase(what, ".zip.tvpart") || EndsWithIgnoringCase(what, ".7z.tvpart")))
     return true;
