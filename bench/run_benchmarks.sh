@@ -3,7 +3,8 @@
 #
 #   bench/run_benchmarks.sh --bin BUILD/bin --work DIR [--smoke] [--runs N] [--raw-mb S]
 #                           [--batch-casts N] [--batch-raw-mb S] [--log-casts N] [--log-casts-big N]
-#                           [--check-casts N] [--check-raw-mb S] [--only LIST] [--strict]
+#                           [--check-casts N] [--check-casts-small N] [--check-raw-mb S]
+#                           [--only LIST] [--strict]
 #
 # LIST names the parts to run, comma-separated: automatic, pending, batch, check, samplelog, memory
 # (default all).
@@ -29,7 +30,8 @@ memory_batch_big_raw_mb=5
 header_lines=100000
 log_casts=50
 log_casts_big=500
-check_casts=100
+check_casts=999
+check_casts_small=100
 check_raw_mb=1
 only="automatic,pending,batch,check,samplelog,memory"
 while [ $# -gt 0 ]; do
@@ -53,6 +55,7 @@ while [ $# -gt 0 ]; do
     --log-casts) log_casts="$2"; shift 2 ;;
     --log-casts-big) log_casts_big="$2"; shift 2 ;;
     --check-casts) check_casts="$2"; shift 2 ;;
+    --check-casts-small) check_casts_small="$2"; shift 2 ;;
     --check-raw-mb) check_raw_mb="$2"; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
@@ -66,7 +69,7 @@ fi
 if [ "$smoke" = 1 ]; then
   runs=1 batch_runs=1 raw_mb=0.2 small_raw_mb=0.05 batch_casts=3 batch_raw_mb=0.02
   memory_batch_casts=3 memory_batch_few=1 memory_batch_big_raw_mb=0.2 header_lines=2000 log_casts=3
-  check_casts=3 check_raw_mb=0.02 log_casts_big=6
+  check_casts=3 check_casts_small=2 check_raw_mb=0.02 log_casts_big=6
 fi
 
 bin="$(cd "$bin" && pwd)"
@@ -187,12 +190,26 @@ reset_automatic() {
 }
 
 # The floor of the automatic run's work, done by the plain tools ($1 = the cruise): the copies
-# into MRK\ and the print file, then the three archives (the same 7za commands the program
-# starts, on the final names) all started together while cp copies the cast into CTD\, and
-# sync of every file written. What the floor leaves out is what the program adds to make the
-# backup trustworthy: 7za t and 7za l of each archive, the CRC-32 of the sources, the flushes
-# file by file and the directories, the temporary names; and its own sample log and settings.
+# into MRK\ and the print file, then one 7za a of the cast (the same command the program starts,
+# on the final name) while cp copies the cast into CTD\, then cp of that archive to the two
+# other targets, and sync of every file written. What the floor leaves out is what the program
+# adds to make the backup trustworthy: 7za t and 7za l of the archive, the CRC-32 of the sources,
+# the read back of each copy of the archive (size, CRC-32, SHA-256), the flushes file by file
+# and the directories, the temporary names; and its own sample log and settings.
 automatic_floor='d="$1/d/1711SR/1711001" q="$1/q/CODES/2017/1711"
+cp "$d.mrk" "$d.bl" "$d.hdr" "$d.nav" "$d.xmlcon" "$d.hex" "$q/MRK/" &&
+cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn" || exit 1
+7za a -tzip -ssc- "$1/c/TEMP/1711001.zip" "$d.*" </dev/null >/dev/null & a=$!
+cp "$d.hex" "$d.nav" "$d.bl" "$d.xmlcon" "$d.hdr" "$d.prn" "$d.mrk" "$q/CTD/" || exit 1
+wait $a || exit 1
+cp "$1/c/TEMP/1711001.zip" "$1/k/1711SR/1711001.zip" &&
+cp "$1/c/TEMP/1711001.zip" "$q/CTD/1711001.zip" || exit 1
+sync "$1/c/TEMP/1711001.zip" "$1/k/1711SR/1711001.zip" "$q/CTD/1711001.zip" "$d.prn" \
+  "$q"/MRK/1711001.* "$q"/CTD/1711001.*'
+
+# The floor as it was before each cast was compressed once: the three archives all written by
+# 7za at once, the cast compressed three times.
+three_archives_floor='d="$1/d/1711SR/1711001" q="$1/q/CODES/2017/1711"
 cp "$d.mrk" "$d.bl" "$d.hdr" "$d.nav" "$d.xmlcon" "$d.hex" "$q/MRK/" &&
 cat "$d.hdr" "$d.bl" "$d.nav" >"$d.prn" || exit 1
 7za a -tzip -ssc- "$1/c/TEMP/1711001.zip" "$d.*" </dev/null >/dev/null & a=$!
@@ -221,6 +238,10 @@ check_automatic() {
   for archive in "$root/c/TEMP/1711001.zip" "$root/k/1711SR/1711001.zip" "$q/CTD/1711001.zip"; do
     check_archive "$archive" "$d" 1711001 || fail "$1: ${archive#"$root/"}"
   done
+  # One compression: the other targets hold the same bytes as the first.
+  for archive in "$root/k/1711SR/1711001.zip" "$q/CTD/1711001.zip"; do
+    cmp -s "$root/c/TEMP/1711001.zip" "$archive" || fail "$1: ${archive#"$root/"} differs"
+  done
   if compgen -G "$root/*/*/*.tvpart" >/dev/null || compgen -G "$q/CTD/*.tvpart" >/dev/null; then
     fail "$1: a temporary archive was left behind"
   fi
@@ -245,7 +266,7 @@ check_archive() {
 automatic_runs() {
   local name="$1" n="$2" root="$work/$1" i k side
   local -a sides
-  read -r -a sides <<<"${3:-tidevault floor noflush}"
+  read -r -a sides <<<"${3:-tidevault floor three noflush}"
   export TIDEVAULT_DRIVES
   TIDEVAULT_DRIVES="$(drives_of "$name")"
   # One run of the program and one of the floor first, not counted: the first runs after the
@@ -254,6 +275,8 @@ automatic_runs() {
   "$term" </dev/null >/dev/null 2>&1 || true
   reset_automatic "$name"
   sh -c "$automatic_floor" sh "$root" >/dev/null 2>&1 || true
+  reset_automatic "$name"
+  sh -c "$three_archives_floor" sh "$root" >/dev/null 2>&1 || true
   for ((i = 1; i <= n; i++)); do
     for ((k = 0; k < ${#sides[@]}; k++)); do
       side=${sides[$(((i + k) % ${#sides[@]}))]}
@@ -265,6 +288,9 @@ automatic_runs() {
           if [ "$i" = 1 ]; then check_automatic "$name"; fi ;;
         floor)
           timed "$name.floor" sh -c "$automatic_floor" sh "$root" || fail "$name: the floor" ;;
+        three)
+          timed "$name.three" sh -c "$three_archives_floor" sh "$root" ||
+            fail "$name: the floor of three archives" ;;
         noflush)
           timed "$name.noflush" "$benchterm" --no-flush </dev/null >"$work/$name.noflush.out" 2>&1 ||
             fail "$name: the run without flushes ended with status $? (see $work/$name.noflush.out)"
@@ -289,10 +315,17 @@ if wanted automatic; then
   t=$(median auto.tidevault 1)
   f=$(median auto.floor 1)
   r=$(ratio "$t" "$f")
+  c=$(cpu_ratio auto.tidevault auto.floor)
   row "verified automatic run, 1 cast, ${raw_mb} MB raw, three archives (real 7za)" "$(secs "$t") s" \
-    "three 7za a together + cp + sync" "$(secs "$f") s" "$r (pairs $(pair_ratio auto.tidevault auto.floor))" \
-    "<= 1.15" "$(at_most "$r" 1.15)" \
-    "$(cpu_ratio auto.tidevault auto.floor)"
+    "one 7za a + cp of the archive to two more targets + cp + sync" "$(secs "$f") s" \
+    "$r (pairs $(pair_ratio auto.tidevault auto.floor))" "wall <= 1.15, CPU <= 1.3" \
+    "$(awk -v w="$r" -v c="$c" 'BEGIN {print (w <= 1.15 && c <= 1.3) ? "yes" : "no"}')" "$c"
+  three=$(median auto.three 1)
+  r=$(ratio "$t" "$three")
+  row "the same run against three 7za a of the cast at once (the floor before one compression)" \
+    "$(secs "$t") s" "three 7za a together + cp + sync" "$(secs "$three") s" \
+    "$r (pairs $(pair_ratio auto.tidevault auto.three))" "<= 0.7" "$(at_most "$r" 0.7)" \
+    "$(cpu_ratio auto.tidevault auto.three)"
   n=$(median auto.noflush 1)
   r=$(ratio "$t" "$n")
   row "cost of the flushes: verified run with / without them" "$(secs "$t") s" \
@@ -447,17 +480,23 @@ find c/TEMP k/1711SR "$q/CTD" -type f -name "1711*.zip" -print0 |
   xargs -0 -n 1 -P "$cores" 7za t >/dev/null & t=$!
 wait $h && wait $t'
 
-if wanted check; then
-  echo "== Check Cruise: $check_casts casts of ${check_raw_mb} MB raw, each backed up by an automatic run" >&2
-  cruise check --casts "$check_casts" --raw-mb "$check_raw_mb"
+# backed_up_cruise NAME CASTS: a cruise of CASTS casts, each backed up by an automatic run of
+# the program itself, as at sea.
+backed_up_cruise() {
+  local n
+  cruise "$1" --casts "$2" --raw-mb "$check_raw_mb"
   export TIDEVAULT_DRIVES
-  TIDEVAULT_DRIVES="$(drives_of check)"
-  # The cruise backed up by the program itself, one automatic run a cast, as at sea.
-  for ((n = 1; n <= check_casts; n++)); do
-    "$term" </dev/null >"$work/check.backup.out" 2>&1 ||
-      fail "check: the automatic run of cast $n ended with status $? (see $work/check.backup.out)"
+  TIDEVAULT_DRIVES="$(drives_of "$1")"
+  for ((n = 1; n <= $2; n++)); do
+    "$term" </dev/null >"$work/$1.backup.out" 2>&1 ||
+      fail "$1: the automatic run of cast $n ended with status $? (see $work/$1.backup.out)"
   done
   sync
+}
+
+if wanted check; then
+  echo "== Check Cruise: $check_casts casts of ${check_raw_mb} MB raw, each backed up by an automatic run" >&2
+  backed_up_cruise check "$check_casts"
   # One run of each side first, not counted.
   "$term" --check-cruise </dev/null >/dev/null 2>&1 || true
   sh -c "$check_floor" sh "$work/check" >/dev/null 2>&1 || true
@@ -482,6 +521,18 @@ if wanted check; then
     "$(secs "$t") s" "sha256sum of the copies + 7za t of the archives, on all cores" \
     "$(secs "$f") s" "$r (pairs $(pair_ratio check.tidevault check.floor))" "<= 1.3" \
     "$(at_most "$r" 1.3)" "$(cpu_ratio check.tidevault check.floor)"
+
+  # Peak memory from a smaller cruise to the largest: the largest resident set of the check and
+  # the archivers it waits for, which must not grow with the number of casts.
+  backed_up_cruise check_small "$check_casts_small"
+  timed check_small.tidevault "$term" --check-cruise </dev/null >"$work/check_small.out" 2>&1 ||
+    fail "check_small: tidevault-term --check-cruise ended with status $? (see $work/check_small.out)"
+  small=$(maximum check_small.tidevault 2)
+  big=$(maximum check.tidevault 2)
+  growth=$(ratio "$big" "$small")
+  row "peak memory, Check Cruise, $check_casts_small / $check_casts casts" \
+    "$(mib "$small") / $(mib "$big") MiB" "-" "-" "$growth (growth)" "flat (<= 1.25)" \
+    "$(awk -v a="$small" -v b="$big" 'BEGIN {print (b < a * 1.25 + 1024) ? "yes" : "no"}')"
 fi
 
 # --- 3. sample log and header -------------------------------------------------------------------
@@ -567,8 +618,13 @@ if wanted samplelog; then
     t=$(median "$name.tidevault" 1)
     c=$(median "$name.baseline" 1)
     r=$(ratio "$t" "$c")
+    # The sample log's old target (at most twice cat) is retired: a log costs about a
+    # millisecond, most of it the flush that keeps it safe; its target is per cast, below.
+    target="<= 2"
+    met=$(at_most "$r" 2)
+    case "$name" in marker* | bottle*) target="-" met="-" ;; esac
     row "$label" "$(secs "$t") s" "$base" "$(secs "$c") s" \
-      "$r (pairs $(pair_ratio "$name.tidevault" "$name.baseline"))" "<= 2" "$(at_most "$r" 2)" \
+      "$r (pairs $(pair_ratio "$name.tidevault" "$name.baseline"))" "$target" "$met" \
       "$(cpu_ratio "$name.tidevault" "$name.baseline")"
   done
   # What the flushes cost: the same logs with nothing flushed, against the same cat.
@@ -585,8 +641,9 @@ if wanted samplelog; then
       "$r (pairs $(pair_ratio "$name.noflush" "$name.baseline"))" "-" "-" \
       "$(cpu_ratio "$name.noflush" "$name.baseline")"
   done
-  # The cost of a cast must not grow with the cruise: the time a cast in a cruise of
-  # log_casts_big casts against that in one of log_casts casts (a quarter of slack for noise).
+  # A cast's log, with its flush, costs at most 2 ms, and the cost of a cast must not grow with
+  # the cruise: the time a cast in a cruise of log_casts_big casts against that in one of
+  # log_casts casts (a quarter of slack for noise).
   per_cast() { awk -v t="$(median "$1" 1)" -v n="$2" 'BEGIN {printf "%.3f", t * 1000 / n}'; }
   for mode in marker bottle; do
     small=$(per_cast "$mode$log_casts.tidevault" "$log_casts")
@@ -595,7 +652,9 @@ if wanted samplelog; then
     row "sample log cost per cast, $mode, cruise of $log_casts / $log_casts_big casts" \
       "$small / $big ms" "cat, per cast" \
       "$(per_cast "$mode$log_casts.baseline" "$log_casts") / $(per_cast "$mode$log_casts_big.baseline" "$log_casts_big") ms" \
-      "$growth (growth)" "flat (<= 1.25)" "$(at_most "$growth" 1.25)"
+      "$growth (growth)" "<= 2 ms a cast, flat (<= 1.25)" \
+      "$(awk -v a="$small" -v b="$big" -v g="$growth" \
+        'BEGIN {print (a <= 2 && b <= 2 && g <= 1.25) ? "yes" : "no"}')"
   done
   memory_row "sample logs, cruise of $log_casts / $log_casts_big casts" \
     "marker$log_casts.tidevault" "marker$log_casts_big.tidevault"

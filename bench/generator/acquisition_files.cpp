@@ -1,5 +1,7 @@
 // The files Seasave writes while a cast is recorded: header, bottle-fire list, navigation and
 // instrument configuration.
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "cast_recipe.h"
@@ -8,8 +10,6 @@
 namespace bench {
 
 namespace {
-
-const char* const kMonth = "Jul";
 
 // padded: with the operator's notes that make a long header (the raw file keeps the short one).
 std::vector<std::string> HeaderLines(const CastRecipe& cast, bool padded) {
@@ -78,7 +78,18 @@ std::string DeckTime(const CastFacts& facts, int secondsLater) {
   total /= 60;
   const int minute = total % 60;
   total /= 60;
-  return Format("%s %02d 2019 %02d:%02d:%02d", kMonth, total / 24, total % 24, minute, second);
+  // A long cruise runs past the end of July: the day is counted on into the next months.
+  struct Month {
+    const char* name;
+    int days;
+  };
+  static const Month kMonths[] = {{"Jul", 31}, {"Aug", 31}, {"Sep", 30},
+                                  {"Oct", 31}, {"Nov", 30}, {"Dec", 31}};
+  int day = total / 24;
+  std::size_t month = 0;
+  while (month + 1 < std::size(kMonths) && day > kMonths[month].days) day -= kMonths[month++].days;
+  return Format("%s %02d 2019 %02d:%02d:%02d", kMonths[month].name, day, total % 24, minute,
+                second);
 }
 
 bool WriteHeader(const CastRecipe& cast, const std::string& path) {

@@ -41,7 +41,7 @@ struct CastFacts {
   int longitudeDegrees;
   double longitudeMinutes;  // west
   std::string station;      // "093.3 026.7"
-  int day;                  // day of July 2019
+  int day;                  // day of July 2019, counted on past its end
   int hour;
   int minute;
 };

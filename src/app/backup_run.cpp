@@ -119,6 +119,10 @@ bool BackupRun::Wait(const std::string& title, const std::function<void()>& mean
       archive.Poll();
       progress.targets[i].running = !archive.Ended();
       progress.targets[i].state = archive.StateText();
+      const VerifiedArchive::Bytes bytes = archive.Progress();
+      progress.targets[i].size = bytes.size;
+      progress.targets[i].written = bytes.written;
+      progress.targets[i].readBack = bytes.readBack;
       running = running || !archive.Ended();
       if (wasRunning && archive.Ended()) show(static_cast<int>(i));
     }

@@ -24,6 +24,17 @@ struct CastSources {
   // Those of the archives being tested and listed now: one written the same waits for that.
   std::vector<FileDigest> archivesInCheck;
 
+  // The one archive of these sources that 7za writes for the targets that hold no earlier
+  // archive of their name; the other such targets are given a copy of its bytes once it is
+  // verified and under its final name. When it fails, the next target waiting writes its own.
+  struct MadeArchive {
+    enum class State { Writing, Ready, Failed };
+    State state = State::Writing;
+    std::string path;   // the verified archive under its final name, once Ready
+    FileDigest digest;  // its size, CRC-32 and SHA-256, once Ready
+  };
+  std::map<std::string, MadeArchive> made;  // by the archive's format ("zip", "7z")
+
   // The names the patterns match now, each once, sorted.
   static CastSources Match(const FileSystem& files, const std::vector<std::string>& patterns);
   // The patterns one after another, as a command line shows them.

@@ -4,6 +4,7 @@
 
 #include "castfiles/archive_contents.h"
 #include "castfiles/move_aside.h"
+#include "platform/last_failure.h"
 #include "platform/partial_name.h"
 #include "platform/wildcard.h"
 
@@ -92,7 +93,44 @@ void VerifiedArchive::Start() {
     Launch({"t", "-t" + request_.format, files.HostPath(request_.archive)}, Stage::CheckingEarlier);
     return;
   }
-  AfterEarlierChecked();
+  BeginFresh();
+}
+
+CastSources::MadeArchive& VerifiedArchive::Made() const {
+  return request_.sources->made[request_.format];
+}
+
+void VerifiedArchive::BeginFresh() {
+  using State = CastSources::MadeArchive::State;
+  auto& made = request_.sources->made;
+  const auto found = made.find(request_.format);
+  if (found == made.end() || found->second.state == State::Failed) {
+    // The first of the cast's archives (or the next, after that one failed) is written by 7za.
+    made[request_.format] = {};
+    makesTheCopies_ = true;
+    LaunchWrite();
+  } else if (found->second.state == State::Ready) {
+    StartCopy(found->second);
+  } else if (stage_ != Stage::WaitingForArchive) {
+    Enter(Stage::WaitingForArchive);
+  }
+}
+
+void VerifiedArchive::StartCopy(const CastSources::MadeArchive& made) {
+  copy_ = std::make_unique<ArchiveCopy>(host_.files, made.path, made.digest, Temporary());
+  Enter(Stage::Copying);
+}
+
+void VerifiedArchive::AfterCopyPolled() {
+  const bool ended = copy_->Poll();
+  const ArchiveCopy::Stage copyStage = copy_->CurrentStage();
+  if (stage_ == Stage::Copying &&
+      (copyStage == ArchiveCopy::Stage::ReadingBack || copyStage == ArchiveCopy::Stage::Done))
+    Enter(Stage::ReadingBack);
+  if (!ended) return;
+  if (copyStage == ArchiveCopy::Stage::Failed) return Fail(copy_->Failure());
+  // Flushed before it was read back: it only moves into place.
+  MoveIntoPlace();
 }
 
 void VerifiedArchive::AfterEarlierChecked() {
@@ -104,6 +142,7 @@ void VerifiedArchive::AfterEarlierChecked() {
         Fail("Cant copy the earlier archive to " + Temporary());
         return;
       }
+      addsToEarlier_ = true;
     } else {
       // A damaged earlier archive (cut off by a power loss) is kept aside, never deleted.
       movedAside_ = MoveAside(files, request_.archive);
@@ -113,6 +152,11 @@ void VerifiedArchive::AfterEarlierChecked() {
       }
     }
   }
+  LaunchWrite();
+}
+
+void VerifiedArchive::LaunchWrite() {
+  FileSystem& files = host_.files;
   std::vector<std::string> arguments{"a", "-t" + request_.format, "-ssc-",
                                      files.HostPath(Temporary())};
   for (const auto& pattern : request_.sources->patterns)
@@ -183,15 +227,41 @@ void VerifiedArchive::AfterListing() {
 }
 
 void VerifiedArchive::Complete() {
+  if (!host_.files.FlushFile(Temporary()))
+    return Fail("Cant flush " + Temporary() + " to the disk");
+  MoveIntoPlace();
+}
+
+void VerifiedArchive::MoveIntoPlace() {
   FileSystem& files = host_.files;
-  if (!files.FlushFile(Temporary())) return Fail("Cant flush " + Temporary() + " to the disk");
-  if (!files.ReplaceFile(Temporary(), request_.archive))
-    return Fail("Cant move " + Temporary() + " to " + request_.archive);
+  // Only an archive that was added to replaces the one under its name. Any other never does:
+  // a file there now was not seen at the start (a query that failed, or another program), and
+  // what it holds is kept; the target fails and is tried again.
+  files.ClearLastFailure();
+  const bool moved = addsToEarlier_ ? files.ReplaceFile(Temporary(), request_.archive)
+                                    : files.RenameFile(Temporary(), request_.archive);
+  if (!moved) {
+    std::string why = "Cant move " + Temporary() + " to " + request_.archive;
+    if (!addsToEarlier_ && files.Exists(request_.archive))
+      return Fail(why + ": a file of that name is there, left as it was");
+    return Fail(why + WithHostReason(files.LastFailure()));
+  }
   Enter(Stage::Verified);
+  if (!makesTheCopies_) return;
+  // The other targets copy it from its final name; without its digest they write their own.
+  CastSources::MadeArchive& made = Made();
+  made.state =
+      written_ ? CastSources::MadeArchive::State::Ready : CastSources::MadeArchive::State::Failed;
+  if (written_) {
+    made.path = request_.archive;
+    made.digest = *written_;
+  }
 }
 
 bool VerifiedArchive::Poll() {
   if (stage_ == Stage::WaitingForTwin) AfterTwinChecked();
+  if (stage_ == Stage::WaitingForArchive) BeginFresh();
+  if (stage_ == Stage::Copying || stage_ == Stage::ReadingBack) AfterCopyPolled();
   while (!Ended() && process_ && process_->WaitFor(0)) {
     switch (stage_) {
       case Stage::CheckingEarlier:
@@ -233,10 +303,24 @@ void VerifiedArchive::Enter(Stage stage) {
 void VerifiedArchive::Fail(const std::string& why) {
   if (process_) process_->Kill();
   process_.reset();
+  if (copy_) copy_->Stop();
   LeaveCheck();
+  // The targets waiting for this archive's bytes write their own.
+  if (makesTheCopies_) Made().state = CastSources::MadeArchive::State::Failed;
   failure_ = why;
   Enter(Stage::Failed);
   if (host_.files.Exists(Temporary())) host_.files.RemoveFile(Temporary());
+}
+
+VerifiedArchive::Bytes VerifiedArchive::Progress() const {
+  Bytes bytes;
+  if (copy_) return {copy_->Size(), copy_->Written(), copy_->ReadBack()};
+  if (!written_) return bytes;
+  bytes.size = written_->size;
+  bytes.written = bytes.size;
+  // 7za t read it all back.
+  if (stage_ == Stage::Listing || stage_ == Stage::Verified) bytes.readBack = bytes.size;
+  return bytes;
 }
 
 std::string VerifiedArchive::ArchiverSaid(const char* what) const {
@@ -261,9 +345,16 @@ std::string VerifiedArchive::StateText() const {
       return "testing";
     case Stage::Listing:
       return "checking its files";
+    case Stage::WaitingForArchive:
+      return "waiting for the first archive to copy";
+    case Stage::Copying:
+      return "copying the verified archive";
+    case Stage::ReadingBack:
+      return "reading the copy back";
     case Stage::Verified: {
       const std::size_t count = request_.sources->names.size();
-      return "verified (" + std::to_string(count) + (count == 1 ? " file)" : " files)");
+      return "verified (" + std::to_string(count) + (count == 1 ? " file)" : " files)") +
+             (Copied() ? ", copied from the verified archive" : "");
     }
     case Stage::Failed:
       break;

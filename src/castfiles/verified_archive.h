@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "castfiles/archive_copy.h"
 #include "castfiles/cast_sources.h"
 #include "platform/host.h"
 
@@ -25,11 +27,17 @@ struct ArchiveRequest {
 // ended with 0, "7za t" passes on the result and its listing holds every source with the
 // source's size and CRC-32 is it flushed and moved over the final name. An earlier archive that
 // "7za t" rejects is moved aside (".damaged") and never deleted; a failure leaves the earlier
-// archive as it was and no temporary file. The cast's other archives are usually written byte
-// for byte the same (the same files, format and archiver): one that is the same as an archive
-// of the cast already tested and checked is verified by that sameness, and one that is the
-// same as an archive being checked waits for that check rather than repeating it. Nothing here
-// waits: Poll() moves on when the archiver process of the current stage has ended.
+// archive as it was and no temporary file.
+//
+// The cast is compressed once: of the cast's archives whose targets hold no earlier archive,
+// the first is written by 7za and verified, and each of the others waits for it and is then
+// given the same bytes (ArchiveCopy: copied into its temporary file, flushed, read back for the
+// verified archive's size, CRC-32 and SHA-256) before it is moved over its own name. Should that
+// first archive fail, the next one waiting is written by 7za in its place. An archive written by
+// 7za that is the same, byte for byte, as one of the cast already checked is verified by that
+// sameness, and one the same as an archive being checked waits for that check rather than
+// repeating it. Nothing here waits: Poll() moves on when the archiver process of the current
+// stage has ended, or by a few pieces of a copy.
 class VerifiedArchive {
  public:
   enum class Stage {
@@ -39,6 +47,9 @@ class VerifiedArchive {
     WaitingForTwin,  // the same as an archive of the cast being checked: waits for its result
     Testing,
     Listing,
+    WaitingForArchive,  // for the cast's archive that 7za writes, to be given its bytes
+    Copying,
+    ReadingBack,
     Verified,
     Failed
   };
@@ -62,6 +73,16 @@ class VerifiedArchive {
   // "writing", "testing", ... while running; "verified (7 files)" or the failure once ended.
   std::string StateText() const;
   const std::string& Failure() const { return failure_; }
+  // Whether it got its bytes by a copy of the cast's verified archive.
+  bool Copied() const { return copy_ != nullptr && Verified(); }
+  // How far the bytes have come: the archive's size (0 while 7za writes it and the size is not
+  // known), and how much of it has been written and read back (by 7za t, or the copy's read).
+  struct Bytes {
+    std::uint64_t size = 0;
+    std::uint64_t written = 0;
+    std::uint64_t readBack = 0;
+  };
+  Bytes Progress() const;
   // Where a damaged earlier archive was moved, or empty.
   const std::string& MovedAside() const { return movedAside_; }
   // The command line as an operator reads it: program + " a " + archive + " " + pattern.
@@ -79,12 +100,21 @@ class VerifiedArchive {
   void AfterListing();
   // Verified by a twin that passed, or tested itself once no twin is being checked.
   void AfterTwinChecked();
+  // Writes the archive with 7za, or waits for the cast's archive to copy it, or copies it.
+  void BeginFresh();
+  void LaunchWrite();
+  void StartCopy(const CastSources::MadeArchive& made);
+  void AfterCopyPolled();
+  // The cast's archive that 7za writes for every target without an earlier archive.
+  CastSources::MadeArchive& Made() const;
   // Launches 7za t, the start of the check.
   void StartCheck();
   // Takes the archive's digest out of those being checked, once.
   void LeaveCheck();
   // Flushes the checked temporary file and moves it over the archive's name.
   void Complete();
+  // Moves the flushed temporary file over the archive's name.
+  void MoveIntoPlace();
   void Fail(const std::string& why);
   // Sets the stage and keeps it in the record.
   void Enter(Stage stage);
@@ -100,6 +130,11 @@ class VerifiedArchive {
   // The written file's digest, taken as 7za ended; nothing when it could not be read.
   std::optional<FileDigest> written_;
   bool inCheck_ = false;
+  // The temporary file began as a copy of the earlier archive under the name: it replaces it.
+  bool addsToEarlier_ = false;
+  // This archive is the one 7za writes for the cast's other targets to copy.
+  bool makesTheCopies_ = false;
+  std::unique_ptr<ArchiveCopy> copy_;
   std::vector<Stage> entered_;
   std::vector<std::vector<std::string>> commands_;
 };

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <vector>
@@ -12,7 +14,6 @@
 #include "app/captions.h"
 #include "app/window_models.h"
 #include "gui/qt_text.h"
-#include "gui/target_lines.h"
 
 namespace tv::gui {
 
@@ -35,8 +36,11 @@ ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   bold.setBold(true);
   heading_->setFont(bold);
 
-  lines_ = new TargetLines(this);
-  lines_->setObjectName("txtTargets");
+  auto* targets = new QWidget(this);
+  targets->setObjectName("targetRows");
+  rows_ = new QGridLayout(targets);
+  rows_->setContentsMargins(0, 0, 0, 0);
+  rows_->setColumnStretch(2, 1);
 
   elapsed_ = PlainLabel(QString::fromStdString(ElapsedText(0)), "lblElapsed", this);
   abandon_ = new QPushButton(QString::fromLatin1(captions::kProgressAbandon), this);
@@ -52,7 +56,7 @@ ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading_);
-  layout->addWidget(lines_, 1);
+  layout->addWidget(targets, 1);
   layout->addLayout(bottom);
 }
 
@@ -61,12 +65,7 @@ void ProgressBox::Show(const WaitProgress& progress) {
   if (windowTitle() != title) setWindowTitle(title);
   if (heading_->text() != title) heading_->setText(title);
 
-  std::vector<TargetLineText> lines;
-  lines.reserve(progress.targets.size());
-  for (const ProgressTarget& target : progress.targets) {
-    lines.push_back({ToQt(target.label + "  " + target.path + "  " + target.state), false});
-  }
-  lines_->SetLines(lines);
+  ShowTargets(progress.targets);
 
   QString elapsed = QString::fromStdString(ElapsedText(progress.elapsedSeconds));
   if (elapsed_->text() != elapsed) elapsed_->setText(elapsed);
@@ -78,6 +77,54 @@ void ProgressBox::Show(const WaitProgress& progress) {
     show();
     raise();
     activateWindow();
+  }
+}
+
+void ProgressBox::ShowTargets(const std::vector<ProgressTarget>& targets) {
+  while (shownRows_.size() < targets.size()) {
+    const int index = static_cast<int>(shownRows_.size());
+    const QString number = QString::number(index);
+    Row row;
+    row.target = PlainLabel(QString(), "lblTarget" + number, this);
+    row.bar = new QProgressBar(this);
+    row.bar->setObjectName("barTarget" + number);
+    row.bar->setRange(0, 1000);
+    row.bar->setTextVisible(false);
+    row.bar->setFixedWidth(120);
+    row.state = PlainLabel(QString(), "lblState" + number, this);
+    // A long failure wraps inside the box, and the operator can copy it.
+    row.state->setWordWrap(true);
+    row.state->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row.state->setMinimumWidth(240);
+    rows_->addWidget(row.target, index, 0, Qt::AlignTop);
+    rows_->addWidget(row.bar, index, 1, Qt::AlignTop);
+    rows_->addWidget(row.state, index, 2, Qt::AlignTop);
+    shownRows_.push_back(row);
+  }
+  for (std::size_t i = 0; i < shownRows_.size(); ++i) {
+    const Row& row = shownRows_[i];
+    const bool shown = i < targets.size();
+    row.target->setVisible(shown);
+    row.bar->setVisible(shown);
+    row.state->setVisible(shown);
+    if (!shown) continue;
+    const ProgressTarget& target = targets[i];
+    const QString name = ToQt(target.label + "  " + target.path);
+    if (row.target->text() != name) row.target->setText(name);
+    const QString state = ToQt(target.state);
+    if (row.state->text() != state) row.state->setText(state);
+    // Busy while the size is unknown (7za writing); an ended target keeps how far its bytes
+    // came, and its words say how it ended.
+    const int perMille = ProgressPerMille(target);
+    if (!target.running) {
+      row.bar->setRange(0, 1000);
+      row.bar->setValue(perMille < 0 ? 0 : perMille);
+    } else if (perMille < 0) {
+      row.bar->setRange(0, 0);
+    } else {
+      row.bar->setRange(0, 1000);
+      row.bar->setValue(perMille);
+    }
   }
 }
 

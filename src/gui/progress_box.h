@@ -3,21 +3,23 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "platform/dialogs.h"
 
 class QCloseEvent;
 class QLabel;
 class QMessageBox;
+class QGridLayout;
+class QProgressBar;
 class QPushButton;
 
 namespace tv::gui {
 
-class TargetLines;
-
-// The wait for the archivers: one line per target with what it is doing or how it ended, the
-// time waited so far, and Abandon. A window of its own and not modal: the wait goes on behind
-// it, and behind the question that Abandon asks.
+// The wait for the archivers: one row per target (its label and archive, a bar of the bytes
+// written and read back, and in a column of its own what it is doing or how it ended, in plain
+// words), the time waited so far, and Abandon. A window of its own and not modal: the wait goes on
+// behind it, and behind the question that Abandon asks.
 class ProgressBox : public QWidget {
   Q_OBJECT
 
@@ -40,9 +42,18 @@ class ProgressBox : public QWidget {
 
  private:
   void AskToAbandon();
+  // One row of widgets per target, made as the targets first appear.
+  void ShowTargets(const std::vector<ProgressTarget>& targets);
+
+  struct Row {
+    QLabel* target = nullptr;
+    QProgressBar* bar = nullptr;
+    QLabel* state = nullptr;
+  };
 
   QLabel* heading_ = nullptr;
-  TargetLines* lines_ = nullptr;
+  QGridLayout* rows_ = nullptr;
+  std::vector<Row> shownRows_;
   QLabel* elapsed_ = nullptr;
   QPushButton* abandon_ = nullptr;
   QPointer<QMessageBox> question_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,9 +46,24 @@ struct ProgressTarget {
   std::string label;  // "Local zip", "Flash drive zip", "Cruise zip"
   std::string path;   // the archive as the operator writes paths (C:\TEMP\1711001.zip)
   bool running = true;
-  std::string
-      state;  // "writing", "testing", "listing"; once ended "verified (7 files)" or the failure
+  // In plain words: "writing", "testing", "copying the verified archive"; once ended
+  // "verified (7 files)" or the failure.
+  std::string state;
+  // The archive's size in bytes (0 while it is not known: 7za is still writing it), and how
+  // much of it has been written to the target and read back from it.
+  std::uint64_t size = 0;
+  std::uint64_t written = 0;
+  std::uint64_t readBack = 0;
 };
+
+// How far a target's bytes have come, in thousandths: writing is the first half and the read
+// back the second; -1 while the size is not known.
+inline int ProgressPerMille(const ProgressTarget& target) {
+  if (target.size == 0) return -1;
+  const std::uint64_t done = target.written + target.readBack;
+  const std::uint64_t whole = 2 * target.size;
+  return static_cast<int>(std::min<std::uint64_t>(done, whole) * 1000 / whole);
+}
 
 // The wait for the archivers, as it stands: shown while it lasts, in the window or as lines.
 struct WaitProgress {

@@ -19,11 +19,20 @@ class FaultPlan {
     stop_ = std::move(stop);
   }
 
+  // The same, just before the first operation whose "kind what" (as Operations() logs it)
+  // holds `text`: a point of the run named rather than counted.
+  void StopAtFirst(std::string text, std::function<void()> stop) {
+    stopText_ = std::move(text);
+    stop_ = std::move(stop);
+  }
+
   // Called by the platform before each operation; false means: act as if it failed.
   bool Allow(const char* kind, const std::string& what) {
     ++count_;
+    std::string operation = std::string(kind) + " " + what;
     if (count_ == stopAt_ && stop_) stop_();
-    log_.push_back(std::string(kind) + " " + what);
+    if (!stopText_.empty() && stop_ && operation.find(stopText_) != std::string::npos) stop_();
+    log_.push_back(std::move(operation));
     if (count_ == failAt_) {
       failed_ = log_.back();
       return false;
@@ -39,6 +48,7 @@ class FaultPlan {
   int count_ = 0;
   int failAt_ = 0;
   int stopAt_ = 0;
+  std::string stopText_;
   std::function<void()> stop_;
   std::string failed_;
   std::vector<std::string> log_;

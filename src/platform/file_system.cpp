@@ -8,6 +8,7 @@
 #include "platform/file_digest.h"
 #include "platform/host_files.h"
 #include "platform/partial_name.h"
+#include "platform/piece_copy.h"
 
 namespace tv {
 
@@ -50,6 +51,21 @@ std::FILE* OpenForWriting(const std::string& host, const char* mode) {
   std::FILE* file = std::fopen(host.c_str(), mode);
   if (!file) NoteHostFailure(ErrnoText(errno));
   return file;
+}
+
+// The size of an open file, which is left at its start; 0 when the host cannot say (it only
+// scales a progress bar).
+std::uint64_t OpenFileSize(std::FILE* file) {
+#ifdef _WIN32
+  _fseeki64(file, 0, SEEK_END);
+  const long long size = _ftelli64(file);
+  _fseeki64(file, 0, SEEK_SET);
+#else
+  ::fseeko(file, 0, SEEK_END);
+  const long long size = ::ftello(file);
+  ::fseeko(file, 0, SEEK_SET);
+#endif
+  return size < 0 ? 0 : static_cast<std::uint64_t>(size);
 }
 
 }  // namespace
@@ -107,6 +123,39 @@ std::function<std::optional<FileDigest>()> FileSystem::DigestLater(const std::st
 std::optional<FileDigest> FileSystem::Digest(const std::string& path, bool withSha256) {
   if (!Allow("read", path)) return std::nullopt;
   return DigestOfHostFile(HostPath(path), withSha256);
+}
+
+std::unique_ptr<PieceCopy> FileSystem::StartCopy(const std::string& from, const std::string& to) {
+  ClearHostFailure();
+  if (!Allow("copy", from + " -> " + to)) return nullptr;
+  const std::string source = HostPath(from);
+  if (!IsHostNormalFile(source)) return nullptr;
+  errno = 0;
+  std::FILE* in = std::fopen(source.c_str(), "rb");
+  if (!in) {
+    NoteHostFailure(ErrnoText(errno));
+    return nullptr;
+  }
+  const std::uint64_t size = OpenFileSize(in);
+  const std::string target = HostPath(to);
+  std::FILE* out = OpenForWriting(target, "wb");
+  Changed(target);
+  if (!out) {
+    std::fclose(in);
+    if (out) std::fclose(out);
+    return nullptr;
+  }
+  return std::make_unique<PieceCopy>(in, out, size, to, faults_);
+}
+
+std::unique_ptr<PieceReadBack> FileSystem::StartReadBack(const std::string& path) {
+  if (!Allow("readback", path)) return nullptr;
+  const std::string host = HostPath(path);
+  if (!IsHostNormalFile(host)) return nullptr;
+  std::FILE* in = std::fopen(host.c_str(), "rb");
+  if (!in) return nullptr;
+  ForgetCachedBytes(in);
+  return std::make_unique<PieceReadBack>(in, OpenFileSize(in), path, faults_);
 }
 
 bool FileSystem::FlushFile(const std::string& path) {

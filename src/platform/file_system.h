@@ -16,6 +16,8 @@ namespace tv {
 
 class DirectoryNames;
 class FaultPlan;
+class PieceCopy;
+class PieceReadBack;
 
 // A file's size and CRC-32, as an archive's listing records them, and its SHA-256 as a
 // checksum manifest does.
@@ -110,9 +112,17 @@ class FileSystem {
   // SHA-256 when asked) of the bytes copied, taken in the copy's own read of the source.
   bool CopyFile(const std::string& from, const std::string& to, FileDigest* digest = nullptr,
                 bool withSha256 = false);
-  // Why the last CopyFile, WriteWhole, OpenForOutput, OpenForAppend, ReplaceFile or close of a
-  // written file on this thread failed, in the host's own words ("No space left on device"); empty
-  // after one that succeeded, after ClearLastFailure, or when no reason is known.
+  // A copy of `from` made a piece at a time into `to` (created or emptied), for a caller that
+  // shows its progress: `to` is the caller's temporary file, which it flushes, reads back and
+  // moves into place itself. Null when either cannot be opened, with the host's reason noted.
+  std::unique_ptr<PieceCopy> StartCopy(const std::string& from, const std::string& to);
+  // A file read a piece at a time for its size, CRC-32 and SHA-256, from the medium where the
+  // host allows it (its cached bytes dropped first): the read back of a copy. Null when it
+  // cannot be opened.
+  std::unique_ptr<PieceReadBack> StartReadBack(const std::string& path);
+  // Why the last CopyFile, StartCopy (or a piece of it), WriteWhole, OpenForOutput, OpenForAppend,
+  // ReplaceFile or close of a written file on this thread failed, in the host's own words ("No space left on
+  // device"); empty after one that succeeded, after ClearLastFailure, or when no reason is known.
   const std::string& LastFailure() const { return LastHostFailure(); }
   void ClearLastFailure() { ClearHostFailure(); }
   // Rename that never replaces an existing target: false when the target exists.

@@ -205,6 +205,10 @@ bool SyncHostFile(std::FILE* file) {
   return ::fsync(::fileno(file)) == 0;
 }
 
+void ForgetCachedBytes(std::FILE* file) {
+  ::posix_fadvise(::fileno(file), 0, 0, POSIX_FADV_DONTNEED);
+}
+
 bool SyncHostPath(const std::string& hostPath, bool directory) {
   const int fd = ::open(hostPath.empty() ? "/" : hostPath.c_str(),
                         (directory ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);

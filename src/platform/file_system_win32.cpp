@@ -125,6 +125,10 @@ bool SyncHostFile(std::FILE* file) {
   return _commit(_fileno(file)) == 0;
 }
 
+void ForgetCachedBytes(std::FILE* /*file*/) {
+  // Windows keeps no such request for a buffered file: the read back may come from its cache.
+}
+
 bool SyncHostPath(const std::string& hostPath, bool directory) {
   std::string path = hostPath.empty() ? "." : hostPath;
   // C:\dir\ names the directory C:\dir; a root (C:\) keeps its separator.

@@ -13,5 +13,8 @@ bool IsHostDirectory(const std::string& hostPath);
 bool SyncHostFile(std::FILE* file);
 // Flushes a file, or a directory's entries, to stable storage by its host path.
 bool SyncHostPath(const std::string& hostPath, bool directory);
+// Lets the host drop its cached copy of a flushed file's bytes, so that reading it again reads
+// what the medium holds. Nothing where the host has no such request.
+void ForgetCachedBytes(std::FILE* file);
 
 }  // namespace tv

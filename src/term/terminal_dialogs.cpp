@@ -53,6 +53,18 @@ void TerminalDialogs::ProcessEvents() {
   out_.flush();
 }
 
+std::string ProgressRow(const ProgressTarget& target) {
+  constexpr int kBar = 20;
+  const int perMille = ProgressPerMille(target);
+  // Unknown while 7za writes the archive: its size is not known until it ends.
+  std::string bar(kBar, perMille < 0 ? '?' : '.');
+  if (perMille >= 0) {
+    const auto filled = static_cast<std::size_t>(perMille * kBar / 1000);
+    bar.replace(0, filled, filled, '#');
+  }
+  return target.label + "  [" + bar + "]  " + target.state;
+}
+
 bool TerminalDialogs::ShowProgress(const WaitProgress& progress) {
   constexpr int kStatusEvery = 5;  // seconds
   if (!waiting_) {
@@ -66,11 +78,10 @@ bool TerminalDialogs::ShowProgress(const WaitProgress& progress) {
   }
   if (progress.elapsedSeconds >= lastStatusSecond_ + kStatusEvery) {
     lastStatusSecond_ = progress.elapsedSeconds;
-    out_ << progress.title << ", " << progress.elapsedSeconds << " s:";
+    out_ << progress.title << ", " << progress.elapsedSeconds << " s:\n";
     for (const auto& target : progress.targets) {
-      if (target.running) out_ << " " << target.label << " " << target.state << ";";
+      if (target.running) out_ << "  " << ProgressRow(target) << "\n";
     }
-    out_ << "\n";
   }
   out_.flush();
   return true;

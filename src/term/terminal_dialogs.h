@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "platform/dialogs.h"
 #include "term/line_input.h"
@@ -19,7 +20,8 @@ class TerminalDialogs : public Dialogs {
   // end of input cancels.
   std::optional<std::string> OpenFile(const FileOpenRequest& request) override;
   void ProcessEvents() override;
-  // One line per archive as it ends, and a line every few seconds while any runs. The wait is
+  // One line per archive as it ends, and every few seconds a row for each archive still
+  // running (ProgressRow). The wait is
   // never abandoned here: end of input is how scripts run the program, and Ctrl+C ends the
   // program and its archivers at once, as a power loss would.
   bool ShowProgress(const WaitProgress& progress) override;
@@ -31,5 +33,9 @@ class TerminalDialogs : public Dialogs {
   bool waiting_ = false;
   int lastStatusSecond_ = 0;
 };
+
+// A target's row of the progress as text: its label, a bar of its bytes written and read back
+// ("[#####...............]", "?" while its size is not known) and its state in plain words.
+std::string ProgressRow(const ProgressTarget& target);
 
 }  // namespace tv

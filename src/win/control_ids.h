@@ -30,10 +30,21 @@ inline constexpr int kPostItCountdown = 2051;  // until the timer closes a compl
 
 // The wait for the archivers.
 inline constexpr int kProgressHeading = 3000;
-inline constexpr int kProgressTargets = 3001;  // one line per archive and its state
+inline constexpr int kProgressTargets = 3001;  // the panel of the rows below
 inline constexpr int kProgressElapsedLabel = 3002;
 inline constexpr int kProgressElapsed = 3003;
 inline constexpr int kProgressAbandon = 3004;
+// Row i of the targets: its label and archive, its bar, its state in plain words.
+inline constexpr int kProgressRowFirst = 3100;
+inline constexpr int ProgressTargetId(int row) {
+  return kProgressRowFirst + 3 * row;
+}
+inline constexpr int ProgressBarId(int row) {
+  return kProgressRowFirst + 3 * row + 1;
+}
+inline constexpr int ProgressStateId(int row) {
+  return kProgressRowFirst + 3 * row + 2;
+}
 
 // The Check Cruise report.
 inline constexpr int kCheckSummary = 4000;

@@ -8,7 +8,6 @@
 #include "app/captions.h"
 #include "app/window_models.h"
 #include "win/control_ids.h"
-#include "win/target_list.h"
 #include "win/win_text.h"
 #include "win/window_class.h"
 
@@ -20,9 +19,8 @@ constexpr const wchar_t* kClassName = L"TidevaultProgress";
 constexpr const char* kElapsedLabel = "Waiting for:";
 constexpr int kMargin = 12;
 constexpr int kGap = 6;
-constexpr int kWidth = 560;
-constexpr int kTargetLinesMin = 3;
-constexpr int kTargetLinesMax = 12;
+constexpr int kWidth = 640;
+constexpr int kBarWidth = 120;
 
 }  // namespace
 
@@ -44,8 +42,6 @@ ProgressWindow::~ProgressWindow() {
 void ProgressWindow::BuildControls() {
   heading_ = AddControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS,
                         ids::kProgressHeading, RECT{0, 0, 0, 0}, fonts_.Bold());
-  targets_ = AddTargetList(window_, ids::kProgressTargets, fonts_.Normal());
-  MoveWindow(targets_, kMargin, 0, kWidth, 0, FALSE);  // its width decides how lines wrap
   elapsedLabel_ = AddControl(window_, WC_STATICW, ToWide(kElapsedLabel), SS_LEFT | SS_NOPREFIX,
                              ids::kProgressElapsedLabel, RECT{0, 0, 0, 0}, fonts_.Normal());
   elapsed_ = AddControl(window_, WC_STATICW, ToWide(ElapsedText(0)), SS_LEFT | SS_NOPREFIX,
@@ -56,12 +52,39 @@ void ProgressWindow::BuildControls() {
                         fonts_.Normal());
 }
 
+namespace {
+
+// The height of a text wrapped to a width, in a font.
+int WrappedHeight(HFONT font, const std::wstring& text, int width) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, font);
+  RECT box{0, 0, width, 0};
+  DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &box,
+            DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return box.bottom - box.top;
+}
+
+}  // namespace
+
 void ProgressWindow::Layout() {
-  const int listHeight =
-      TargetListHeight(targets_, fonts_.Normal(), kTargetLinesMin, kTargetLinesMax);
-  if (listHeight == listHeight_) return;
-  listHeight_ = listHeight;
   const int lineHeight = TextSize(fonts_.Normal(), L"Xg").cy;
+  int targetWidth = 0;
+  for (const Row& row : rows_)
+    targetWidth = std::max<int>(targetWidth, TextSize(fonts_.Normal(), WindowText(row.target)).cx);
+  targetWidth = std::min(targetWidth, kWidth / 2);
+  const int stateLeft = kMargin + targetWidth + kGap + kBarWidth + kGap;
+  const int stateWidth = kMargin + kWidth - stateLeft;
+  std::vector<int> heights;
+  for (const Row& row : rows_) {
+    const int words = WrappedHeight(fonts_.Normal(), WindowText(row.state), stateWidth);
+    heights.push_back(std::max(lineHeight, words));
+  }
+  heights.push_back(targetWidth);  // and the width of the first column
+  if (heights == laidOut_) return;
+  laidOut_ = heights;
+
   const int buttonHeight = lineHeight + 12;
   std::wstring abandonText = ToWide(captions::kProgressAbandon);
   const int buttonWidth = std::max<int>(88, TextSize(fonts_.Normal(), abandonText).cx + 24);
@@ -70,8 +93,13 @@ void ProgressWindow::Layout() {
   int y = kMargin;
   MoveWindow(heading_, kMargin, y, kWidth, lineHeight, FALSE);
   y += lineHeight + kGap;
-  MoveWindow(targets_, kMargin, y, kWidth, listHeight, FALSE);
-  y += listHeight + kGap;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const Row& row = rows_[i];
+    MoveWindow(row.target, kMargin, y, targetWidth, lineHeight, FALSE);
+    MoveWindow(row.bar, kMargin + targetWidth + kGap, y + 2, kBarWidth, lineHeight - 4, FALSE);
+    MoveWindow(row.state, stateLeft, y, stateWidth, heights[i], FALSE);
+    y += heights[i] + kGap;
+  }
   const int textTop = y + (buttonHeight - lineHeight) / 2;
   MoveWindow(elapsedLabel_, kMargin, textTop, labelWidth, lineHeight, FALSE);
   const int elapsedLeft = kMargin + labelWidth + kGap;
@@ -84,15 +112,47 @@ void ProgressWindow::Layout() {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
+void ProgressWindow::ShowTargets(const std::vector<ProgressTarget>& targets) {
+  while (rows_.size() < targets.size()) {
+    const int index = static_cast<int>(rows_.size());
+    Row row;
+    row.target = AddControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS,
+                            ids::ProgressTargetId(index), RECT{0, 0, 0, 0}, fonts_.Normal());
+    row.bar = AddControl(window_, PROGRESS_CLASSW, L"", 0, ids::ProgressBarId(index),
+                         RECT{0, 0, 0, 0}, fonts_.Normal());
+    SendMessageW(row.bar, PBM_SETRANGE32, 0, 1000);
+    row.state = AddControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL,
+                           ids::ProgressStateId(index), RECT{0, 0, 0, 0}, fonts_.Normal());
+    rows_.push_back(row);
+  }
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const Row& row = rows_[i];
+    const bool shown = i < targets.size();
+    for (HWND control : {row.target, row.bar, row.state})
+      ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+    if (!shown) continue;
+    const ProgressTarget& target = targets[i];
+    const std::wstring name = ToWide(target.label + "  " + target.path);
+    if (WindowText(row.target) != name) SetWindowTextW(row.target, name.c_str());
+    const std::wstring state = ToWide(target.state);
+    if (WindowText(row.state) != state) SetWindowTextW(row.state, state.c_str());
+    // Busy (marquee) while the size is unknown: 7za is writing the archive.
+    const int perMille = ProgressPerMille(target);
+    const bool busy = target.running && perMille < 0;
+    const LONG_PTR style = GetWindowLongPtrW(row.bar, GWL_STYLE);
+    if (busy != ((style & PBS_MARQUEE) != 0)) {
+      SetWindowLongPtrW(row.bar, GWL_STYLE, busy ? style | PBS_MARQUEE : style & ~PBS_MARQUEE);
+      SendMessageW(row.bar, PBM_SETMARQUEE, busy ? TRUE : FALSE, 0);
+    }
+    if (!busy) SendMessageW(row.bar, PBM_SETPOS, perMille < 0 ? 0 : perMille, 0);
+  }
+}
+
 void ProgressWindow::Show(const WaitProgress& progress) {
   std::wstring title = ToWide(progress.title);
   if (WindowText(window_) != title) SetWindowTextW(window_, title.c_str());
   if (WindowText(heading_) != title) SetWindowTextW(heading_, title.c_str());
-  std::vector<std::string> lines;
-  for (const ProgressTarget& target : progress.targets) {
-    lines.push_back(target.label + "  " + target.path + "  " + target.state);
-  }
-  SetTargetLines(targets_, lines);
+  ShowTargets(progress.targets);
   std::wstring elapsed = ToWide(ElapsedText(progress.elapsedSeconds));
   if (WindowText(elapsed_) != elapsed) SetWindowTextW(elapsed_, elapsed.c_str());
   Layout();

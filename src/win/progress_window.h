@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "win/controls.h"
@@ -8,8 +9,10 @@
 
 namespace tv::win {
 
-// The wait for the archivers: its title, one line per archive with what it is doing or how it
-// ended, the time waited so far and an Abandon button. A modeless window: the program goes on
+// The wait for the archivers: its title, one row per archive (its label and name, a bar of the
+// bytes written and read back, and in a column of its own what it is doing or how it ended, in
+// plain words, wrapped), the time waited so far and an Abandon button. The rows are as tall as
+// their words: nothing scrolls. A modeless window: the program goes on
 // polling the archivers while it is up.
 class ProgressWindow {
  public:
@@ -29,15 +32,22 @@ class ProgressWindow {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void BuildControls();
   void Layout();
+  void ShowTargets(const std::vector<ProgressTarget>& targets);
+
+  struct Row {
+    HWND target = nullptr;
+    HWND bar = nullptr;
+    HWND state = nullptr;
+  };
 
   Fonts fonts_;
   HWND window_ = nullptr;
   HWND heading_ = nullptr;
-  HWND targets_ = nullptr;
+  std::vector<Row> rows_;
   HWND elapsedLabel_ = nullptr;
   HWND elapsed_ = nullptr;
   HWND abandon_ = nullptr;
-  int listHeight_ = -1;  // of the target list when last laid out
+  std::vector<int> laidOut_;  // the rows' heights when last laid out
   bool abandonRequested_ = false;
 };
 

@@ -13,6 +13,7 @@
 
 #include "cast_deck.h"
 #include "castfiles/archiver.h"
+#include "platform/partial_name.h"
 #include "support/archive_listing.h"
 
 namespace tv {
@@ -185,77 +186,8 @@ TEST(VerifiedArchive, AFailureLeavesTheEarlierArchiveAsItWas) {
   }
 }
 
-// The cast's archives on the other drives are written the same, byte for byte, as the first:
-// that one is tested and listed, the others are verified by being the same. An archive that is
-// not the same is tested and checked in full, and can fail.
-TEST(VerifiedArchive, AnArchiveTheSameAsOneVerifiedIsNotTestedAgain) {
-  using Stage = VerifiedArchive::Stage;
-  const std::string flash = "K:\\1711SR\\1711001.zip";
-  struct Case {
-    const char* name;
-    std::function<void(ArchiveDeck&)> between;  // after the first archive, before the second
-    bool same;
-    bool verified;
-  } cases[] = {
-      {"the same files on another drive", [](ArchiveDeck&) {}, true, true},
-      {"an earlier archive on the flash drive",
-       [](ArchiveDeck& run) {
-         run.deck.dir.Write("d/other/notes.txt", "an earlier file\r\n");
-         ASSERT_TRUE(run.Run("K:\\1711SR\\1711001.zip", "D:\\other\\notes.*")->Verified());
-       },
-       false, true},
-      {"a file of the cast changed after the first archive",
-       [](ArchiveDeck& run) { run.deck.dir.Write("d/1711SR/1711001.nav", "changed\r\n"); }, false,
-       false},
-  };
-  for (const Case& c : cases) {
-    ArchiveDeck run;
-    run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
-    const auto sources = run.Sources();
-    const auto first = run.Run("C:\\TEMP\\1711001.zip", "D:\\1711SR\\1711001.*", sources);
-    ASSERT_TRUE(first->Verified()) << c.name;
-    c.between(run);
-
-    const auto job = run.Run(flash, "D:\\1711SR\\1711001.*", sources);
-
-    EXPECT_EQ(Entered(*first, Stage::Listing), 1u) << c.name;
-    EXPECT_EQ(Commands(*first), (Strings{"a", "t", "l"})) << c.name;
-    EXPECT_EQ(job->Verified(), c.verified) << c.name << ": " << job->Failure();
-    // 7-Zip on Windows records each file's last access in a zip, which reading it for the first
-    // archive changes: there, the same files can give another archive, which is then tested.
-    const bool identical =
-        run.deck.dir.Exists("k/1711SR/1711001.zip") &&
-        run.deck.dir.Read("k/1711SR/1711001.zip") == run.deck.dir.Read("c/TEMP/1711001.zip");
-#ifndef _WIN32
-    EXPECT_EQ(identical, c.same) << c.name;
-#endif
-    EXPECT_EQ(Entered(*job, Stage::Listing) + Entered(*job, Stage::Testing) == 0, identical)
-        << c.name;
-    // An earlier archive on the flash drive is tested before it is added to.
-    const bool earlier = std::string(c.name) == "an earlier archive on the flash drive";
-    Strings commands = earlier ? Strings{"t", "a"} : Strings{"a"};
-    if (!identical) commands.insert(commands.end(), {"t", "l"});
-    EXPECT_EQ(Commands(*job), commands) << c.name;
-    if (c.verified) {
-      EXPECT_EQ(job->StateText(), "verified (4 files)") << c.name;
-    }
-  }
-}
-
-// Archives of the cast written at once, as an automatic run writes them: one is tested and
-// listed, the others wait for that check and are verified by being the same.
-TEST(VerifiedArchive, ArchivesWrittenTogetherAreCheckedOnce) {
-  using Stage = VerifiedArchive::Stage;
-  ArchiveDeck run;
-  run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
-  run.deck.dir.Write("q/CTD/readme.txt", "keeps the directory\r\n");
-  const auto sources = run.Sources();
-  const Strings archives = {"C:\\TEMP\\1711001.zip", "K:\\1711SR\\1711001.zip",
-                            "Q:\\CTD\\1711001.zip"};
-  const Strings files = {"c/TEMP/1711001.zip", "k/1711SR/1711001.zip", "q/CTD/1711001.zip"};
-  std::vector<std::unique_ptr<VerifiedArchive>> jobs;
-  for (const auto& archive : archives)
-    jobs.push_back(run.Start(archive, "D:\\1711SR\\1711001.*", sources));
+// Runs archives started together to their ends, as a backup's wait polls them.
+void RunTogether(std::vector<std::unique_ptr<VerifiedArchive>>& jobs) {
   // A bound only against a hang: a slow machine merely takes longer.
   const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   for (bool ended = false; !ended && std::chrono::steady_clock::now() < limit;) {
@@ -263,25 +195,174 @@ TEST(VerifiedArchive, ArchivesWrittenTogetherAreCheckedOnce) {
     for (auto& job : jobs) ended = job->Poll() && ended;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
 
-  int checked = 0;
-  std::set<std::string> contents;  // one check for each different archive
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    EXPECT_TRUE(jobs[i]->Verified()) << i << ": " << jobs[i]->Failure();
-    checked += Entered(*jobs[i], Stage::Listing) != 0;
-    // Each archive's commands, from its record: written, and tested and listed only if checked.
-    const Strings commands = Commands(*jobs[i]);
-    EXPECT_TRUE(commands == (Strings{"a"}) || commands == (Strings{"a", "t", "l"}))
-        << i << ": " << ::testing::PrintToString(commands);
-    EXPECT_EQ(commands.size() == 3, Entered(*jobs[i], Stage::Listing) == 1) << i;
-    contents.insert(run.deck.dir.Read(files[i]));
+const Strings kThreeArchives = {"C:\\TEMP\\1711001.zip", "K:\\1711SR\\1711001.zip",
+                                "Q:\\CTD\\1711001.zip"};
+const Strings kThreeFiles = {"c/TEMP/1711001.zip", "k/1711SR/1711001.zip", "q/CTD/1711001.zip"};
+
+// The cast is compressed once: the first archive is written by 7za, tested and listed; the
+// other targets wait for it, get its bytes by copy, read back and checked, and run no 7za at
+// all. Every target ends with the same bytes, on every host.
+TEST(VerifiedArchive, TheCastIsCompressedOnceAndCopiedToTheOtherTargets) {
+  using Stage = VerifiedArchive::Stage;
+  ArchiveDeck run;
+  run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
+  run.deck.dir.Write("q/CTD/readme.txt", "keeps the directory\r\n");
+  const auto sources = run.Sources();
+  std::vector<std::unique_ptr<VerifiedArchive>> jobs;
+  for (const auto& archive : kThreeArchives)
+    jobs.push_back(run.Start(archive, "D:\\1711SR\\1711001.*", sources));
+  RunTogether(jobs);
+
+  EXPECT_EQ(Commands(*jobs[0]), (Strings{"a", "t", "l"}));
+  EXPECT_EQ(jobs[0]->StateText(), "verified (4 files)");
+  const std::string made = run.deck.dir.Read(kThreeFiles[0]);
+  for (std::size_t i = 1; i < jobs.size(); ++i) {
+    const VerifiedArchive& copy = *jobs[i];
+    EXPECT_TRUE(copy.Verified()) << i << ": " << copy.Failure();
+    EXPECT_TRUE(copy.Copied()) << i;
+    EXPECT_EQ(copy.StateText(), "verified (4 files), copied from the verified archive");
+    EXPECT_TRUE(copy.CommandsStarted().empty()) << i;
+    EXPECT_EQ(Entered(copy, Stage::WaitingForArchive), 1u) << i;
+    EXPECT_EQ(Entered(copy, Stage::Copying), 1u) << i;
+    EXPECT_EQ(Entered(copy, Stage::ReadingBack), 1u) << i;
+    const VerifiedArchive::Bytes bytes = copy.Progress();
+    EXPECT_EQ(bytes.size, made.size());
+    EXPECT_EQ(bytes.written, made.size());
+    EXPECT_EQ(bytes.readBack, made.size());
+    EXPECT_EQ(run.deck.dir.Read(kThreeFiles[i]), made) << i;
   }
-#ifndef _WIN32  // where 7-Zip writes the same files the same way
-  EXPECT_EQ(contents.size(), 1u);
-#endif
-  EXPECT_EQ(checked, static_cast<int>(contents.size()));
   EXPECT_TRUE(sources->archivesInCheck.empty());
-  for (const auto& file : files) EXPECT_EQ(ListArchive(run.deck.dir / file).names, kCast) << file;
+  for (const auto& file : kThreeFiles)
+    EXPECT_EQ(ListArchive(run.deck.dir / file).names, kCast) << file;
+  for (const char* folder : {"c/TEMP", "k/1711SR", "q/CTD"})
+    for (const auto& entry : std::filesystem::directory_iterator(run.deck.dir / folder))
+      EXPECT_NE(entry.path().filename().string().front(), '~') << entry.path();
+}
+
+// A target that holds an earlier archive of the name is added to by its own 7za a, as before,
+// so that what it held stays; a target without one still gets the copy. When the first
+// archive fails (a file stands where its folder should be), the next target writes the archive
+// itself and the third copies that one: a failure costs only its own target.
+TEST(VerifiedArchive, AnEarlierArchiveIsAddedToAndAFailedFirstArchiveIsReplaced) {
+  struct Case {
+    const char* name;
+    std::function<void(ArchiveDeck&)> arrange;
+    std::vector<Strings> commands;  // of each target
+    std::vector<bool> verified;
+    std::vector<bool> copied;
+  } cases[] = {
+      {"an earlier archive on the flash drive",
+       [](ArchiveDeck& run) {
+         run.deck.dir.Write("d/other/notes.txt", "an earlier file\r\n");
+         ASSERT_TRUE(run.Run("K:\\1711SR\\1711001.zip", "D:\\other\\notes.*")->Verified());
+       },
+       {{"a", "t", "l"}, {"t", "a", "t", "l"}, {}},
+       {true, true, true},
+       {false, false, true}},
+      {"a file in the way of the local folder",
+       [](ArchiveDeck& run) {
+         std::filesystem::remove_all(run.deck.dir / "c/TEMP");
+         run.deck.dir.Write("c/TEMP", "not a folder");
+       },
+       {{"a"}, {"a", "t", "l"}, {}},
+       {false, true, true},
+       {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    ArchiveDeck run;
+    run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
+    run.deck.dir.Write("q/CTD/readme.txt", "keeps the directory\r\n");
+    c.arrange(run);
+    const auto sources = run.Sources();
+    std::vector<std::unique_ptr<VerifiedArchive>> jobs;
+    for (const auto& archive : kThreeArchives)
+      jobs.push_back(run.Start(archive, "D:\\1711SR\\1711001.*", sources));
+    RunTogether(jobs);
+
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      EXPECT_EQ(Commands(*jobs[i]), c.commands[i]) << c.name << ", target " << i;
+      EXPECT_EQ(jobs[i]->Verified(), c.verified[i]) << c.name << ", target " << i;
+      EXPECT_EQ(jobs[i]->Copied(), c.copied[i]) << c.name << ", target " << i;
+    }
+    Strings withNotes = kCast;
+    withNotes.push_back("notes.txt");
+    std::sort(withNotes.begin(), withNotes.end());
+    const bool earlier = std::string(c.name) == "an earlier archive on the flash drive";
+    EXPECT_EQ(ListArchive(run.deck.dir / kThreeFiles[1]).names, earlier ? withNotes : kCast)
+        << c.name;
+    EXPECT_EQ(ListArchive(run.deck.dir / kThreeFiles[2]).names, kCast) << c.name;
+  }
+}
+
+// A copy that fails costs its own target only: the failure is named (with the host's reason
+// where it gave one), no temporary file is left and nothing takes the archive's name.
+TEST(VerifiedArchive, AFailedCopyIsNamedAndLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    std::function<void(ArchiveDeck&)> between;  // after the first archive, before the copy
+    std::string failure;                        // a part of the failure text
+  } cases[] = {
+      {"the verified archive changed on its disk (read back wrong)",
+       [](ArchiveDeck& run) {
+         std::string bytes = run.deck.dir.Read("c/TEMP/1711001.zip");
+         bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+         run.deck.dir.Write("c/TEMP/1711001.zip", bytes);
+       },
+       "read back from K:\\1711SR\\~1711001.zip.tvpart is not the verified archive"},
+      {"the verified archive gone",
+       [](ArchiveDeck& run) { std::filesystem::remove(run.deck.dir / "c/TEMP/1711001.zip"); },
+       "Cant copy C:\\TEMP\\1711001.zip to K:\\1711SR\\~1711001.zip.tvpart"},
+      {"a folder in the way of the temporary file",
+       [](ArchiveDeck& run) { run.deck.dir.MakeDir("k/1711SR/~1711001.zip.tvpart/x"); },
+       "Cant copy C:\\TEMP\\1711001.zip to K:\\1711SR\\~1711001.zip.tvpart ("},
+  };
+  for (const Case& c : cases) {
+    ArchiveDeck run;
+    run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
+    const auto sources = run.Sources();
+    ASSERT_TRUE(run.Run("C:\\TEMP\\1711001.zip", "D:\\1711SR\\1711001.*", sources)->Verified());
+    c.between(run);
+
+    const auto job = run.Run("K:\\1711SR\\1711001.zip", "D:\\1711SR\\1711001.*", sources);
+
+    EXPECT_FALSE(job->Verified()) << c.name;
+    EXPECT_NE(job->Failure().find(c.failure), std::string::npos)
+        << c.name << ": " << job->Failure();
+    EXPECT_FALSE(run.deck.dir.Exists("k/1711SR/1711001.zip")) << c.name;
+    const bool folder = std::string(c.name) == "a folder in the way of the temporary file";
+    EXPECT_EQ(run.deck.dir.Exists("k/1711SR/~1711001.zip.tvpart"), folder) << c.name;
+  }
+}
+
+// An archive that found no earlier one under its name never replaces a file that is there by
+// the time it is done (one the start did not see: a query that failed, another program): that
+// file stays as it was, and the archive fails, to be tried again.
+TEST(VerifiedArchive, NeverReplacesAFileItDidNotAddTo) {
+  for (const bool copied : {false, true}) {
+    ArchiveDeck run;
+    run.deck.dir.Write("k/1711SR/readme.txt", "keeps the directory\r\n");
+    const auto sources = run.Sources();
+    if (copied) {
+      ASSERT_TRUE(run.Run("C:\\TEMP\\1711001.zip", "D:\\1711SR\\1711001.*", sources)->Verified());
+    }
+    const std::string archive = copied ? "K:\\1711SR\\1711001.zip" : "C:\\TEMP\\1711001.zip";
+    const std::string file = copied ? "k/1711SR/1711001.zip" : "c/TEMP/1711001.zip";
+    auto job = run.Start(archive, "D:\\1711SR\\1711001.*", sources);
+    run.deck.dir.Write(file, "not seen at the start");
+    std::vector<std::unique_ptr<VerifiedArchive>> jobs;
+    jobs.push_back(std::move(job));
+    RunTogether(jobs);
+
+    EXPECT_FALSE(jobs[0]->Verified()) << copied;
+    EXPECT_EQ(jobs[0]->Failure(), "Cant move " + PartialName(archive) + " to " + archive +
+                                      ": a file of that name is there, left as it was");
+    EXPECT_EQ(run.deck.dir.Read(file), "not seen at the start");
+    for (const char* folder : {"c/TEMP", "k/1711SR"})
+      for (const auto& entry : std::filesystem::directory_iterator(run.deck.dir / folder))
+        EXPECT_NE(entry.path().filename().string().front(), '~') << entry.path();
+  }
 }
 
 TEST(VerifiedArchive, SaysWhenTheArchiverCannotBeStarted) {

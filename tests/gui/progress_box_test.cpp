@@ -4,15 +4,12 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QThread>
 #include <QtTest>
 
 #include "gui/qt_dialogs.h"
-#include "gui/target_lines.h"
 #include "platform/file_system.h"
 #include "when_modal.h"
 
@@ -46,9 +43,20 @@ static WaitProgress Writing() {
   return progress;
 }
 
+// Each target's row as it reads: its label and archive, then its state.
 static QStringList ShownLines(ProgressBox* box) {
-  auto* lines = box->findChild<TargetLines*>("txtTargets");
-  return lines ? lines->Lines() : QStringList{"no txtTargets"};
+  QStringList lines;
+  for (int i = 0;; ++i) {
+    auto* target = box->findChild<QLabel*>("lblTarget" + QString::number(i));
+    auto* state = box->findChild<QLabel*>("lblState" + QString::number(i));
+    if (!target || !state || target->isHidden()) break;
+    lines << target->text() + "  " + state->text();
+  }
+  return lines;
+}
+
+static QProgressBar* Bar(ProgressBox* box, int row) {
+  return box->findChild<QProgressBar*>("barTarget" + QString::number(row));
 }
 
 static QString Elapsed(ProgressBox* box) {
@@ -108,10 +116,23 @@ void ProgressBoxTest::updatesInPlaceAsTheTargetsEnd() {
   QVERIFY(dialogs.ShowProgress(progress));
   ProgressBox* box = dialogs.Progress();
 
+  // Busy while 7za writes (its size unknown); then the bytes written and read back.
+  QCOMPARE(Bar(box, 0)->maximum(), 0);
   progress.targets[0].state = "testing";
+  progress.targets[1] = {"Flash drive zip",
+                         "K:\\1711SR\\1711001.zip",
+                         true,
+                         "reading the copy back",
+                         4000,
+                         4000,
+                         1000};
   progress.elapsedSeconds = 5;
   QVERIFY(dialogs.ShowProgress(progress));
   QCOMPARE(ShownLines(box)[0], QString("Local zip  C:\\TEMP\\1711001.zip  testing"));
+  QCOMPARE(ShownLines(box)[1],
+           QString("Flash drive zip  K:\\1711SR\\1711001.zip  reading the copy back"));
+  QCOMPARE(Bar(box, 1)->maximum(), 1000);
+  QCOMPARE(Bar(box, 1)->value(), 625);
   QCOMPARE(Elapsed(box), QString("5 s"));
 
   progress.targets[0] = {"Local zip", "C:\\TEMP\\1711001.zip", false, "verified (7 files)"};
@@ -316,12 +337,12 @@ void ProgressBoxTest::aLongFailureWrapsInsideTheBox() {
   ProgressBox* box = dialogs.Progress();
   QVERIFY(QTest::qWaitForWindowExposed(box));
 
-  auto* lines = box->findChild<TargetLines*>("txtTargets");
-  QCOMPARE(lines->Lines()[1],
+  QCOMPARE(ShownLines(box)[1],
            QString::fromStdString("Flash drive zip  K:\\1711SR\\1711001.zip  " + failure));
-  // Wrapped to the box's width: no line runs off its right edge, and the box fits the screen.
-  QCOMPARE(lines->horizontalScrollBar()->maximum(), 0);
-  QVERIFY(lines->document()->findBlockByNumber(1).layout()->lineCount() > 1);
+  // Wrapped in its own column: several lines tall, and the box fits the screen.
+  auto* state = box->findChild<QLabel*>("lblState1");
+  QVERIFY(state->wordWrap());
+  QVERIFY(state->height() > 2 * state->fontMetrics().height());
   QVERIFY(box->width() <= box->screen()->availableGeometry().width());
 }
 

@@ -288,6 +288,30 @@ TEST(CrashWalk, StoppedDeadAtEachOperationThenRunAgain) {
   for (const auto& fault : faults) ADD_FAILURE() << fault;
 }
 
+// The copy of the cast's archive to the other targets stopped dead at its named points: part of
+// the way through the write, during the read back, between the read back and the move into
+// place. Nothing half-copied stands under an archive's name, and the run after completes it.
+TEST(CrashWalk, StoppedDeadInTheCopyOfTheArchive) {
+  const struct {
+    const char* name;
+    const char* operation;  // the first operation whose "kind what" holds this is not made
+  } stops[] = {
+      {"midway through the flash drive's copy", "write K:\\1711SR\\~1711001.zip.tvpart"},
+      {"in the read back of the cruise copy",
+       "readback Q:\\CODES\\2017\\1711\\CTD\\~1711001.zip.tvpart"},
+      {"between the copy and its move",
+       "rename K:\\1711SR\\~1711001.zip.tvpart -> K:\\1711SR\\1711001.zip"},
+  };
+  for (const auto& stop : stops) {
+    int status = 0;
+    const Strings problems = StopAndRunAgain([&](CrashShip& crash) {
+      status = crash.Run({CrashChild(), std::string("@") + stop.operation});
+    });
+    EXPECT_EQ(status, -1) << stop.name << ": the run was not stopped there";
+    EXPECT_TRUE(problems.empty()) << stop.name << ": " << test::Joined(problems);
+  }
+}
+
 TEST(CrashWalk, RealRunsKilledAtRandomMoments) {
   // How long a whole run takes here, so that the kills fall all over it.
   const auto start = std::chrono::steady_clock::now();

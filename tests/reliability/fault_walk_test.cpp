@@ -30,6 +30,8 @@
 #include "app/pending_list.h"
 #include "app/program.h"
 #include "reliability/walk_support.h"
+#include "support/archive_listing.h"
+#include "support/run_program.h"
 #include "support/ship.h"
 
 namespace tv {
@@ -53,6 +55,9 @@ struct Scenario {
   Kind kind = Kind::Automatic;
   // The run renames the cast's files: their bytes must stay, under whatever names.
   bool renames = false;
+  // An earlier archive of the cast's name, below the temp directory, holding notes.txt: the
+  // run adds to it, and whatever fails, what it held stays in it.
+  const char* earlierArchive = nullptr;
 };
 
 constexpr char kEarlierLog[] = "an earlier run's log\r\n";
@@ -113,6 +118,17 @@ const Scenario kScenarios[] = {
        ship.PutFullCast("1711005");
        ship.dialogs.Then(Answer::Yes).ThenFile("D:\\1711SR\\1711005.hex");
      }},
+    // The local disk's earlier archive is added to by its own 7za; the flash drive's archive is
+    // the one 7za writes for the cast, and the cruise archive is a copy of it.
+    {"an earlier archive on the local disk, the cruise archive copied",
+     [](Ship& ship) {
+       ship.Settings("001", "AUTO");
+       ship.PutFullCast("1711001");
+       const std::string notes = ship.dir.Write("notes/notes.txt", "an earlier file\r\n");
+       const std::string local = ship.dir / "c/TEMP/1711001.zip";
+       ASSERT_EQ(test::RunProgram({"7za", "a", "-tzip", local, notes}).status, 0);
+     },
+     nullptr, Kind::Automatic, false, "c/TEMP/1711001.zip"},
     {"Zip Backup",
      [](Ship& ship) {
        ship.Settings("001", "MANUAL");
@@ -147,6 +163,8 @@ struct RunResult {
   // The pending list's items ("1711001 Cruise zip"), and the targets the notice says failed.
   std::vector<std::string> pending;
   std::vector<std::string> failedTargets;
+  // The names the scenario's earlier archive holds after the run.
+  std::vector<std::string> earlierArchiveNames;
 };
 
 constexpr const char* kArchiveFolders[] = {"c/TEMP/", "k/1711SR/", "q/CODES/2017/1711/CTD/"};
@@ -219,6 +237,8 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
   if (!same) result.dataFiles.emplace("(changed)", "");
   result.settings = ship.dir.Read("c/tidevault/tidevault.cfg");
   if (scenario.earlierLog) result.sampleLog = ship.dir.Read(scenario.earlierLog);
+  if (scenario.earlierArchive)
+    result.earlierArchiveNames = test::ListArchive(ship.dir / scenario.earlierArchive).names;
   result.leftovers = test::PartialFilesBelow(ship.dir.Path());
   return result;
 }
@@ -304,6 +324,10 @@ TEST_P(FaultWalk, EveryOperationFailedOnce) {
         problems.push_back("sample log not whole: [" + run.sampleLog + "]");
     }
     for (const auto& leftover : run.leftovers) problems.push_back("left behind: " + leftover);
+    if (scenario.earlierArchive &&
+        std::find(run.earlierArchiveNames.begin(), run.earlierArchiveNames.end(), "notes.txt") ==
+            run.earlierArchiveNames.end())
+      problems.push_back("the earlier archive lost what it held");
     if (!run.failed.empty() && !test::MayPassSilently(run.log, n) &&
         !test::NamedInAMessage(run.failed, run.messages)) {
       problems.push_back("no message names it; messages: " + test::Joined(run.messages));

@@ -189,6 +189,32 @@ TEST_F(RealFault, CruiseDirectoryOnAFullDisk) {
   ExpectEndedInOrder();
 }
 
+// The flash drive is full when the cast's archive is copied to it: that target alone fails,
+// named with the host's reason, and goes on the pending list; the other targets get the
+// verified archive, the cruise one by copy.
+TEST_F(RealFault, FlashDriveFullWhenTheArchiveIsCopied) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this host";
+  std::filesystem::create_symlink("/dev/full", ship.dir / "k/1711SR/~1711001.zip.tvpart");
+
+  RunAutomatically();
+
+  const std::string flash = TargetLineOf("Flash drive zip");
+  EXPECT_NE(flash.find("FAILED: Cant copy C:\\TEMP\\1711001.zip to "
+                       "K:\\1711SR\\~1711001.zip.tvpart"),
+            std::string::npos)
+      << flash;
+  EXPECT_NE(flash.find(std::string("(") + std::strerror(ENOSPC) + ")"), std::string::npos) << flash;
+  EXPECT_FALSE(ship.dir.Exists("k/1711SR/1711001.zip"));
+  EXPECT_NE(TargetLineOf("Local zip").find("verified (7 files)"), std::string::npos);
+  EXPECT_NE(TargetLineOf("Cruise zip").find("verified (7 files), copied from the verified archive"),
+            std::string::npos)
+      << TargetLineOf("Cruise zip");
+  EXPECT_EQ(ship.dir.Read("q/CODES/2017/1711/CTD/1711001.zip"),
+            ship.dir.Read("c/TEMP/1711001.zip"));
+  EXPECT_EQ(ship.PendingItems(), Strings{"1711001 Flash drive zip"});
+  ExpectEndedInOrder();
+}
+
 // The settings file is written on a full disk: the old one stays, and the failure is reported.
 TEST_F(RealFault, SettingsOnAFullDisk) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this host";

@@ -116,8 +116,10 @@ inline bool MayPassSilently(const std::vector<std::string>& log, int n) {
   // missing file.
   if (kind == "query" || kind == "list") return true;
   // A written archive is read for its digest only to spare testing one that is the same as an
-  // archive of the cast already checked: unread, it is tested and listed in full.
-  if (kind == "read" && (EndsWithNoCase(what, ".zip.tvpart") || EndsWithNoCase(what, ".7z.tvpart")))
+  // archive of the cast already checked, and to give its bytes to the cast's other targets:
+  // unread, it is tested and listed in full, and the other targets write their own.
+  if (kind == "read" &&
+      (EndsWithNoCase(what, ".zip.tvpart") || EndsWithNoCase(what, ".7z.tvpart")))
     return true;
   // Whether the print file (written beside its name) has been opened yet.
   bool printFileOpened = false;

@@ -84,5 +84,26 @@ TEST(BackgroundInput, DeliversLinesThenTheEnd) {
   EXPECT_EQ(input.ReadLine(line, 5000), LineInput::Result::End);
 }
 
+// Every few seconds of the wait, a row for each archive still running: its bar of bytes
+// written and read back, and its state in words.
+TEST(TerminalDialogs, ProgressShowsARowPerRunningTarget) {
+  Terminal terminal("");
+  WaitProgress wait{
+      "Verifying the backup of 1711001",
+      {{"Local zip", "C:\\TEMP\\1711001.zip", true, "writing"},
+       {"Flash drive zip", "K:\\1711SR\\1711001.zip", true, "copying the verified archive", 1000,
+        500, 0},
+       {"Cruise zip", "Q:\\CTD\\1711001.zip", false, "verified (7 files)", 1000, 1000, 1000}},
+      6,
+      -1};
+  EXPECT_TRUE(terminal.dialogs.ShowProgress(wait));
+
+  EXPECT_EQ(terminal.out.str(),
+            "Verifying the backup of 1711001...\n"
+            "Verifying the backup of 1711001, 6 s:\n"
+            "  Local zip  [????????????????????]  writing\n"
+            "  Flash drive zip  [#####...............]  copying the verified archive\n");
+}
+
 }  // namespace
 }  // namespace tv

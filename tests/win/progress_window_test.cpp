@@ -31,6 +31,17 @@ std::string TextOf(HWND window, int id) {
   return FromWide(WindowText(GetDlgItem(window, id)));
 }
 
+// The rows of the targets as they read: label and archive, then the state, one line each.
+std::string RowsOf(HWND window, int rows) {
+  std::string text;
+  for (int i = 0; i < rows; ++i) {
+    if (i > 0) text += "\r\n";
+    text +=
+        TextOf(window, ids::ProgressTargetId(i)) + "  " + TextOf(window, ids::ProgressStateId(i));
+  }
+  return text;
+}
+
 TEST(ProgressWindow, ShowsEachArchiveItsStateAndTheTimeWaitedUpdatedInPlace) {
   FileSystem files{DriveMap{}};
   Win32Dialogs dialogs(files, "Tidevault");
@@ -44,7 +55,7 @@ TEST(ProgressWindow, ShowsEachArchiveItsStateAndTheTimeWaitedUpdatedInPlace) {
   EXPECT_TRUE(IsWindowVisible(window));
   EXPECT_EQ(TitleOf(window), kTitle);
   EXPECT_EQ(TextOf(window, ids::kProgressHeading), kTitle);
-  EXPECT_EQ(TextOf(window, ids::kProgressTargets),
+  EXPECT_EQ(RowsOf(window, 3),
             "Local zip  C:\\TEMP\\1711001.zip  writing\r\n"
             "Flash drive zip  K:\\1711SR\\1711001.zip  testing\r\n"
             "Cruise zip  Q:\\CODES\\2017\\1711\\1711001.zip  listing");
@@ -63,7 +74,7 @@ TEST(ProgressWindow, ShowsEachArchiveItsStateAndTheTimeWaitedUpdatedInPlace) {
   wait.justEnded = 1;
   ASSERT_TRUE(dialogs.ShowProgress(wait));
   EXPECT_EQ(dialogs.ProgressHandle(), window);
-  EXPECT_EQ(TextOf(window, ids::kProgressTargets),
+  EXPECT_EQ(RowsOf(window, 3),
             "Local zip  C:\\TEMP\\1711001.zip  verified (7 files)\r\n"
             "Flash drive zip  K:\\1711SR\\1711001.zip  " +
                 failure +
@@ -76,6 +87,39 @@ TEST(ProgressWindow, ShowsEachArchiveItsStateAndTheTimeWaitedUpdatedInPlace) {
   EXPECT_FALSE(IsWindow(window));
   EXPECT_EQ(desk.Problems(), "");
   EXPECT_TRUE(desk.Seen().empty());
+}
+
+// Each target's bar shows its bytes written and read back; the rows are as tall as their words,
+// so no control of the window shows a scroll arrow, even with a failure of several lines.
+TEST(ProgressWindow, BarsPerTargetAndNoScrollArrows) {
+  FileSystem files{DriveMap{}};
+  Win32Dialogs dialogs(files, "Tidevault");
+  DesktopOperator desk;
+  WaitProgress wait = Waiting(3);
+  wait.targets[1] = {"Flash drive zip",
+                     "K:\\1711SR\\1711001.zip",
+                     true,
+                     "reading the copy back",
+                     4000,
+                     4000,
+                     1000};
+  wait.targets[2].running = false;
+  for (int i = 0; i < 12; ++i) wait.targets[2].state += "there is not enough space on the disk ";
+  ASSERT_TRUE(dialogs.ShowProgress(wait));
+  HWND window = dialogs.ProgressHandle();
+
+  EXPECT_EQ(SendMessageW(GetDlgItem(window, ids::ProgressBarId(1)), PBM_GETPOS, 0, 0), 625);
+  RECT oneLine{};
+  RECT wrapped{};
+  GetWindowRect(GetDlgItem(window, ids::ProgressStateId(0)), &oneLine);
+  GetWindowRect(GetDlgItem(window, ids::ProgressStateId(2)), &wrapped);
+  EXPECT_GT(wrapped.bottom - wrapped.top, 2 * (oneLine.bottom - oneLine.top));
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    EXPECT_EQ(style & (WS_VSCROLL | WS_HSCROLL), 0) << GetDlgCtrlID(child);
+  }
+  dialogs.EndProgress();
+  EXPECT_EQ(desk.Problems(), "");
 }
 
 // The window stays live while the program waits: the events queued for the program's windows
