@@ -79,7 +79,9 @@ measure="$bin/tidevault-bench-measure"
 driver="$bin/tidevault-bench-samplelog"
 # tidevault-term's own main with the benchmarks' switches: --no-flush, --peak FILE.
 benchterm="$bin/tidevault-bench-term"
-for tool in "$term" "$gen" "$measure" "$driver" "$benchterm"; do
+# Check Cruise alone, with its QA or (--no-qa) without.
+benchcheck="$bin/tidevault-bench-check"
+for tool in "$term" "$gen" "$measure" "$driver" "$benchterm" "$benchcheck"; do
   [ -x "$tool" ] || { echo "missing $tool: build the target tidevault-bench-tools" >&2; exit 2; }
 done
 command -v 7za >/dev/null || { echo "7za is not installed (p7zip-full)" >&2; exit 2; }
@@ -527,6 +529,27 @@ if wanted check; then
   backed_up_cruise check_small "$check_casts_small"
   timed check_small.tidevault "$term" --check-cruise </dev/null >"$work/check_small.out" 2>&1 ||
     fail "check_small: tidevault-term --check-cruise ended with status $? (see $work/check_small.out)"
+  # The QA of every cast against the same check without it, on the smaller cruise, in pairs.
+  for ((i = 1; i <= runs; i++)); do
+    sides=$( ((i % 2)) && echo "qa noqa" || echo "noqa qa")
+    for side in $sides; do
+      if [ "$side" = qa ]; then
+        timed check_qa.with "$benchcheck" </dev/null >"$work/check_qa.out" 2>&1 ||
+          fail "check_qa: the check with its QA ended with status $? (see $work/check_qa.out)"
+      else
+        timed check_qa.without "$benchcheck" --no-qa </dev/null >"$work/check_noqa.out" 2>&1 ||
+          fail "check_qa: the check without its QA ended with status $? (see $work/check_noqa.out)"
+      fi
+    done
+  done
+  t=$(median check_qa.with 1)
+  f=$(median check_qa.without 1)
+  r=$(ratio "$t" "$f")
+  row "Check Cruise, $check_casts_small casts, with the QA of each cast" "$(secs "$t") s" \
+    "the same check without the QA" "$(secs "$f") s" \
+    "$r (pairs $(pair_ratio check_qa.with check_qa.without))" "<= 1.1" "$(at_most "$r" 1.1)" \
+    "$(cpu_ratio check_qa.with check_qa.without)"
+
   small=$(maximum check_small.tidevault 2)
   big=$(maximum check.tidevault 2)
   growth=$(ratio "$big" "$small")

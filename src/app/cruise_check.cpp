@@ -73,8 +73,8 @@ struct CopiesFound {
 
 class CruiseChecker {
  public:
-  CruiseChecker(Host& host, const Settings& settings, unsigned parallel)
-      : host_(host), s_(settings), parallel_(parallel) {
+  CruiseChecker(Host& host, const Settings& settings, unsigned parallel, CastQaCheck qa)
+      : host_(host), s_(settings), parallel_(parallel), qa_(qa) {
     if (parallel_ == 0) parallel_ = std::max(1u, std::thread::hardware_concurrency());
     pool_ = std::make_unique<DigestPool>(parallel_);
   }
@@ -216,7 +216,8 @@ class CruiseChecker {
     for (const auto& source : cast.sources)
       castFiles.push_back(
           {source.name, source.digest ? std::optional(source.digest->size) : std::nullopt});
-    row.qa = CheckCastQuality(host_.files, s_.DataDir, base, castFiles);
+    if (qa_ == CastQaCheck::Made)
+      row.qa = CheckCastQuality(host_.files, s_.DataDir, base, castFiles);
     Pump(false);
 
     const std::string ctdDir = s_.CruiseDataPath + "CTD\\";
@@ -524,6 +525,7 @@ class CruiseChecker {
   WaitProgress progress_;
   std::vector<const CastWork*> shown_;  // the cast of each progress target
   int castsEnded_ = 0;
+  CastQaCheck qa_;
   bool stopped_ = false;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point shownAt_;
@@ -534,8 +536,9 @@ class CruiseChecker {
 
 }  // namespace
 
-CruiseCheckReport CheckCruiseBackups(Host& host, const Settings& settings, unsigned parallel) {
-  return CruiseChecker(host, settings, parallel).Run();
+CruiseCheckReport CheckCruiseBackups(Host& host, const Settings& settings, unsigned parallel,
+                                     CastQaCheck qa) {
+  return CruiseChecker(host, settings, parallel, qa).Run();
 }
 
 }  // namespace tv

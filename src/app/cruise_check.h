@@ -20,6 +20,9 @@ namespace tv {
 // once (0: one per core). Progress goes to the dialogs, one line per cast; the operator may
 // stop it there. Nothing is written but the missing manifests of casts whose CTD\ copies are
 // all identical to their sources.
-CruiseCheckReport CheckCruiseBackups(Host& host, const Settings& settings, unsigned parallel = 0);
+// The QA of each cast is made unless left out (the benchmarks time the check without it).
+enum class CastQaCheck { Made, LeftOut };
+CruiseCheckReport CheckCruiseBackups(Host& host, const Settings& settings, unsigned parallel = 0,
+                                     CastQaCheck qa = CastQaCheck::Made);
 
 }  // namespace tv
