@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "app/captions.h"
@@ -35,6 +36,10 @@ ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   QFont bold = heading_->font();
   bold.setBold(true);
   heading_->setFont(bold);
+  // The work as a whole, where the wait counts it (the casts of Check Cruise).
+  overall_ = new QProgressBar(this);
+  overall_->setObjectName("barOverall");
+  overall_->hide();
 
   auto* targets = new QWidget(this);
   targets->setObjectName("targetRows");
@@ -56,6 +61,7 @@ ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading_);
+  layout->addWidget(overall_);
   layout->addWidget(targets, 1);
   layout->addLayout(bottom);
 }
@@ -65,6 +71,11 @@ void ProgressBox::Show(const WaitProgress& progress) {
   if (windowTitle() != title) setWindowTitle(title);
   if (heading_->text() != title) heading_->setText(title);
 
+  overall_->setVisible(progress.total > 0);
+  if (progress.total > 0) {
+    overall_->setRange(0, progress.total);
+    overall_->setValue(std::min(progress.done, progress.total));
+  }
   ShowTargets(progress.targets);
 
   QString elapsed = QString::fromStdString(ElapsedText(progress.elapsedSeconds));

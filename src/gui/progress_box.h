@@ -52,6 +52,7 @@ class ProgressBox : public QWidget {
   };
 
   QLabel* heading_ = nullptr;
+  QProgressBar* overall_ = nullptr;  // done of total, shown where the wait counts its work
   QGridLayout* rows_ = nullptr;
   std::vector<Row> shownRows_;
   QLabel* elapsed_ = nullptr;

@@ -34,6 +34,7 @@ inline constexpr int kProgressTargets = 3001;  // the panel of the rows below
 inline constexpr int kProgressElapsedLabel = 3002;
 inline constexpr int kProgressElapsed = 3003;
 inline constexpr int kProgressAbandon = 3004;
+inline constexpr int kProgressOverall = 3005;  // done of total, where the wait counts its work
 // Row i of the targets: its label and archive, its bar, its state in plain words.
 inline constexpr int kProgressRowFirst = 3100;
 inline constexpr int ProgressTargetId(int row) {

@@ -42,6 +42,10 @@ ProgressWindow::~ProgressWindow() {
 void ProgressWindow::BuildControls() {
   heading_ = AddControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS,
                         ids::kProgressHeading, RECT{0, 0, 0, 0}, fonts_.Bold());
+  // The work as a whole, where the wait counts it (the casts of Check Cruise).
+  overall_ = AddControl(window_, PROGRESS_CLASSW, L"", 0, ids::kProgressOverall, RECT{0, 0, 0, 0},
+                        fonts_.Normal());
+  ShowWindow(overall_, SW_HIDE);
   elapsedLabel_ = AddControl(window_, WC_STATICW, ToWide(kElapsedLabel), SS_LEFT | SS_NOPREFIX,
                              ids::kProgressElapsedLabel, RECT{0, 0, 0, 0}, fonts_.Normal());
   elapsed_ = AddControl(window_, WC_STATICW, ToWide(ElapsedText(0)), SS_LEFT | SS_NOPREFIX,
@@ -82,6 +86,9 @@ void ProgressWindow::Layout() {
     heights.push_back(std::max(lineHeight, words));
   }
   heights.push_back(targetWidth);  // and the width of the first column
+  // Its own style flag: IsWindowVisible is false too while the window itself is hidden.
+  const bool overallShown = (GetWindowLongW(overall_, GWL_STYLE) & WS_VISIBLE) != 0;
+  heights.push_back(overallShown ? 1 : 0);  // and whether the bar of the whole stands
   if (heights == laidOut_) return;
   laidOut_ = heights;
 
@@ -93,6 +100,10 @@ void ProgressWindow::Layout() {
   int y = kMargin;
   MoveWindow(heading_, kMargin, y, kWidth, lineHeight, FALSE);
   y += lineHeight + kGap;
+  if (overallShown) {
+    MoveWindow(overall_, kMargin, y, kWidth, lineHeight, FALSE);
+    y += lineHeight + kGap;
+  }
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const Row& row = rows_[i];
     MoveWindow(row.target, kMargin, y, targetWidth, lineHeight, FALSE);
@@ -152,6 +163,13 @@ void ProgressWindow::Show(const WaitProgress& progress) {
   std::wstring title = ToWide(progress.title);
   if (WindowText(window_) != title) SetWindowTextW(window_, title.c_str());
   if (WindowText(heading_) != title) SetWindowTextW(heading_, title.c_str());
+  const bool counted = progress.total > 0;
+  if (((GetWindowLongW(overall_, GWL_STYLE) & WS_VISIBLE) != 0) != counted)
+    ShowWindow(overall_, counted ? SW_SHOWNOACTIVATE : SW_HIDE);
+  if (counted) {
+    SendMessageW(overall_, PBM_SETRANGE32, 0, progress.total);
+    SendMessageW(overall_, PBM_SETPOS, std::min(progress.done, progress.total), 0);
+  }
   ShowTargets(progress.targets);
   std::wstring elapsed = ToWide(ElapsedText(progress.elapsedSeconds));
   if (WindowText(elapsed_) != elapsed) SetWindowTextW(elapsed_, elapsed.c_str());

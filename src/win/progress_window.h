@@ -43,6 +43,7 @@ class ProgressWindow {
   Fonts fonts_;
   HWND window_ = nullptr;
   HWND heading_ = nullptr;
+  HWND overall_ = nullptr;  // the work as a whole, shown where the wait counts it
   std::vector<Row> rows_;
   HWND elapsedLabel_ = nullptr;
   HWND elapsed_ = nullptr;

@@ -22,6 +22,7 @@ class ProgressBoxTest : public QObject {
 
  private slots:
   void showsOneLinePerTargetAndTheTimeWaited();
+  void showsHowMuchOfTheWorkIsDone();
   void updatesInPlaceAsTheTargetsEnd();
   void showsOverAHiddenMainWindowAndStaysWhenItHides();
   void showsWithoutAParentWindow();
@@ -107,6 +108,26 @@ void ProgressBoxTest::showsOneLinePerTargetAndTheTimeWaited() {
   // Not modal: the program goes on waiting behind it.
   QVERIFY(!box->isModal());
   QVERIFY(!QApplication::activeModalWidget());
+  // A wait that does not count its work has no bar for the whole.
+  QVERIFY(!box->findChild<QProgressBar*>("barOverall")->isVisible());
+}
+
+// Check Cruise counts its casts: a bar for the whole, done of total, beside each cast's own.
+void ProgressBoxTest::showsHowMuchOfTheWorkIsDone() {
+  FileSystem files{DriveMap{}};
+  QtDialogs dialogs(files, "Tidevault");
+  WaitProgress check = Writing();
+  check.title = "Checking the cruise: 12 of 300 casts checked";
+  check.done = 12;
+  check.total = 300;
+  QVERIFY(dialogs.ShowProgress(check));
+  auto* overall = dialogs.Progress()->findChild<QProgressBar*>("barOverall");
+  QVERIFY(overall && overall->isVisible());
+  QCOMPARE(overall->maximum(), 300);
+  QCOMPARE(overall->value(), 12);
+  check.done = 300;
+  QVERIFY(dialogs.ShowProgress(check));
+  QCOMPARE(overall->value(), 300);
 }
 
 void ProgressBoxTest::updatesInPlaceAsTheTargetsEnd() {

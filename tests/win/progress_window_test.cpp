@@ -122,6 +122,28 @@ TEST(ProgressWindow, BarsPerTargetAndNoScrollArrows) {
   EXPECT_EQ(desk.Problems(), "");
 }
 
+// Check Cruise counts its casts: a bar for the whole, done of total, above each cast's own; a
+// wait that does not count its work has none.
+TEST(ProgressWindow, ABarForTheWholeWhereTheWaitCountsItsWork) {
+  FileSystem files{DriveMap{}};
+  Win32Dialogs dialogs(files, "Tidevault");
+  DesktopOperator desk;
+  WaitProgress wait = Waiting(1);
+  ASSERT_TRUE(dialogs.ShowProgress(wait));
+  HWND overall = GetDlgItem(dialogs.ProgressHandle(), ids::kProgressOverall);
+  ASSERT_NE(overall, nullptr);
+  EXPECT_FALSE(IsWindowVisible(overall));
+
+  wait.done = 12;
+  wait.total = 300;
+  ASSERT_TRUE(dialogs.ShowProgress(wait));
+  EXPECT_TRUE(IsWindowVisible(overall));
+  EXPECT_EQ(SendMessageW(overall, PBM_GETRANGE, FALSE, 0), 300);
+  EXPECT_EQ(SendMessageW(overall, PBM_GETPOS, 0, 0), 12);
+  dialogs.EndProgress();
+  EXPECT_EQ(desk.Problems(), "");
+}
+
 // The window stays live while the program waits: the events queued for the program's windows
 // are handled inside each call, and one of them may even end the wait.
 TEST(ProgressWindow, HandlesTheProgramsEventsWhileItWaits) {
