@@ -253,6 +253,28 @@ void KillAtRandomMoments(
   for (const auto& fault : faults) ADD_FAILURE() << fault;
 }
 
+// Stops a run before every stride-th of its operations (stopAndRunAgain(n) says what was lost
+// when stopped before operation n) and fails for each stop at which something was.
+template <typename Stop>
+void WalkEveryStop(const char* walk, int operations, int stride, Stop stopAndRunAgain) {
+  int stops = 0;
+  int held = 0;
+  Strings faults;
+  for (int n = 1; n <= operations; n += stride) {
+    const Strings problems = stopAndRunAgain(n);
+    ++stops;
+    if (problems.empty()) {
+      ++held;
+    } else {
+      faults.push_back("stopped before operation " + std::to_string(n) + ": " +
+                       test::Joined(problems));
+    }
+  }
+  std::printf("%s: %d stops made (of %d operations), %d held\n", walk, stops, operations, held);
+  std::fflush(stdout);
+  for (const auto& fault : faults) ADD_FAILURE() << fault;
+}
+
 TEST(CrashWalk, StoppedDeadAtEachOperationThenRunAgain) {
   // A run that is not stopped: how many operations there are to stop at.
   int operations = 0;
@@ -267,25 +289,12 @@ TEST(CrashWalk, StoppedDeadAtEachOperationThenRunAgain) {
   }
   ASSERT_GT(operations, 50);
 
-  const int stride = EnvironmentNumber("TIDEVAULT_CRASH_WALK_STRIDE", 1);
-  int stops = 0;
-  int held = 0;
-  Strings faults;
-  for (int n = 1; n <= operations; n += stride) {
-    const Strings problems = StopAndRunAgain([n](CrashShip& crash) {
-      crash.Run({CrashChild(), std::to_string(n)});
-    });
-    ++stops;
-    if (problems.empty()) {
-      ++held;
-    } else {
-      faults.push_back("stopped before operation " + std::to_string(n) + ": " +
-                       test::Joined(problems));
-    }
-  }
-  std::printf("crash walk: %d stops made (of %d operations), %d held\n", stops, operations, held);
-  std::fflush(stdout);
-  for (const auto& fault : faults) ADD_FAILURE() << fault;
+  WalkEveryStop("crash walk", operations, EnvironmentNumber("TIDEVAULT_CRASH_WALK_STRIDE", 1),
+                [](int n) {
+                  return StopAndRunAgain([n](CrashShip& crash) {
+                    crash.Run({CrashChild(), std::to_string(n)});
+                  });
+                });
 }
 
 // The copy of the cast's archive to the other targets stopped dead at its named points: part of
@@ -457,26 +466,12 @@ TEST(CrashWalk, ARunWithPendingTargetsStoppedDeadThenRunAgain) {
     ASSERT_TRUE(clean.ship.PendingItems().empty());
     ASSERT_EQ(std::sscanf(run.output.c_str(), "operations %d", &operations), 1) << run.output;
   }
-  const int stride = EnvironmentNumber("TIDEVAULT_PENDING_WALK_STRIDE", 5);
-  int stops = 0;
-  int held = 0;
-  Strings faults;
-  for (int n = 1; n <= operations; n += stride) {
-    const Strings problems = StopWithPendingAndRunAgain([n](CrashShip& crash) {
-      crash.Run({CrashChild(), std::to_string(n)});
-    });
-    ++stops;
-    if (problems.empty()) {
-      ++held;
-    } else {
-      faults.push_back("stopped before operation " + std::to_string(n) + ": " +
-                       test::Joined(problems));
-    }
-  }
-  std::printf("crash walk with pending targets: %d stops made (of %d operations), %d held\n", stops,
-              operations, held);
-  std::fflush(stdout);
-  for (const auto& fault : faults) ADD_FAILURE() << fault;
+  WalkEveryStop("crash walk with pending targets", operations,
+                EnvironmentNumber("TIDEVAULT_PENDING_WALK_STRIDE", 5), [](int n) {
+                  return StopWithPendingAndRunAgain([n](CrashShip& crash) {
+                    crash.Run({CrashChild(), std::to_string(n)});
+                  });
+                });
 }
 
 TEST(CrashWalk, RealRunsWithPendingTargetsKilledAtRandomMoments) {
