@@ -554,7 +554,7 @@ if wanted check; then
   big=$(maximum check.tidevault 2)
   growth=$(ratio "$big" "$small")
   row "peak memory, Check Cruise, $check_casts_small / $check_casts casts" \
-    "$(mib "$small") / $(mib "$big") MiB" "-" "-" "$growth (growth)" "flat (<= 1.25)" \
+    "$(mib "$small") / $(mib "$big") MiB" "-" "-" "$growth (growth)" "flat (<= 1.25x + 1 MiB)" \
     "$(awk -v a="$small" -v b="$big" 'BEGIN {print (b < a * 1.25 + 1024) ? "yes" : "no"}')"
 fi
 
