@@ -1,5 +1,7 @@
 #include "app/backup_window_presenter.h"
 
+#include <utility>
+
 #include "app/program.h"
 #include "platform/dialogs.h"
 
@@ -26,8 +28,8 @@ std::string SuggestedReportName(const std::string& cruise) {
 }
 
 BackupWindowPresenter::BackupWindowPresenter(Program& program, Dialogs& dialogs,
-                                             BackupWindowView& view)
-    : program_(program), dialogs_(dialogs), view_(view) {
+                                             BackupWindowViews views)
+    : program_(program), dialogs_(dialogs), views_(std::move(views)) {
   // While a handler runs the Program reports its changes, so that the window is up to date
   // before each message box and during the batch backup.
   program_.SetChangeListener([this] {
@@ -97,7 +99,7 @@ void BackupWindowPresenter::NoticeExitClicked() {
 
 void BackupWindowPresenter::CheckReportClosed() {
   program_.CheckWindow().Visible = false;
-  view_.HideCheckReport();
+  views_.checkReport.HideCheckReport();
 }
 
 void BackupWindowPresenter::BackUpAgainClicked() {
@@ -113,11 +115,9 @@ void BackupWindowPresenter::TimerTicked() {
 
 void BackupWindowPresenter::Run(const std::function<void()>& handler) {
   if (busy_ || program_.Ended()) return;
-  busy_ = true;
-  SetCommandsEnabled(false);
+  SetBusy(true);
   handler();
-  SetCommandsEnabled(true);
-  busy_ = false;
+  SetBusy(false);
   Refresh();
 }
 
@@ -129,12 +129,12 @@ void BackupWindowPresenter::RunEnding(const std::function<void()>& handler) {
   }
 }
 
-// Quit stays enabled: it is how the operator stops the batch backup.
-void BackupWindowPresenter::SetCommandsEnabled(bool enabled) {
-  for (int i = 0; i < command1::kCount; ++i) {
-    if (i != command1::kQuit) view_.EnableCommand1(i, enabled);
-  }
-  view_.EnableBackUpAgain(enabled);
+// While a handler runs the commands are disabled, all but Quit: it is how the operator stops
+// the batch backup.
+void BackupWindowPresenter::SetBusy(bool busy) {
+  busy_ = busy;
+  ShowFields();
+  views_.checkReport.EnableBackUpAgain(!busy);
 }
 
 void BackupWindowPresenter::Refresh() {
@@ -144,26 +144,31 @@ void BackupWindowPresenter::Refresh() {
   EndIfDone();
 }
 
-void BackupWindowPresenter::ShowFields() {
+BackupForm BackupWindowPresenter::Form() const {
   const BackupWindow& model = program_.Backup();
-  for (int i = text1::kFirst; i <= text1::kLast; ++i) {
-    view_.ShowText1(i, model.Text1[static_cast<size_t>(i)]);
+  BackupForm form;
+  form.text1 = model.Text1;
+  form.check1 = model.Check1;
+  form.option1 = model.Option1 == option1::kShallow ? option1::kShallow : option1::kDeep;
+  form.chkAuto = model.chkAuto;
+  for (int i = 0; i < command1::kCount; ++i) {
+    form.command1Enabled[static_cast<size_t>(i)] = !busy_ || i == command1::kQuit;
   }
-  for (int i = 0; i < check1::kCount; ++i) {
-    view_.ShowCheck1(i, model.Check1[static_cast<size_t>(i)]);
-  }
-  view_.ShowOption1(model.Option1 == option1::kShallow ? option1::kShallow : option1::kDeep);
-  view_.ShowAuto(model.chkAuto);
-  view_.ShowStatus(model.Status, !model.Status.empty());
-  view_.ShowRunStatus(RunStatusLine(model.RunStatus));
+  form.status = model.Status;
+  form.runStatus = RunStatusLine(model.RunStatus);
+  return form;
+}
+
+void BackupWindowPresenter::ShowFields() {
+  views_.main.ShowForm(Form());
 }
 
 void BackupWindowPresenter::ShowWindows() {
   if (program_.Ended()) return;
   const PostItWindow& notice = program_.PostIt();
-  if (notice.Loaded) view_.ShowNotice(notice);
-  view_.SetMainVisible(program_.Backup().Visible);
-  view_.SetNoticeVisible(notice.Loaded && notice.Visible);
+  if (notice.Loaded) views_.notice.ShowNotice(notice);
+  views_.main.SetMainVisible(program_.Backup().Visible);
+  views_.notice.SetNoticeVisible(notice.Loaded && notice.Visible);
   ShowCheckCruise();
 }
 
@@ -171,47 +176,41 @@ void BackupWindowPresenter::ShowCheckCruise() {
   const CheckCruiseWindow& check = program_.CheckWindow();
   const bool fresh = checkReportStale_ && !busy_;
   if (!busy_) checkReportStale_ = false;
+  CheckReportView& window = views_.checkReport;
   if (!check.Visible) {
-    view_.HideCheckReport();
+    window.HideCheckReport();
     return;
   }
   // The report is copied into the window when it comes up and once more when Check Cruise has
   // returned, not at every change the Program reports while it works.
-  const bool comingUp = !view_.CheckReportVisible();
-  view_.ShowCheckProgress(check.CastsChecked, check.Casts);
+  const bool comingUp = !window.CheckReportVisible();
+  window.ShowCheckProgress(check.CastsChecked, check.Casts);
   if (!comingUp && !fresh) return;
-  view_.ShowMended(MendedLines(check.Mended));
-  view_.ShowCheckReport(check.Report);
-  if (comingUp) {
-    view_.OpenCheckReport(SuggestedReportName(program_.Backup().Text1[text1::kCruise]));
-  } else {
-    view_.BringCheckReportForward();
-  }
+  window.PresentCheckReport(check.Report, MendedLines(check.Mended),
+                            SuggestedReportName(program_.Backup().Text1[text1::kCruise]));
 }
 
 void BackupWindowPresenter::UpdateTimer() {
   const int interval = program_.Backup().TimerInterval;
-  if (interval <= 0) {
-    if (timerInterval_ > 0) view_.StopTimer();
-    timerInterval_ = 0;
-  } else if (interval != timerInterval_) {
-    view_.StartTimer(interval);
-    timerInterval_ = interval;
-  }
+  const int ticking = interval > 0 ? interval : 0;
+  if (ticking == timerInterval_) return;
+  views_.main.SetTimer1(ticking);
+  timerInterval_ = ticking;
 }
 
 void BackupWindowPresenter::EndIfDone() {
   // A run that leaves no window up and no timer to end it would linger unseen: end it too.
-  const bool lingering = !view_.MainVisible() && !view_.NoticeVisible() && timerInterval_ == 0;
+  const bool lingering =
+      !views_.main.MainVisible() && !views_.notice.NoticeVisible() && timerInterval_ == 0;
   if (!program_.Ended() && !lingering) return;
   if (endReported_) return;
   endReported_ = true;
-  view_.StopTimer();
+  views_.main.SetTimer1(0);
   timerInterval_ = 0;
-  view_.SetNoticeVisible(false);
-  view_.HideCheckReport();
-  view_.SetMainVisible(false);
-  view_.Ended(program_.Ended() ? program_.ExitStatus() : kExitInternalError);
+  views_.notice.SetNoticeVisible(false);
+  views_.checkReport.HideCheckReport();
+  views_.main.SetMainVisible(false);
+  if (views_.ended) views_.ended(program_.Ended() ? program_.ExitStatus() : kExitInternalError);
 }
 
 }  // namespace tv

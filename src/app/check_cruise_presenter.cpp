@@ -1,6 +1,7 @@
 #include "app/check_cruise_presenter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/captions.h"
 #include "platform/dialogs.h"
@@ -74,11 +75,19 @@ std::vector<std::string> SummaryLines(const CruiseCheckReport& report) {
 CheckCruisePresenter::CheckCruisePresenter(Dialogs& dialogs, CheckCruiseView& view)
     : dialogs_(dialogs), view_(view) {}
 
-void CheckCruisePresenter::ShowReport(const CruiseCheckReport& report) {
+void CheckCruisePresenter::ShowReport(const CruiseCheckReport& report,
+                                      std::vector<NoticeLine> mended) {
   report_ = report;
+  mended_ = std::move(mended);
   ListItems();
   // A selection of the old report would point at another cast, or past the end, of the new.
   SelectRow(-1);
+}
+
+void CheckCruisePresenter::Present(const CruiseCheckReport& report, std::vector<NoticeLine> mended,
+                                   const std::string& suggestedFileName) {
+  suggestedFileName_ = suggestedFileName;
+  ShowReport(report, std::move(mended));
 }
 
 void CheckCruisePresenter::ShowProgress(int done, int total) {
@@ -90,7 +99,7 @@ void CheckCruisePresenter::ListItems() {
   shown_.clear();
   for (std::size_t row = 0; row < report_.rows.size(); ++row)
     if (!problemsOnly_ || report_.rows[row].HasProblem()) shown_.push_back(row);
-  view_.ShowReport({report_.Heading(), SummaryLines(report_), shown_.size(), &report_});
+  view_.ShowReport({mended_, report_.Heading(), SummaryLines(report_), shown_.size(), &report_});
 }
 
 void CheckCruisePresenter::ItemSelected(int item) {

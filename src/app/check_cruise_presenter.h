@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/cruise_check_report.h"
+#include "app/notice_lines.h"
 
 namespace tv {
 
@@ -35,9 +36,11 @@ struct CheckCellLook {
   bool bold = false;  // something is wrong here
 };
 
-// What the report window shows of a report: the heading, the summary a line each, the items
-// of the table and the report the map draws (the presenter's copy, kept while it shows).
+// What the report window shows of a report: what "Back Up Again" retried above it (no lines:
+// nothing shown there), the heading, the summary a line each, the items of the table and the
+// report the map draws (the presenter's copy, kept while it shows).
 struct CheckReportShown {
+  std::vector<NoticeLine> mended;
   std::string heading;
   std::vector<std::string> summary;
   std::size_t items = 0;  // the table holds this many; the view asks CellOf for what it paints
@@ -80,7 +83,10 @@ class CheckCruisePresenter {
   CheckCruisePresenter(Dialogs& dialogs, CheckCruiseView& view);
 
   // A copy: the Program may fill its report again while this one is on the screen.
-  void ShowReport(const CruiseCheckReport& report);
+  void ShowReport(const CruiseCheckReport& report, std::vector<NoticeLine> mended = {});
+  // The report with what "Back Up Again" retried, its save dialog offering suggestedFileName.
+  void Present(const CruiseCheckReport& report, std::vector<NoticeLine> mended,
+               const std::string& suggestedFileName);
   // The casts the check has done of all it has, while it works and once it has ended.
   void ShowProgress(int done, int total);
   void SetSuggestedFileName(const std::string& name) { suggestedFileName_ = name; }
@@ -110,6 +116,7 @@ class CheckCruisePresenter {
   Dialogs& dialogs_;
   CheckCruiseView& view_;
   CruiseCheckReport report_;
+  std::vector<NoticeLine> mended_;
   std::vector<std::size_t> shown_;  // the report's row of each item
   bool problemsOnly_ = false;
   int selectedRow_ = -1;

@@ -28,6 +28,15 @@ inline constexpr int kLocalZip = 0;  // beside Text1(6)
 inline constexpr int kFlashZip = 1;  // beside Text1(4)
 inline constexpr int kUnused = 2;    // beside Text1(5); read by nothing
 inline constexpr int kCount = 3;
+inline constexpr std::array<int, kCount> kBesideField{text1::kLocalZipPath, text1::kFlashDrivePath,
+                                                      text1::kCruiseDataPath};
+// The box that stands beside the field Text1(field), or -1.
+inline int BoxBeside(int field) {
+  for (int box = 0; box < kCount; ++box) {
+    if (kBesideField[static_cast<size_t>(box)] == field) return box;
+  }
+  return -1;
+}
 }  // namespace check1
 
 // The bottle-order pair: which bottle the first sample row is.

@@ -1,5 +1,6 @@
 #include "gui/frm_backup.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,6 +42,12 @@ QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
   return label;
 }
 
+// Showing is not an edit: the box says nothing of it.
+void ShowChecked(QAbstractButton* box, bool checked) {
+  QSignalBlocker quiet(box);
+  box->setChecked(checked);
+}
+
 // The grid row of the field Text1(index).
 int Row(int index) {
   return index - text1::kFirst;
@@ -53,8 +60,11 @@ FrmBackup::FrmBackup(Program& program, Dialogs& dialogs, QWidget* parent)
   setObjectName("frmBackup");
   setWindowTitle(Caption(captions::kBackupTitle));
   BuildControls();
-  presenter_ = std::make_unique<BackupWindowPresenter>(program, dialogs,
-                                                       static_cast<BackupWindowView&>(*this));
+  presenter_ = std::make_unique<BackupWindowPresenter>(
+      program, dialogs, BackupWindowViews{*this, *postIt_, *checkCruise_, [this](int status) {
+                                            emit ended(status);
+                                            QCoreApplication::exit(status);
+                                          }});
   ConnectEdits();
 
   connect(postIt_.get(), &FrmPostIt::exitRequested, this,
@@ -112,10 +122,8 @@ QGridLayout* FrmBackup::AddSettingsFields() {
     box->setObjectName(QString("Check1_%1").arg(i));
     box->setToolTip(Caption(captions::kCheck1Meanings[i]));
     check1_[i] = box;
+    fields->addWidget(box, Row(check1::kBesideField[i]), 2);
   }
-  fields->addWidget(check1_[check1::kFlashZip], Row(text1::kFlashDrivePath), 2);
-  fields->addWidget(check1_[check1::kUnused], Row(text1::kCruiseDataPath), 2);
-  fields->addWidget(check1_[check1::kLocalZip], Row(text1::kLocalZipPath), 2);
   fields->setColumnStretch(1, 1);
   return fields;
 }
@@ -203,32 +211,25 @@ void FrmBackup::Load() {
 }
 
 // Showing the model is not an edit: no signal may write it back.
-void FrmBackup::ShowText1(int index, const std::string& text) {
-  QLineEdit* field = text1_[index];
-  QSignalBlocker quiet(field);
-  const QString shown = ToQt(text);
-  if (field->text() != shown) field->setText(shown);
-}
-
-void FrmBackup::ShowCheck1(int index, bool checked) {
-  QSignalBlocker quiet(check1_[index]);
-  check1_[index]->setChecked(checked);
-}
-
-void FrmBackup::ShowOption1(int index) {
-  QSignalBlocker quietDeep(option1_[option1::kDeep]);
-  QSignalBlocker quietShallow(option1_[option1::kShallow]);
-  option1_[index]->setChecked(true);
-}
-
-void FrmBackup::ShowAuto(bool checked) {
-  QSignalBlocker quiet(chkAuto_);
-  chkAuto_->setChecked(checked);
-}
-
-void FrmBackup::ShowStatus(const std::string& text, bool visible) {
-  status_->setText(ToQt(text));
-  status_->setVisible(visible);
+void FrmBackup::ShowForm(const BackupForm& form) {
+  for (int i = text1::kFirst; i <= text1::kLast; ++i) {
+    QLineEdit* field = text1_[i];
+    QSignalBlocker quiet(field);
+    const QString shown = ToQt(form.text1[i]);
+    if (field->text() != shown) field->setText(shown);
+  }
+  for (int i = 0; i < check1::kCount; ++i) ShowChecked(check1_[i], form.check1[i]);
+  {
+    // Checking one button of the pair clears the other, which must not report it either.
+    QSignalBlocker quietDeep(option1_[option1::kDeep]);
+    QSignalBlocker quietShallow(option1_[option1::kShallow]);
+    option1_[form.option1]->setChecked(true);
+  }
+  ShowChecked(chkAuto_, form.chkAuto);
+  for (int i = 0; i < command1::kCount; ++i) command1_[i]->setEnabled(form.command1Enabled[i]);
+  status_->setText(ToQt(form.status));
+  status_->setVisible(!form.status.empty());
+  ShowRunStatus(form.runStatus);
 }
 
 void FrmBackup::ShowRunStatus(const NoticeLine& line) {
@@ -244,77 +245,12 @@ void FrmBackup::ShowRunStatus(const NoticeLine& line) {
   runStatus_->setVisible(!line.text.empty());
 }
 
-void FrmBackup::EnableCommand1(int index, bool enabled) {
-  command1_[index]->setEnabled(enabled);
-}
-
-void FrmBackup::SetMainVisible(bool visible) {
-  setVisible(visible);
-}
-
-bool FrmBackup::MainVisible() const {
-  return isVisible();
-}
-
-void FrmBackup::ShowNotice(const PostItWindow& notice) {
-  postIt_->ShowFields(notice);
-}
-
-void FrmBackup::SetNoticeVisible(bool visible) {
-  postIt_->setVisible(visible);
-  if (postIt_->isVisible()) postIt_->raise();
-}
-
-bool FrmBackup::NoticeVisible() const {
-  return postIt_->isVisible();
-}
-
-void FrmBackup::ShowCheckReport(const CruiseCheckReport& report) {
-  checkCruise_->ShowReport(report);
-}
-
-void FrmBackup::OpenCheckReport(const std::string& suggestedFileName) {
-  checkCruise_->SetSuggestedFileName(suggestedFileName);
-  checkCruise_->show();
-  BringCheckReportForward();
-}
-
-void FrmBackup::BringCheckReportForward() {
-  checkCruise_->raise();
-  checkCruise_->activateWindow();
-}
-
-void FrmBackup::HideCheckReport() {
-  checkCruise_->hide();
-}
-
-bool FrmBackup::CheckReportVisible() const {
-  return checkCruise_->isVisible();
-}
-
-void FrmBackup::ShowMended(const std::vector<NoticeLine>& lines) {
-  checkCruise_->ShowMended(lines);
-}
-
-void FrmBackup::EnableBackUpAgain(bool enabled) {
-  checkCruise_->EnableBackUpAgain(enabled);
-}
-
-void FrmBackup::ShowCheckProgress(int done, int total) {
-  checkCruise_->ShowCheckProgress(done, total);
-}
-
-void FrmBackup::StartTimer(int interval) {
-  timer1_->start(interval);
-}
-
-void FrmBackup::StopTimer() {
-  timer1_->stop();
-}
-
-void FrmBackup::Ended(int status) {
-  emit ended(status);
-  QCoreApplication::exit(status);
+void FrmBackup::SetTimer1(int interval) {
+  if (interval > 0) {
+    timer1_->start(interval);
+  } else {
+    timer1_->stop();
+  }
 }
 
 void FrmBackup::closeEvent(QCloseEvent* event) {

@@ -66,29 +66,12 @@ class FrmBackup : public QWidget, private BackupWindowView {
   void ConnectEdits();
 
   // BackupWindowView
-  void ShowText1(int index, const std::string& text) override;
-  void ShowCheck1(int index, bool checked) override;
-  void ShowOption1(int index) override;
-  void ShowAuto(bool checked) override;
-  void ShowStatus(const std::string& text, bool visible) override;
-  void ShowRunStatus(const NoticeLine& line) override;
-  void EnableCommand1(int index, bool enabled) override;
-  void SetMainVisible(bool visible) override;
-  bool MainVisible() const override;
-  void ShowNotice(const PostItWindow& notice) override;
-  void SetNoticeVisible(bool visible) override;
-  bool NoticeVisible() const override;
-  void ShowCheckReport(const CruiseCheckReport& report) override;
-  void OpenCheckReport(const std::string& suggestedFileName) override;
-  void BringCheckReportForward() override;
-  void HideCheckReport() override;
-  bool CheckReportVisible() const override;
-  void ShowMended(const std::vector<NoticeLine>& lines) override;
-  void EnableBackUpAgain(bool enabled) override;
-  void ShowCheckProgress(int done, int total) override;
-  void StartTimer(int interval) override;
-  void StopTimer() override;
-  void Ended(int status) override;
+  void ShowForm(const BackupForm& form) override;
+  void SetMainVisible(bool visible) override { setVisible(visible); }
+  bool MainVisible() const override { return isVisible(); }
+  void SetTimer1(int interval) override;
+
+  void ShowRunStatus(const NoticeLine& line);
 
   std::array<QLineEdit*, text1::kLast + 1> text1_{};  // items kFirst to kLast
   std::array<QCheckBox*, check1::kCount> check1_{};

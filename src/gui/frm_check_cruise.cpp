@@ -187,6 +187,7 @@ void FrmCheckCruise::FitColumns() {
 }
 
 void FrmCheckCruise::ShowReport(const CheckReportShown& shown) {
+  ShowMended(shown.mended);
   heading_->setText(ToQt(shown.heading));
   QStringList summary;
   for (const std::string& line : shown.summary) summary << ToQt(line);
@@ -214,6 +215,15 @@ void FrmCheckCruise::ShowProgress(int done, int total, const std::string& text) 
   progress_->setRange(0, std::max(total, 1));
   progress_->setValue(std::clamp(done, 0, std::max(total, 1)));
   progress_->setFormat(ToQt(text));
+}
+
+void FrmCheckCruise::PresentCheckReport(const CruiseCheckReport& report,
+                                        const std::vector<NoticeLine>& mended,
+                                        const std::string& suggestedFileName) {
+  presenter_.Present(report, mended, suggestedFileName);
+  show();
+  raise();
+  activateWindow();
 }
 
 void FrmCheckCruise::ShowMended(const std::vector<NoticeLine>& lines) {

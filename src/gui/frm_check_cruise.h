@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/backup_window_views.h"
 #include "app/check_cruise_presenter.h"
 #include "app/notice_lines.h"
 
@@ -30,7 +31,7 @@ class CruiseMapView;
 // CSV file on request. What each part shows is the CheckCruisePresenter's; this window builds
 // the widgets and forwards the operator's actions. Check Again asks the main window to check the
 // cruise again; its Close button and its close box ask it to close the window.
-class FrmCheckCruise : public QWidget, private CheckCruiseView {
+class FrmCheckCruise : public QWidget, public CheckReportView, private CheckCruiseView {
   Q_OBJECT
 
  public:
@@ -38,13 +39,13 @@ class FrmCheckCruise : public QWidget, private CheckCruiseView {
   explicit FrmCheckCruise(Dialogs& dialogs, QWidget* parent = nullptr);
 
   void ShowReport(const CruiseCheckReport& report) { presenter_.ShowReport(report); }
-  // The casts the check has done of all it has.
-  void ShowCheckProgress(int done, int total) { presenter_.ShowProgress(done, total); }
-  // What "Back Up Again" retried, above the report; hidden when there are no lines.
-  void ShowMended(const std::vector<NoticeLine>& lines);
-  void EnableBackUpAgain(bool enabled);
-  // The name the save dialog proposes (without a directory it opens in the working directory).
-  void SetSuggestedFileName(const std::string& name) { presenter_.SetSuggestedFileName(name); }
+  // The save dialog's proposed name without a directory opens in the working directory.
+  void PresentCheckReport(const CruiseCheckReport& report, const std::vector<NoticeLine>& mended,
+                          const std::string& suggestedFileName) override;
+  void ShowCheckProgress(int done, int total) override { presenter_.ShowProgress(done, total); }
+  void EnableBackUpAgain(bool enabled) override;
+  void HideCheckReport() override { hide(); }
+  bool CheckReportVisible() const override { return isVisible(); }
 
   // Asks for a file name and writes the report there as CSV; nothing when the operator
   // cancels, a message when it cannot be written.
@@ -69,6 +70,8 @@ class FrmCheckCruise : public QWidget, private CheckCruiseView {
   std::optional<std::string> AskReportFileName(const std::string& suggestedName) override;
   std::string WriteReportFile(const std::string& fileName, const std::string& bytes) override;
 
+  // What "Back Up Again" retried, above the report; hidden when there are no lines.
+  void ShowMended(const std::vector<NoticeLine>& lines);
   void BuildWidgets();
   void Connect();
   void LayOut();

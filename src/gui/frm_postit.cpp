@@ -110,10 +110,10 @@ FrmPostIt::FrmPostIt(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(parts_, 1);
   layout->addLayout(buttons);
 
-  ShowFields(PostItWindow{});
+  ShowNotice(PostItWindow{});
 }
 
-void FrmPostIt::ShowFields(const PostItWindow& model) {
+void FrmPostIt::ShowNotice(const PostItWindow& model) {
   const NoticeText shown = NoticeTextOf(model);
   const bool complete = shown.complete;
   QString title = QString::fromLatin1(shown.title.c_str());
@@ -196,6 +196,11 @@ std::vector<QWidget*> FrmPostIt::PartWidgets() const {
   widgets.push_back(targetsHeading_);
   widgets.push_back(targets_);
   return widgets;
+}
+
+void FrmPostIt::SetNoticeVisible(bool visible) {
+  setVisible(visible);
+  if (isVisible()) raise();
 }
 
 void FrmPostIt::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "app/backup_window_views.h"
 #include "app/window_models.h"
 
 class QGridLayout;
@@ -20,14 +21,17 @@ class TargetLines;
 // cast, then the targets still pending. A backup that is not complete gets no word of success:
 // its title and notes say so, and the failed and pending targets stand out. A complete notice
 // counts down to the moment the timer closes it.
-class FrmPostIt : public QWidget {
+class FrmPostIt : public QWidget, public NoticeView {
   Q_OBJECT
 
  public:
   explicit FrmPostIt(QWidget* parent = nullptr);
 
   // Shows the model: its title, its notes, the four fields and the target lines.
-  void ShowFields(const PostItWindow& model);
+  void ShowNotice(const PostItWindow& model) override;
+  // Comes forward when it comes up.
+  void SetNoticeVisible(bool visible) override;
+  bool NoticeVisible() const override { return isVisible(); }
 
  signals:
   // The Exit button, or the window closed by its frame.

@@ -23,20 +23,6 @@ std::wstring Caption(const char* text) {
   return ToWide(text);
 }
 
-// The Check1 box that stands beside the field Text1(index), or -1.
-int BoxBeside(int index) {
-  switch (index) {
-    case text1::kFlashDrivePath:
-      return check1::kFlashZip;
-    case text1::kCruiseDataPath:
-      return check1::kUnused;
-    case text1::kLocalZipPath:
-      return check1::kLocalZip;
-    default:
-      return -1;
-  }
-}
-
 bool Checked(HWND button) {
   return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
@@ -56,14 +42,17 @@ FrmBackup::FrmBackup(HINSTANCE instance, Program& program, Win32Dialogs& dialogs
   tips_ = std::make_unique<ToolTips>(window_);
   BuildControls();
   CentreOnScreen(window_);
-  postIt_ = std::make_unique<FrmPostIt>(instance, [this] { presenter_->NoticeExitClicked(); });
-  checkCruise_ = std::make_unique<FrmCheckCruise>(instance, dialogs_,
-                                                  [this] { presenter_->CheckReportClosed(); });
+  postIt_ = std::make_unique<FrmPostIt>(
+      instance, [this] { presenter_->NoticeExitClicked(); }, window_);
+  checkCruise_ = std::make_unique<FrmCheckCruise>(
+      instance, dialogs_, [this] { presenter_->CheckReportClosed(); }, window_);
   checkCruise_->SetBackUpAgainListener([this] { presenter_->BackUpAgainClicked(); });
   checkCruise_->SetCheckAgain([this] { presenter_->Command1Clicked(command1::kCheckCruise); });
   dialogs_.SetOwner(window_);
-  presenter_ = std::make_unique<BackupWindowPresenter>(program, dialogs_,
-                                                       static_cast<BackupWindowView&>(*this));
+  presenter_ = std::make_unique<BackupWindowPresenter>(
+      program, dialogs_, BackupWindowViews{*this, *postIt_, *checkCruise_, [this](int status) {
+                                             if (ended_) ended_(status);
+                                           }});
 }
 
 FrmBackup::~FrmBackup() {
@@ -141,7 +130,7 @@ int FrmBackup::AddSettingsFields(const Layout& at, int y) {
                            RECT{left, y, left + kFieldWidth, y + at.fieldHeight}, at.font);
     tips_->Add(text1_[i], Caption(captions::kText1ToolTips[i]));
     if (i == text1::kFlashDrivePath) tips_->Add(label, Caption(captions::kFlashDriveLabelToolTip));
-    int box = BoxBeside(i);
+    int box = check1::BoxBeside(i);
     if (box >= 0) {
       int boxLeft = left + kFieldWidth + 10;
       check1_[box] =
@@ -272,31 +261,20 @@ void FrmBackup::Edited(int id, int code) {
 }
 
 // Showing the model is not an edit: nothing may write it back.
-void FrmBackup::ShowText1(int index, const std::string& text) {
-  const std::wstring shown = ToWide(text);
-  if (WindowText(text1_[index]) == shown) return;
+void FrmBackup::ShowForm(const BackupForm& form) {
   showing_ = true;
-  SetWindowTextW(text1_[index], shown.c_str());
+  for (int i = text1::kFirst; i <= text1::kLast; ++i) SetText(text1_[i], ToWide(form.text1[i]));
   showing_ = false;
-}
-
-void FrmBackup::ShowCheck1(int index, bool checked) {
-  SetChecked(check1_[index], checked);
-}
-
-void FrmBackup::ShowOption1(int index) {
-  SetChecked(option1_[option1::kDeep], index == option1::kDeep);
-  SetChecked(option1_[option1::kShallow], index == option1::kShallow);
-}
-
-void FrmBackup::ShowAuto(bool checked) {
-  SetChecked(chkAuto_, checked);
-}
-
-void FrmBackup::ShowStatus(const std::string& text, bool visible) {
-  const std::wstring status = ToWide(text);
-  if (WindowText(status_) != status) SetWindowTextW(status_, status.c_str());
-  ShowWindow(status_, visible ? SW_SHOWNA : SW_HIDE);
+  for (int i = 0; i < check1::kCount; ++i) SetChecked(check1_[i], form.check1[i]);
+  SetChecked(option1_[option1::kDeep], form.option1 == option1::kDeep);
+  SetChecked(option1_[option1::kShallow], form.option1 == option1::kShallow);
+  SetChecked(chkAuto_, form.chkAuto);
+  for (int i = 0; i < command1::kCount; ++i) {
+    EnableWindow(command1_[i], form.command1Enabled[i] ? TRUE : FALSE);
+  }
+  SetText(status_, ToWide(form.status));
+  ShowWindow(status_, form.status.empty() ? SW_HIDE : SW_SHOWNA);
+  ShowRunStatus(form.runStatus);
 }
 
 void FrmBackup::ShowRunStatus(const NoticeLine& line) {
@@ -312,76 +290,16 @@ void FrmBackup::ShowRunStatus(const NoticeLine& line) {
   ShowWindow(runStatus_, text.empty() ? SW_HIDE : SW_SHOWNA);
 }
 
-void FrmBackup::EnableCommand1(int index, bool enabled) {
-  EnableWindow(command1_[index], enabled ? TRUE : FALSE);
-}
-
 void FrmBackup::SetMainVisible(bool visible) {
   if (visible != MainVisible()) ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
 }
 
-bool FrmBackup::MainVisible() const {
-  return IsWindowVisible(window_) != FALSE;
-}
-
-void FrmBackup::ShowNotice(const PostItWindow& notice) {
-  postIt_->ShowFields(notice);
-}
-
-void FrmBackup::SetNoticeVisible(bool visible) {
-  // A notice over the main window would hide the fields it reports on.
-  if (visible && !postIt_->IsVisible() && MainVisible()) PlaceBeside(postIt_->Handle(), window_);
-  postIt_->SetVisible(visible);
-}
-
-bool FrmBackup::NoticeVisible() const {
-  return postIt_->IsVisible();
-}
-
-void FrmBackup::ShowCheckReport(const CruiseCheckReport& report) {
-  checkCruise_->ShowReport(report);
-}
-
-void FrmBackup::OpenCheckReport(const std::string& suggestedFileName) {
-  checkCruise_->SetSuggestedFileName(suggestedFileName);
-  PlaceBeside(checkCruise_->Handle(), window_);
-  checkCruise_->SetVisible(true);
-}
-
-void FrmBackup::BringCheckReportForward() {
-  SetForegroundWindow(checkCruise_->Handle());
-}
-
-void FrmBackup::HideCheckReport() {
-  checkCruise_->SetVisible(false);
-}
-
-bool FrmBackup::CheckReportVisible() const {
-  return checkCruise_->IsVisible();
-}
-
-void FrmBackup::ShowMended(const std::vector<NoticeLine>& lines) {
-  checkCruise_->ShowMended(lines);
-}
-
-void FrmBackup::EnableBackUpAgain(bool enabled) {
-  checkCruise_->EnableBackUpAgain(enabled);
-}
-
-void FrmBackup::ShowCheckProgress(int done, int total) {
-  checkCruise_->ShowCheckProgress(done, total);
-}
-
-void FrmBackup::StartTimer(int interval) {
-  SetTimer(window_, ids::kTimer1, static_cast<UINT>(interval), nullptr);
-}
-
-void FrmBackup::StopTimer() {
-  KillTimer(window_, ids::kTimer1);
-}
-
-void FrmBackup::Ended(int status) {
-  if (ended_) ended_(status);
+void FrmBackup::SetTimer1(int interval) {
+  if (interval > 0) {
+    SetTimer(window_, ids::kTimer1, static_cast<UINT>(interval), nullptr);
+  } else {
+    KillTimer(window_, ids::kTimer1);
+  }
 }
 
 }  // namespace tv::win

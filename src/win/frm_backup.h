@@ -72,29 +72,12 @@ class FrmBackup : private BackupWindowView {
   void Edited(int id, int code);
 
   // BackupWindowView
-  void ShowText1(int index, const std::string& text) override;
-  void ShowCheck1(int index, bool checked) override;
-  void ShowOption1(int index) override;
-  void ShowAuto(bool checked) override;
-  void ShowStatus(const std::string& text, bool visible) override;
-  void ShowRunStatus(const NoticeLine& line) override;
-  void EnableCommand1(int index, bool enabled) override;
+  void ShowForm(const BackupForm& form) override;
   void SetMainVisible(bool visible) override;
-  bool MainVisible() const override;
-  void ShowNotice(const PostItWindow& notice) override;
-  void SetNoticeVisible(bool visible) override;
-  bool NoticeVisible() const override;
-  void ShowCheckReport(const CruiseCheckReport& report) override;
-  void OpenCheckReport(const std::string& suggestedFileName) override;
-  void BringCheckReportForward() override;
-  void HideCheckReport() override;
-  bool CheckReportVisible() const override;
-  void ShowMended(const std::vector<NoticeLine>& lines) override;
-  void EnableBackUpAgain(bool enabled) override;
-  void ShowCheckProgress(int done, int total) override;
-  void StartTimer(int interval) override;
-  void StopTimer() override;
-  void Ended(int status) override;
+  bool MainVisible() const override { return IsWindowVisible(window_) != FALSE; }
+  void SetTimer1(int interval) override;
+
+  void ShowRunStatus(const NoticeLine& line);
 
   Win32Dialogs& dialogs_;
   Fonts fonts_;

@@ -37,16 +37,11 @@ std::wstring Caption(const char* text) {
   return ToWide(text);
 }
 
-// Sets a control's text when it differs, so that an edit control keeps its scroll position.
-void SetText(HWND control, const std::wstring& text) {
-  if (WindowText(control) != text) SetWindowTextW(control, text.c_str());
-}
-
 }  // namespace
 
 FrmCheckCruise::FrmCheckCruise(HINSTANCE instance, Dialogs& dialogs,
-                               std::function<void()> closeRequested)
-    : presenter_(dialogs, *this), closeRequested_(std::move(closeRequested)) {
+                               std::function<void()> closeRequested, HWND beside)
+    : presenter_(dialogs, *this), closeRequested_(std::move(closeRequested)), beside_(beside) {
   RegisterWindowClass(instance, kClassName, &FrmCheckCruise::Procedure);
   // Unlike the fixed forms, this one may be made larger to see more casts at once.
   window_ =
@@ -193,6 +188,18 @@ void FrmCheckCruise::LayOutButtons(int top, int width, int height) {
              height - 8, TRUE);
 }
 
+void FrmCheckCruise::PresentCheckReport(const CruiseCheckReport& report,
+                                        const std::vector<NoticeLine>& mended,
+                                        const std::string& suggestedFileName) {
+  presenter_.Present(report, mended, suggestedFileName);
+  if (IsVisible()) {
+    SetForegroundWindow(window_);
+    return;
+  }
+  if (beside_ != nullptr) PlaceBeside(window_, beside_);
+  SetVisible(true);
+}
+
 void FrmCheckCruise::ShowMended(const std::vector<NoticeLine>& lines) {
   SetMarkedLines(mended_, lines);
   hasMended_ = !lines.empty();
@@ -205,6 +212,7 @@ void FrmCheckCruise::EnableBackUpAgain(bool enabled) {
 }
 
 void FrmCheckCruise::ShowReport(const CheckReportShown& shown) {
+  ShowMended(shown.mended);
   SetText(heading_, ToWide(shown.heading));
   std::wstring summary;
   for (const std::string& line : shown.summary)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/backup_window_views.h"
 #include "app/check_cruise_presenter.h"
 #include "app/notice_lines.h"
 #include "win/controls.h"
@@ -27,27 +28,28 @@ class CruiseMapControl;
 // them out and forwards the operator's actions. The list asks for the rows it shows only, so
 // that thousands of casts scroll as easily as ten. Check Again asks the main window to check
 // the cruise again; Close, Escape and the close box ask it to close the window.
-class FrmCheckCruise : private CheckCruiseView {
+class FrmCheckCruise : public CheckReportView, private CheckCruiseView {
  public:
-  // dialogs reports a report that could not be saved.
-  FrmCheckCruise(HINSTANCE instance, Dialogs& dialogs, std::function<void()> closeRequested);
+  // dialogs reports a report that could not be saved; the window first comes up beside the
+  // window beside (the main window), when there is one.
+  FrmCheckCruise(HINSTANCE instance, Dialogs& dialogs, std::function<void()> closeRequested,
+                 HWND beside = nullptr);
   ~FrmCheckCruise() override;
   FrmCheckCruise(const FrmCheckCruise&) = delete;
   FrmCheckCruise& operator=(const FrmCheckCruise&) = delete;
 
   // A copy: the Program may fill its report again while this one is on the screen.
   void ShowReport(const CruiseCheckReport& report) { presenter_.ShowReport(report); }
-  // The casts the check has done of all it has.
-  void ShowCheckProgress(int done, int total) { presenter_.ShowProgress(done, total); }
-  // What "Back Up Again" retried, above the summary; hidden when there are no lines.
-  void ShowMended(const std::vector<NoticeLine>& lines);
+  void PresentCheckReport(const CruiseCheckReport& report, const std::vector<NoticeLine>& mended,
+                          const std::string& suggestedFileName) override;
+  void ShowCheckProgress(int done, int total) override { presenter_.ShowProgress(done, total); }
   // The "Back Up Again" button asks the main window to run it.
   void SetBackUpAgainListener(std::function<void()> listener) {
     backUpAgain_ = std::move(listener);
   }
-  void EnableBackUpAgain(bool enabled);
-  // The name the save dialog proposes.
-  void SetSuggestedFileName(const std::string& name) { presenter_.SetSuggestedFileName(name); }
+  void EnableBackUpAgain(bool enabled) override;
+  void HideCheckReport() override { SetVisible(false); }
+  bool CheckReportVisible() const override { return IsVisible(); }
   // Asks for a file name and writes the report there as CSV; nothing when the operator
   // cancels, a message when it cannot be written.
   void SaveReport() { presenter_.SaveClicked(); }
@@ -75,6 +77,8 @@ class FrmCheckCruise : private CheckCruiseView {
   LRESULT Notify(const NMHDR& header, LPARAM lParam);
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
   int ListSelection() const;
+  // What "Back Up Again" retried, above the summary; hidden when there are no lines.
+  void ShowMended(const std::vector<NoticeLine>& lines);
 
   // CheckCruiseView
   void ShowReport(const CheckReportShown& shown) override;
@@ -85,6 +89,7 @@ class FrmCheckCruise : private CheckCruiseView {
 
   CheckCruisePresenter presenter_;
   std::function<void()> closeRequested_;
+  HWND beside_ = nullptr;
   std::function<void()> backUpAgain_;
   std::function<void()> checkAgain_;
   Fonts fonts_;

@@ -55,8 +55,8 @@ int WrappedHeight(HFONT font, const std::wstring& text, int width) {
 
 }  // namespace
 
-FrmPostIt::FrmPostIt(HINSTANCE instance, std::function<void()> exitRequested)
-    : exitRequested_(std::move(exitRequested)) {
+FrmPostIt::FrmPostIt(HINSTANCE instance, std::function<void()> exitRequested, HWND beside)
+    : exitRequested_(std::move(exitRequested)), beside_(beside) {
   RegisterWindowClass(instance, kClassName, &FrmPostIt::Procedure);
   window_ = CreateTopLevel(instance, kClassName, Caption(captions::kPostItTitle).c_str(), this);
   BuildControls();
@@ -181,10 +181,10 @@ void FrmPostIt::Layout() {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-void FrmPostIt::ShowFields(const PostItWindow& model) {
+void FrmPostIt::ShowNotice(const PostItWindow& model) {
   const NoticeText shown = NoticeTextOf(model);
   std::wstring title = ToWide(shown.title);
-  if (WindowText(window_) != title) SetWindowTextW(window_, title.c_str());
+  SetText(window_, title);
   std::wstring verdict = ToWide(shown.verdict);
   if (WindowText(verdict_) != verdict || complete_ != shown.complete) {
     SetWindowTextW(verdict_, verdict.c_str());
@@ -193,16 +193,23 @@ void FrmPostIt::ShowFields(const PostItWindow& model) {
   verdictHeight_ = WrappedHeight(fonts_.Heading(), verdict, width_);
   for (size_t i = 0; i < text1_.size(); ++i) {
     std::wstring text = ToWide(model.Text1[i]);
-    if (WindowText(text1_[i]) != text) SetWindowTextW(text1_[i], text.c_str());
+    SetText(text1_[i], text);
   }
   SetMarkedLines(targets_, shown.lines);
   std::wstring countdown = ToWide(shown.countdown);
-  if (WindowText(countdown_) != countdown) SetWindowTextW(countdown_, countdown.c_str());
+  SetText(countdown_, countdown);
   complete_ = shown.complete;
   hasCountdown_ = !countdown.empty();
   if (hasTargets_ != !shown.lines.empty()) laidOutHeight_ = -1;
   hasTargets_ = !shown.lines.empty();
   Layout();
+}
+
+void FrmPostIt::SetNoticeVisible(bool visible) {
+  if (visible && !IsVisible() && beside_ != nullptr && IsWindowVisible(beside_) != FALSE) {
+    PlaceBeside(window_, beside_);
+  }
+  SetVisible(visible);
 }
 
 void FrmPostIt::SetVisible(bool visible) {

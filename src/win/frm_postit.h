@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "app/backup_window_views.h"
 #include "app/window_models.h"
 #include "win/controls.h"
 #include "win/win_api.h"
@@ -15,14 +16,18 @@ namespace tv::win {
 // is the notice "CTD Backup Incomplete": its success texts and fields give way to what failed,
 // marked as the Qt window marks it. A complete notice counts down to the timer's end. Its Exit
 // button and its close box ask to end the program.
-class FrmPostIt {
+class FrmPostIt : public NoticeView {
  public:
-  FrmPostIt(HINSTANCE instance, std::function<void()> exitRequested);
-  ~FrmPostIt();
+  // Shown while beside (the main window) is up, the notice comes up next to it rather than
+  // over the fields it reports on.
+  FrmPostIt(HINSTANCE instance, std::function<void()> exitRequested, HWND beside = nullptr);
+  ~FrmPostIt() override;
   FrmPostIt(const FrmPostIt&) = delete;
   FrmPostIt& operator=(const FrmPostIt&) = delete;
 
-  void ShowFields(const PostItWindow& model);
+  void ShowNotice(const PostItWindow& model) override;
+  void SetNoticeVisible(bool visible) override;
+  bool NoticeVisible() const override { return IsVisible(); }
   void SetVisible(bool visible);
   bool IsVisible() const { return IsWindowVisible(window_) != FALSE; }
   HWND Handle() const { return window_; }
@@ -36,6 +41,7 @@ class FrmPostIt {
   void Layout();
 
   std::function<void()> exitRequested_;
+  HWND beside_ = nullptr;
   Fonts fonts_;
   HWND window_ = nullptr;
   HWND verdict_ = nullptr;

@@ -144,9 +144,9 @@ void ProgressWindow::ShowTargets(const std::vector<ProgressTarget>& targets) {
     if (!shown) continue;
     const ProgressTarget& target = targets[i];
     const std::wstring name = ToWide(target.label + "  " + target.path);
-    if (WindowText(row.target) != name) SetWindowTextW(row.target, name.c_str());
+    SetText(row.target, name);
     const std::wstring state = ToWide(target.state);
-    if (WindowText(row.state) != state) SetWindowTextW(row.state, state.c_str());
+    SetText(row.state, state);
     // Busy (marquee) while the size is unknown: 7za is writing the archive.
     const int perMille = ProgressPerMille(target);
     const bool busy = target.running && perMille < 0;
@@ -161,8 +161,8 @@ void ProgressWindow::ShowTargets(const std::vector<ProgressTarget>& targets) {
 
 void ProgressWindow::Show(const WaitProgress& progress) {
   std::wstring title = ToWide(progress.title);
-  if (WindowText(window_) != title) SetWindowTextW(window_, title.c_str());
-  if (WindowText(heading_) != title) SetWindowTextW(heading_, title.c_str());
+  SetText(window_, title);
+  SetText(heading_, title);
   const bool counted = progress.total > 0;
   if (((GetWindowLongW(overall_, GWL_STYLE) & WS_VISIBLE) != 0) != counted)
     ShowWindow(overall_, counted ? SW_SHOWNOACTIVATE : SW_HIDE);
@@ -172,7 +172,7 @@ void ProgressWindow::Show(const WaitProgress& progress) {
   }
   ShowTargets(progress.targets);
   std::wstring elapsed = ToWide(ElapsedText(progress.elapsedSeconds));
-  if (WindowText(elapsed_) != elapsed) SetWindowTextW(elapsed_, elapsed.c_str());
+  SetText(elapsed_, elapsed);
   Layout();
   if (!IsWindowVisible(window_)) ShowWindow(window_, SW_SHOWNORMAL);
 }

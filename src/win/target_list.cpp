@@ -67,7 +67,7 @@ void SetTargetLines(HWND list, const std::vector<std::string>& lines) {
   std::string joined;
   for (const auto& line : lines) joined += (joined.empty() ? "" : "\r\n") + line;
   std::wstring text = ToWide(joined);
-  if (WindowText(list) != text) SetWindowTextW(list, text.c_str());
+  SetText(list, text);
 }
 
 HWND AddMarkedList(HWND parent, int id, HFONT font) {

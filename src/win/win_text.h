@@ -49,4 +49,10 @@ inline std::wstring WindowText(HWND window) {
   return text;
 }
 
+// Sets a control's text when it differs, so that an edit control keeps its scroll position and
+// a label does not flicker.
+inline void SetText(HWND control, const std::wstring& text) {
+  if (WindowText(control) != text) SetWindowTextW(control, text.c_str());
+}
+
 }  // namespace tv::win

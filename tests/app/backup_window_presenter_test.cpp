@@ -18,14 +18,13 @@ namespace {
 
 using test::Ship;
 
-// Keeps what the presenter showed, as a window would.
-struct ShownWindow : BackupWindowView {
+// Keeps what the presenter showed, as the windows would.
+struct ShownWindow : BackupWindowView, NoticeView, CheckReportView {
   std::array<std::string, text1::kLast + 1> text1;
   std::array<bool, check1::kCount> check1{};
   int option1 = -1;
   bool autoChecked = false;
   std::string status;
-  bool statusVisible = false;
   NoticeLine runStatus;
   std::vector<NoticeLine> mended;
   bool backUpAgainEnabled = true;
@@ -42,41 +41,39 @@ struct ShownWindow : BackupWindowView {
   int timer = 0;
   std::vector<int> endings;
 
-  void ShowText1(int index, const std::string& text) override {
-    text1[static_cast<size_t>(index)] = text;
+  void ShowForm(const BackupForm& form) override {
+    text1 = form.text1;
+    check1 = form.check1;
+    option1 = form.option1;
+    autoChecked = form.chkAuto;
+    enabled = form.command1Enabled;
+    status = form.status;
+    runStatus = form.runStatus;
   }
-  void ShowCheck1(int index, bool checked) override {
-    check1[static_cast<size_t>(index)] = checked;
-  }
-  void ShowOption1(int index) override { option1 = index; }
-  void ShowAuto(bool checked) override { autoChecked = checked; }
-  void ShowStatus(const std::string& text, bool visible) override {
-    status = text;
-    statusVisible = visible;
-  }
-  void ShowRunStatus(const NoticeLine& line) override { runStatus = line; }
-  void EnableCommand1(int index, bool on) override { enabled[static_cast<size_t>(index)] = on; }
   void SetMainVisible(bool visible) override { mainVisible = visible; }
   bool MainVisible() const override { return mainVisible; }
+  void SetTimer1(int interval) override { timer = interval; }
+
   void ShowNotice(const PostItWindow& shown) override { notice = shown; }
   void SetNoticeVisible(bool visible) override { noticeVisible = visible; }
   bool NoticeVisible() const override { return noticeVisible; }
-  void ShowCheckReport(const CruiseCheckReport&) override { ++reportsShown; }
-  void OpenCheckReport(const std::string& name) override {
+
+  void PresentCheckReport(const CruiseCheckReport&, const std::vector<NoticeLine>& lines,
+                          const std::string& name) override {
+    ++reportsShown;
+    mended = lines;
     suggestedFileName = name;
+    ++(reportVisible ? reportRaisings : reportOpenings);
     reportVisible = true;
-    ++reportOpenings;
   }
-  void BringCheckReportForward() override { ++reportRaisings; }
+  void ShowCheckProgress(int done, int total) override { checkProgress.push_back({done, total}); }
+  void EnableBackUpAgain(bool on) override { backUpAgainEnabled = on; }
   void HideCheckReport() override { reportVisible = false; }
   bool CheckReportVisible() const override { return reportVisible; }
-  void ShowMended(const std::vector<NoticeLine>& lines) override { mended = lines; }
-  void EnableBackUpAgain(bool on) override { backUpAgainEnabled = on; }
-  void ShowCheckProgress(int done, int total) override { checkProgress.push_back({done, total}); }
-  void StartTimer(int interval) override { timer = interval; }
-  void StopTimer() override { timer = 0; }
-  void Ended(int status) override { endings.push_back(status); }
 
+  BackupWindowViews Views() {
+    return {*this, *this, *this, [this](int status) { endings.push_back(status); }};
+  }
   bool CommandsEnabled() const { return enabled[0] && enabled[2] && enabled[3] && enabled[4]; }
   bool CommandsDisabled() const { return !enabled[0] && !enabled[2] && !enabled[3] && !enabled[4]; }
 };
@@ -110,7 +107,7 @@ class Presenter : public ::testing::Test {
   Host host{ship.files, ship.launcher, ship.clock, person};
   Program program{host};
   ShownWindow view;
-  BackupWindowPresenter presenter{program, person, view};
+  BackupWindowPresenter presenter{program, person, view.Views()};
 };
 
 TEST_F(Presenter, ShowsTheModelAndPutsEditsIntoIt) {
@@ -152,7 +149,7 @@ TEST_F(Presenter, ManualStartShowsTheMainWindowAndAStatusOnlyWhenThereIsOne) {
   EXPECT_EQ(view.text1[text1::kCastNumber], "007");
   EXPECT_EQ(view.option1, option1::kShallow);
   EXPECT_FALSE(view.autoChecked);
-  EXPECT_FALSE(view.statusVisible);
+  EXPECT_TRUE(view.status.empty());
   EXPECT_TRUE(view.CommandsEnabled());
   EXPECT_EQ(view.timer, 0);
   EXPECT_TRUE(view.endings.empty());
@@ -160,7 +157,7 @@ TEST_F(Presenter, ManualStartShowsTheMainWindowAndAStatusOnlyWhenThereIsOne) {
   // Batch Backup of a directory without cast 007: one question, answered No, then its status.
   ship.dialogs.Then(Answer::No);
   presenter.Command1Clicked(command1::kBatchBackup);
-  EXPECT_TRUE(view.statusVisible);
+  EXPECT_FALSE(view.status.empty());
   EXPECT_EQ(view.status, program.Backup().Status);
   EXPECT_NE(view.status.find("stopped at cast 1711007"), std::string::npos) << view.status;
 }

@@ -170,7 +170,7 @@ void FrmBackupLayoutTest::noticeShowsTitleLabelsAndNotes() {
   PostItWindow model;
   model.Text1 = {"C:\\TEMP\\1711001.zip ", "K:\\1711SR\\1711001.zip ",
                  "Q:\\CODES\\2017\\1711\\LOGS\\1711001.Log", "D:\\1711SR\\1711001.prn"};
-  notice.ShowFields(model);
+  notice.ShowNotice(model);
   for (int i = 0; i < 4; ++i) {
     auto* field = notice.findChild<QLineEdit*>(QString("Text1_%1").arg(i));
     QVERIFY(field);

@@ -112,7 +112,7 @@ void FrmPostItTest::showsEveryNoticeOfTheTable() {
   QFETCH(int, index);
   const NoticeCase& c = tv::test::NoticeCases()[static_cast<std::size_t>(index)];
   FrmPostIt notice;
-  notice.ShowFields(c.notice);
+  notice.ShowNotice(c.notice);
   notice.show();
   QVERIFY(QTest::qWaitForWindowExposed(&notice));
 
@@ -153,7 +153,7 @@ void FrmPostItTest::showsEveryNoticeOfTheTable() {
 void FrmPostItTest::completeNoticeKeepsItsTextsAndAddsTheTargets() {
   FrmPostIt notice;
   PostItWindow model = Notice(true);
-  notice.ShowFields(model);
+  notice.ShowNotice(model);
 
   QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
   QStringList visible = VisibleLabelTexts(notice);
@@ -180,7 +180,7 @@ void FrmPostItTest::completeNoticeKeepsItsTextsAndAddsTheTargets() {
 
 void FrmPostItTest::incompleteNoticeSaysSoAndMarksWhatFailed() {
   FrmPostIt notice;
-  notice.ShowFields(Notice(false));
+  notice.ShowNotice(Notice(false));
 
   QCOMPARE(notice.windowTitle(), QString("CTD Backup Incomplete"));
   QStringList visible = VisibleLabelTexts(notice);
@@ -198,7 +198,7 @@ void FrmPostItTest::incompleteNoticeSaysSoAndMarksWhatFailed() {
 
 void FrmPostItTest::noSuccessTextIsVisibleOnAnIncompleteNotice() {
   FrmPostIt notice;
-  notice.ShowFields(Notice(false));
+  notice.ShowNotice(Notice(false));
   notice.show();
   QVERIFY(QTest::qWaitForWindowExposed(&notice));
   for (auto* label : notice.findChildren<QLabel*>()) {
@@ -216,7 +216,7 @@ void FrmPostItTest::noticeFollowsTheModelEachTime() {
   notice.show();
   QVERIFY(QTest::qWaitForWindowExposed(&notice));
 
-  notice.ShowFields(Notice(true));
+  notice.ShowNotice(Notice(true));
   QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
   QVERIFY(Visible(notice, "lblNote0"));
 
@@ -224,7 +224,7 @@ void FrmPostItTest::noticeFollowsTheModelEachTime() {
   PostItWindow failed = Notice(false);
   failed.Text1[postit_text1::kBackup] = "C:\\TEMP\\1711002.zip";
   failed.Casts[0].targets.pop_back();
-  notice.ShowFields(failed);
+  notice.ShowNotice(failed);
   QCOMPARE(notice.windowTitle(), QString("CTD Backup Incomplete"));
   QVERIFY(!Visible(notice, "lblNote0"));
   QVERIFY(Visible(notice, "lblIncompleteNote0"));
@@ -232,7 +232,7 @@ void FrmPostItTest::noticeFollowsTheModelEachTime() {
   QVERIFY(Red(notice, 2));
   QCOMPARE(notice.findChild<QLineEdit*>("Text1_0")->text(), QString("C:\\TEMP\\1711002.zip"));
 
-  notice.ShowFields(Notice(true));
+  notice.ShowNotice(Notice(true));
   QCOMPARE(notice.windowTitle(), QString("CTD Data Backed Up Successfully"));
   QVERIFY(Visible(notice, "lblNote0"));
   QVERIFY(!Visible(notice, "lblIncompleteNote0"));
@@ -254,16 +254,16 @@ void FrmPostItTest::countdownFollowsTheTimer() {
   QLabel* countdown = Label(notice, "lblCountdown");
   for (int seconds : {30, 25, 5}) {
     model.SecondsLeft = seconds;
-    notice.ShowFields(model);
+    notice.ShowNotice(model);
     QVERIFY(countdown->isVisible());
     QCOMPARE(countdown->text(), QString("Closes by itself in %1 s").arg(seconds));
   }
   model.SecondsLeft = 0;
-  notice.ShowFields(model);
+  notice.ShowNotice(model);
   QVERIFY(!countdown->isVisible());
   model.SecondsLeft = 20;
   model.Complete = false;
-  notice.ShowFields(model);
+  notice.ShowNotice(model);
   QVERIFY(!countdown->isVisible());
 }
 
@@ -271,7 +271,7 @@ void FrmPostItTest::noTargetsNoHeading() {
   FrmPostIt notice;
   PostItWindow model = Notice(true);
   model.Casts.clear();
-  notice.ShowFields(model);
+  notice.ShowNotice(model);
   QVERIFY(!Visible(notice, "lblTargetsHeading"));
   QVERIFY(!Visible(notice, "txtTargets"));
   QVERIFY(Visible(notice, "lblNote0"));
@@ -285,7 +285,7 @@ void FrmPostItTest::aLongFailureCanBeReadWhole() {
       "archive: the network drive Q: did not answer within 30 seconds; ";
   for (int i = 0; i < 3; ++i) failure += failure;
   model.Casts[0].targets[1].detail = failure;
-  notice.ShowFields(model);
+  notice.ShowNotice(model);
   notice.show();
   QVERIFY(QTest::qWaitForWindowExposed(&notice));
 
@@ -303,7 +303,7 @@ void FrmPostItTest::aLongFailureCanBeReadWhole() {
 
 void FrmPostItTest::exitOnAnIncompleteNotice() {
   FrmPostIt notice;
-  notice.ShowFields(Notice(false));
+  notice.ShowNotice(Notice(false));
   notice.show();
   QSignalSpy exit(&notice, &FrmPostIt::exitRequested);
   QTest::mouseClick(notice.findChild<QPushButton*>("Command1"), Qt::LeftButton);

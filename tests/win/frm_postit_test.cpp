@@ -108,7 +108,7 @@ TEST_P(FrmPostItTable, ShowsTheVerdictTheMarkedLinesAndTheCountdown) {
   const NoticeCase& c = GetParam();
   FrmPostIt notice(GetModuleHandleW(nullptr), [] {});
   HWND window = notice.Handle();
-  notice.ShowFields(c.notice);
+  notice.ShowNotice(c.notice);
   notice.SetVisible(true);
   const std::vector<std::string> shown = ShownTexts(window);
 
@@ -172,7 +172,7 @@ TEST(FrmPostItNotice, FollowsTheModelEachTime) {
     PostItWindow model = c->notice;
     for (int seconds : {30, 25}) {
       model.SecondsLeft = seconds;
-      notice.ShowFields(model);
+      notice.ShowNotice(model);
       EXPECT_EQ(Text(window),
                 c->complete ? captions::kPostItTitle : captions::kPostItIncompleteTitle);
       EXPECT_EQ(Text(GetDlgItem(window, ids::kPostItVerdict)), c->verdict);
@@ -201,7 +201,7 @@ TEST(FrmPostItNotice, ALongFailureReadsWhole) {
       "the flash drive until it is made again.";
   model.Casts[0].targets[1].detail = failure;
   FrmPostIt notice(GetModuleHandleW(nullptr), [] {});
-  notice.ShowFields(model);
+  notice.ShowNotice(model);
   notice.SetVisible(true);
   HWND list = GetDlgItem(notice.Handle(), ids::kPostItTargets);
   EXPECT_NE(Text(list).find("FAILED: " + failure), std::string::npos);
