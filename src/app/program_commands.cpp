@@ -13,27 +13,10 @@
 
 namespace tv {
 
-namespace {
-
-// A directory as typed; one without its closing backslash would run into the file name.
-std::string DirectoryField(const std::string& text) {
-  std::string directory = Trim(text);
-  if (!directory.empty() && directory.back() != '\\') directory += '\\';
-  return directory;
-}
-
-}  // namespace
-
 // The fields become the program-wide values that the copy, the archiver and the sample log
 // read.
 void Program::ReadCommandValues() {
-  Settings& s = state_.settings;
-  s.CruiseDesignation = Trim(backup_.Text1[text1::kCruise]);
-  s.DataDir = DirectoryField(backup_.Text1[text1::kDataPath]);
-  s.CastNumber = WidenedCastNumber(Trim(backup_.Text1[text1::kCastNumber]));
-  s.LocalZipPath = DirectoryField(backup_.Text1[text1::kLocalZipPath]);
-  s.FlashDrivePath = DirectoryField(backup_.Text1[text1::kFlashDrivePath]);
-  s.CruiseDataPath = DirectoryField(backup_.Text1[text1::kCruiseDataPath]);
+  state_.settings = SettingsFromFields(backup_);
 }
 
 void Program::CreateOrUpdateCfg() {

@@ -26,7 +26,29 @@ std::string WithBackslash(std::string directory) {
   return directory;
 }
 
+// A directory as typed; one without its closing backslash would run into the file name.
+std::string DirectoryField(const std::string& text) {
+  std::string directory = Trim(text);
+  if (!directory.empty() && directory.back() != '\\') directory += '\\';
+  return directory;
+}
+
 }  // namespace
+
+void ShowSettings(const Settings& settings, BackupWindow& window) {
+  for (const SettingsField& field : kSettingsFields)
+    window.Text1[static_cast<size_t>(field.text1)] = Trim(settings.*field.value);
+}
+
+Settings SettingsFromFields(const BackupWindow& window) {
+  Settings settings;
+  for (const SettingsField& field : kSettingsFields) {
+    const std::string& text = window.Text1[static_cast<size_t>(field.text1)];
+    settings.*field.value = field.directory ? DirectoryField(text) : Trim(text);
+  }
+  settings.CastNumber = WidenedCastNumber(settings.CastNumber);
+  return settings;
+}
 
 SettingsLoad LoadSettingsFile(const std::string& path, FileSystem& files, Settings& settings,
                               BackupWindow& window) {
@@ -54,21 +76,13 @@ SettingsLoad LoadSettingsFile(const std::string& path, FileSystem& files, Settin
   settings.CruiseDesignation = Trim(line[1]);
   // A designation written with its ship code (1711SR) is the cruise 1711.
   if (settings.CruiseDesignation.size() == 6) settings.CruiseDesignation.resize(4);
-  window.Text1[text1::kCruise] = settings.CruiseDesignation;
-
   settings.DataDir = WithBackslash(Trim(line[2]));
-  window.Text1[text1::kDataPath] = settings.DataDir;
-
   settings.CastNumber = Trim(line[3]);
-  window.Text1[text1::kCastNumber] = settings.CastNumber;
-
   // The zip and cruise directories keep the line as written, blanks included.
   settings.FlashDrivePath = WithBackslash(line[4]);
-  window.Text1[text1::kFlashDrivePath] = Trim(settings.FlashDrivePath);
   settings.CruiseDataPath = WithBackslash(line[5]);
-  window.Text1[text1::kCruiseDataPath] = Trim(settings.CruiseDataPath);
   settings.LocalZipPath = WithBackslash(line[6]);
-  window.Text1[text1::kLocalZipPath] = Trim(settings.LocalZipPath);
+  ShowSettings(settings, window);
 
   bool deep = LeadingNumber(line[7]) == 1 || Contains(Upper(line[7]), "DEEP");
   window.Option1 = deep ? option1::kDeep : option1::kShallow;
@@ -91,14 +105,15 @@ bool SaveSettings(const std::string& path, FileSystem& files, Dialogs& dialogs, 
                   const BackupWindow& window) {
   settings.CastNumber = WidenedCastNumber(settings.CastNumber);
 
-  const std::vector<std::string> lines{window.Text1[text1::kCruise],
-                                       window.Text1[text1::kDataPath],
-                                       settings.CastNumber,
-                                       window.Text1[text1::kFlashDrivePath],
-                                       window.Text1[text1::kCruiseDataPath],
-                                       window.Text1[text1::kLocalZipPath],
-                                       window.Option1 == option1::kShallow ? "SHALLOW" : "DEEP",
-                                       window.chkAuto ? "AUTO" : "MANUAL"};
+  // The fields as typed, but for the cast number: the working one, widened.
+  std::vector<std::string> lines;
+  for (const SettingsField& field : kSettingsFields) {
+    lines.push_back(field.value == &Settings::CastNumber
+                        ? settings.CastNumber
+                        : window.Text1[static_cast<size_t>(field.text1)]);
+  }
+  lines.push_back(window.Option1 == option1::kShallow ? "SHALLOW" : "DEEP");
+  lines.push_back(window.chkAuto ? "AUTO" : "MANUAL");
 
   // Written whole, so a full disk or a vanished directory never leaves the operator without
   // settings (a file an older version left beside it half-written stays unread).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "app/run_state.h"
@@ -12,6 +13,29 @@ namespace tv {
 // Where the settings live, as the reader and the writer spell it.
 inline constexpr const char* kSettingsReadPath = "C:\\tidevault\\tidevault.cfg";
 inline constexpr const char* kSettingsWritePath = "c:\\tidevault\\tidevault.cfg";
+
+// The settings that are fields of the main window: the settings file's line n is the field
+// Text1(n) and one working value. Directories end in "\" as working values.
+struct SettingsField {
+  int text1;
+  std::string Settings::*value;
+  bool directory;
+};
+inline constexpr std::array<SettingsField, 6> kSettingsFields{{
+    {text1::kCruise, &Settings::CruiseDesignation, false},
+    {text1::kDataPath, &Settings::DataDir, true},
+    {text1::kCastNumber, &Settings::CastNumber, false},
+    {text1::kFlashDrivePath, &Settings::FlashDrivePath, true},
+    {text1::kCruiseDataPath, &Settings::CruiseDataPath, true},
+    {text1::kLocalZipPath, &Settings::LocalZipPath, true},
+}};
+
+// The working values on the window's fields, without the blanks a directory line may keep.
+void ShowSettings(const Settings& settings, BackupWindow& window);
+
+// The fields as the working values that the copy, the archiver and the sample log read: trimmed,
+// each directory with its closing backslash, the cast number widened to three digits.
+Settings SettingsFromFields(const BackupWindow& window);
 
 enum class SettingsLoad {
   Loaded,

@@ -269,6 +269,34 @@ TEST(SaveSettings, WrittenFileLoadsBackToTheSameValues) {
   EXPECT_TRUE(shown.chkAuto);
 }
 
+// What the commands read from the fields: trimmed, each directory with its closing backslash
+// (an empty one stays empty: no directory is not the root), the cast number widened; and what
+// the fields show of the working values.
+TEST(SettingsFromFields, AreTheWorkingValuesOfWhatWasTyped) {
+  BackupWindow window;
+  window.Text1[text1::kCruise] = " 1711 ";
+  window.Text1[text1::kDataPath] = "D:\\1711SR";
+  window.Text1[text1::kCastNumber] = " 7";
+  window.Text1[text1::kFlashDrivePath] = " K:\\1711SR\\ ";
+  window.Text1[text1::kCruiseDataPath] = "";
+  window.Text1[text1::kLocalZipPath] = "C:\\TEMP";
+  const Settings settings = SettingsFromFields(window);
+  EXPECT_EQ(settings.CruiseDesignation, "1711");
+  EXPECT_EQ(settings.DataDir, "D:\\1711SR\\");
+  EXPECT_EQ(settings.CastNumber, "007");
+  EXPECT_EQ(settings.FlashDrivePath, "K:\\1711SR\\");
+  EXPECT_EQ(settings.CruiseDataPath, "");
+  EXPECT_EQ(settings.LocalZipPath, "C:\\TEMP\\");
+
+  Settings loaded = settings;
+  loaded.FlashDrivePath = "K:\\1711SR\\  ";  // a line of the file keeps its blanks
+  BackupWindow shown;
+  ShowSettings(loaded, shown);
+  for (const SettingsField& field : kSettingsFields) {
+    EXPECT_EQ(shown.Text1[static_cast<size_t>(field.text1)], settings.*field.value) << field.text1;
+  }
+}
+
 TEST(SaveSettings, MissingDirectoryIsReported) {
   TempDir tmp;
   FileSystem files(tmp.Drives());
