@@ -5,6 +5,7 @@
 
 #include "app/captions.h"
 #include "platform/dialogs.h"
+#include "platform/file_system.h"
 
 namespace tv {
 
@@ -148,9 +149,13 @@ CheckCellLook CheckCruisePresenter::CellOf(int item, int column) const {
 void CheckCruisePresenter::SaveClicked() {
   const std::optional<std::string> fileName = view_.AskReportFileName(suggestedFileName_);
   if (!fileName) return;
-  const std::string error = view_.WriteReportFile(*fileName, report_.Csv());
-  if (!error.empty()) {
-    dialogs_.Report("The report could not be saved to " + *fileName + ": " + error,
+  // Written as the program writes every file: an earlier report under the name is replaced
+  // only by a complete one. The name is the machine's own: no drive stands in for another.
+  FileSystem files{DriveMap{}};
+  const WriteResult written = files.WriteWhole(*fileName, report_.Csv());
+  if (!written) {
+    const std::string reason = written.reason.empty() ? "it could not be written" : written.reason;
+    dialogs_.Report("The report could not be saved to " + *fileName + ": " + reason,
                     captions::kCheckCruiseTitle, true);
   }
 }

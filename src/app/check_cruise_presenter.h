@@ -68,10 +68,9 @@ class CheckCruiseView {
   // The bar of the check: done of total, with its words.
   virtual void ShowProgress(int done, int total, const std::string& text) = 0;
 
-  // The save dialog, offering suggestedName; nothing when the operator cancels.
+  // The save dialog, offering suggestedName; nothing when the operator cancels. The name is a
+  // path of this machine, in the program's encoding.
   virtual std::optional<std::string> AskReportFileName(const std::string& suggestedName) = 0;
-  // Writes the bytes whole under the name; what went wrong, or empty.
-  virtual std::string WriteReportFile(const std::string& fileName, const std::string& bytes) = 0;
 };
 
 // The Check Cruise window's rules, shared by the desktop front ends: what each cell, the

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -247,21 +246,6 @@ std::optional<std::string> FrmCheckCruise::AskReportFileName(const std::string& 
   dialog.setDefaultSuffix("csv");
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FromQt(dialog.selectedFiles().first());
-}
-
-std::string FrmCheckCruise::WriteReportFile(const std::string& fileName, const std::string& bytes) {
-  // Written beside the name and moved over it when complete: an earlier report is not lost to
-  // a disk that fills up half-way.
-  QSaveFile file(ToQt(fileName));
-  if (!file.open(QIODevice::WriteOnly)) return FromQt(file.errorString());
-  qint64 size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    QString error = file.errorString();
-    file.cancelWriting();
-    return FromQt(error);
-  }
-  if (!file.commit()) return FromQt(file.errorString());
-  return {};
 }
 
 void FrmCheckCruise::closeEvent(QCloseEvent* event) {

@@ -68,7 +68,6 @@ class FrmCheckCruise : public QWidget, public CheckReportView, private CheckCrui
   void ShowSelection(const CheckSelectionShown& shown) override;
   void ShowProgress(int done, int total, const std::string& text) override;
   std::optional<std::string> AskReportFileName(const std::string& suggestedName) override;
-  std::string WriteReportFile(const std::string& fileName, const std::string& bytes) override;
 
   // What "Back Up Again" retried, above the report; hidden when there are no lines.
   void ShowMended(const std::vector<NoticeLine>& lines);

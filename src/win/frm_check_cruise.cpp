@@ -8,7 +8,6 @@
 #include "platform/dialogs.h"
 #include "win/control_ids.h"
 #include "win/cruise_map_control.h"
-#include "win/report_file.h"
 #include "win/target_list.h"
 #include "win/win_dialogs.h"
 #include "win/win_text.h"
@@ -286,10 +285,6 @@ std::optional<std::string> FrmCheckCruise::AskReportFileName(const std::string& 
       OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetSaveFileNameW(&dialog)) return std::nullopt;
   return FromWide(chosen.data());
-}
-
-std::string FrmCheckCruise::WriteReportFile(const std::string& fileName, const std::string& bytes) {
-  return FromWide(WriteWholeFile(ToWide(fileName), bytes));
 }
 
 void FrmCheckCruise::SetVisible(bool visible) {

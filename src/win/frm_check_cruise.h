@@ -85,7 +85,6 @@ class FrmCheckCruise : public CheckReportView, private CheckCruiseView {
   void ShowSelection(const CheckSelectionShown& shown) override;
   void ShowProgress(int done, int total, const std::string& text) override;
   std::optional<std::string> AskReportFileName(const std::string& suggestedName) override;
-  std::string WriteReportFile(const std::string& fileName, const std::string& bytes) override;
 
   CheckCruisePresenter presenter_;
   std::function<void()> closeRequested_;

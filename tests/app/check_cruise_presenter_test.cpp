@@ -9,11 +9,12 @@
 
 #include "app/captions.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
 
 namespace tv {
 namespace {
 
-// Keeps what the presenter showed, as a window would; its save dialog and file are scripted.
+// Keeps what the presenter showed, as a window would; its save dialog is scripted.
 struct ShownReport : CheckCruiseView {
   std::string heading;
   std::vector<std::string> summary;
@@ -26,8 +27,6 @@ struct ShownReport : CheckCruiseView {
   std::string progress;
   std::optional<std::string> chosenName;  // the operator's answer to the save dialog
   std::string offeredName;
-  std::string writeError;  // what writing the file says
-  std::vector<std::pair<std::string, std::string>> written;
 
   void ShowReport(const CheckReportShown& shown) override {
     heading = shown.heading;
@@ -48,10 +47,6 @@ struct ShownReport : CheckCruiseView {
   std::optional<std::string> AskReportFileName(const std::string& suggested) override {
     offeredName = suggested;
     return chosenName;
-  }
-  std::string WriteReportFile(const std::string& name, const std::string& bytes) override {
-    if (writeError.empty()) written.push_back({name, bytes});
-    return writeError;
   }
 };
 
@@ -193,19 +188,20 @@ TEST_F(CheckPresenter, TheBarCountsTheCastsChecked) {
 }
 
 TEST_F(CheckPresenter, SaveWritesTheCsvOrSaysWhyNot) {
+  test::TempDir temp;
+  temp.Write("old.csv", "old report\r\n");
+  const std::string written = temp / "1711.csv";
+  const std::string replaced = temp / "old.csv";
+  const std::string nowhere = temp / "no such folder/1711.csv";
   struct Case {
     std::optional<std::string> chosen;
-    std::string writeError;
-    std::size_t written;
-    std::vector<std::string> told;
+    bool saved;
   };
   const Case cases[] = {
-      {std::nullopt, "", 0, {}},  // cancelled: nothing written, nothing said
-      {"/reports/1711.csv", "", 1, {}},
-      {"/full/1711.csv",
-       "No space left on device",
-       0,
-       {"The report could not be saved to /full/1711.csv: No space left on device"}},
+      {std::nullopt, false},  // cancelled: nothing written, nothing said
+      {written, true},
+      {replaced, true},
+      {nowhere, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen.value_or("cancelled"));
@@ -215,19 +211,26 @@ TEST_F(CheckPresenter, SaveWritesTheCsvOrSaysWhyNot) {
     saving.ShowReport(ThreeCasts());
     saving.SetSuggestedFileName("1711 check cruise.csv");
     shown.chosenName = c.chosen;
-    shown.writeError = c.writeError;
     saving.SaveClicked();
     EXPECT_EQ(shown.offeredName, "1711 check cruise.csv");
-    ASSERT_EQ(shown.written.size(), c.written);
-    if (c.written == 1) {
-      EXPECT_EQ(shown.written[0].first, *c.chosen);
-      EXPECT_EQ(shown.written[0].second, ThreeCasts().Csv());
+    if (c.saved) {
+      EXPECT_EQ(test::ReadFileBytes(*c.chosen), ThreeCasts().Csv());
+      EXPECT_TRUE(operatorAtWindow.messages.empty());
+      continue;
     }
-    EXPECT_EQ(operatorAtWindow.Texts(), c.told);
-    for (const auto& message : operatorAtWindow.messages) {
-      EXPECT_TRUE(message.critical);
-      EXPECT_EQ(message.title, captions::kCheckCruiseTitle);
+    if (!c.chosen) {
+      EXPECT_TRUE(operatorAtWindow.messages.empty());
+      continue;
     }
+    // Why not, in the host's words, and nothing left under the name or beside it.
+    ASSERT_EQ(operatorAtWindow.messages.size(), 1u);
+    const MessageRequest& told = operatorAtWindow.messages[0];
+    EXPECT_EQ(told.text.rfind("The report could not be saved to " + nowhere + ": ", 0), 0u)
+        << told.text;
+    EXPECT_GT(told.text.size(), ("The report could not be saved to " + nowhere + ": ").size());
+    EXPECT_TRUE(told.critical);
+    EXPECT_EQ(told.title, captions::kCheckCruiseTitle);
+    EXPECT_FALSE(temp.Exists("no such folder"));
   }
 }
 
