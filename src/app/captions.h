@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "app/window_models.h"
+
 // The texts of the two windows, shared by every front end so that each shows exactly the same.
 namespace tv::captions {
 
@@ -68,10 +70,12 @@ inline constexpr const char* kCheckCruiseToolTip =
 // Command1(index)'s caption and tool tip: the first four stand in the arrays above, Check Cruise
 // came later.
 inline constexpr const char* Command1Caption(int index) {
-  return index == 4 ? kCheckCruiseCaption : kCommand1Captions[static_cast<std::size_t>(index)];
+  return index == command1::kCheckCruise ? kCheckCruiseCaption
+                                         : kCommand1Captions[static_cast<std::size_t>(index)];
 }
 inline constexpr const char* Command1ToolTip(int index) {
-  return index == 4 ? kCheckCruiseToolTip : kCommand1ToolTips[static_cast<std::size_t>(index)];
+  return index == command1::kCheckCruise ? kCheckCruiseToolTip
+                                         : kCommand1ToolTips[static_cast<std::size_t>(index)];
 }
 // The Check Cruise report window.
 inline constexpr const char* kCheckCruiseTitle = "Check Cruise";

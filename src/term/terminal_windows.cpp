@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <utility>
 #include <vector>
 
 #include "app/captions.h"
@@ -84,14 +85,20 @@ void PrintHelp(std::ostream& out) {
   using namespace captions;
   out << "  set N TEXT          put TEXT into field N (1 to 6)\n"
       << "  check N on|off      tick or clear check box N (0 to 2)\n"
-      << "  order deep|shallow  " << kOption1Captions[0] << " / " << kOption1Captions[1] << "\n"
-      << "  auto on|off         " << kAutoCaption << "\n"
-      << "  cfg                 " << kCommand1Captions[0] << ": " << kCommand1ToolTips[0] << "\n"
-      << "  zip                 " << kCommand1Captions[2] << ": " << kCommand1ToolTips[2] << "\n"
-      << "  batch               " << kCommand1Captions[3] << ": " << kCommand1ToolTips[3] << "\n"
-      << "  check               " << kCheckCruiseCaption << ": " << kCheckCruiseToolTip << "\n"
-      << "  mend                " << kBackUpAgain << ": " << kBackUpAgainToolTip << "\n"
-      << "  quit                " << kCommand1Captions[1] << "\n"
+      << "  order deep|shallow  " << kOption1Captions[option1::kDeep] << " / "
+      << kOption1Captions[option1::kShallow] << "\n"
+      << "  auto on|off         " << kAutoCaption << "\n";
+  // The commands by the word that runs each, with the window's caption and tool tip.
+  const std::pair<const char*, int> commands[] = {{"cfg  ", command1::kCreateOrUpdateCfg},
+                                                  {"zip  ", command1::kZipBackup},
+                                                  {"batch", command1::kBatchBackup},
+                                                  {"check", command1::kCheckCruise}};
+  for (const auto& [word, command] : commands) {
+    out << "  " << word << "               " << Command1Caption(command) << ": "
+        << Command1ToolTip(command) << "\n";
+  }
+  out << "  mend                " << kBackUpAgain << ": " << kBackUpAgainToolTip << "\n"
+      << "  quit                " << Command1Caption(command1::kQuit) << "\n"
       << "  exit                " << kPostItExit << " (the completion notice)\n"
       << "  show                print the window again\n";
   out.flush();

@@ -74,8 +74,15 @@ struct ShownWindow : BackupWindowView, NoticeView, CheckReportView {
   BackupWindowViews Views() {
     return {*this, *this, *this, [this](int status) { endings.push_back(status); }};
   }
-  bool CommandsEnabled() const { return enabled[0] && enabled[2] && enabled[3] && enabled[4]; }
-  bool CommandsDisabled() const { return !enabled[0] && !enabled[2] && !enabled[3] && !enabled[4]; }
+  // Every command but Quit, which is always enabled.
+  bool CommandsAre(bool on) const {
+    for (int i = 0; i < command1::kCount; ++i) {
+      if (i != command1::kQuit && enabled[static_cast<size_t>(i)] != on) return false;
+    }
+    return true;
+  }
+  bool CommandsEnabled() const { return CommandsAre(true) && enabled[command1::kQuit]; }
+  bool CommandsDisabled() const { return CommandsAre(false) && enabled[command1::kQuit]; }
 };
 
 // The operator at the window: answers from the script, and may act on the window while a
@@ -129,7 +136,7 @@ TEST_F(Presenter, ShowsTheModelAndPutsEditsIntoIt) {
 
   // Controls the window does not have change nothing.
   const BackupWindow before = model;
-  presenter.Text1Edited(0, "x");
+  presenter.Text1Edited(text1::kFirst - 1, "x");
   presenter.Text1Edited(text1::kLast + 1, "x");
   presenter.Check1Toggled(check1::kCount, false);
   presenter.Option1Selected(option1::kCount);

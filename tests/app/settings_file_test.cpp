@@ -68,16 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoadSettingsTest,
     ::testing::Values(
         LoadCase{"CrLf", kPlain, "1711", "1711", "D:\\1711SR\\", "005", "K:\\1711SR\\",
-                 "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1, 5000},
+                 "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", option1::kDeep, true,
+                 5000},
         LoadCase{"LfOnly", Replace(kPlain, "\r\n", "\n"), "1711", "1711", "D:\\1711SR\\", "005",
-                 "K:\\1711SR\\", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1,
-                 5000},
+                 "K:\\1711SR\\", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\",
+                 option1::kDeep, true, 5000},
         LoadCase{"CrOnly", Replace(kPlain, "\r\n", "\r"), "1711", "1711", "D:\\1711SR\\", "005",
-                 "K:\\1711SR\\", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1,
-                 5000},
+                 "K:\\1711SR\\", "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\",
+                 option1::kDeep, true, 5000},
         LoadCase{"TrailingBlankLinesAndMoreThanEight", kPlain + "extra line\r\nMANUAL\r\n\r\n\r\n",
                  "1711", "1711", "D:\\1711SR\\", "005", "K:\\1711SR\\", "K:\\1711SR\\",
-                 "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1, 5000},
+                 "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", option1::kDeep, true, 5000},
         LoadCase{
             "NotAscii",
             CrLf({"1711",
@@ -87,32 +88,34 @@ INSTANTIATE_TEST_SUITE_P(
             "1711", "1711",
             "D:\\Cr\xe9"
             "ation\\",
-            "005", "K:\\\xc3\xa9t\xe9\\", "K:\\\xc3\xa9t\xe9\\", "Q:\\\xff\xfe\\", "C:\\TEMP\\", 0,
-            0, 0},
+            "005", "K:\\\xc3\xa9t\xe9\\", "K:\\\xc3\xa9t\xe9\\", "Q:\\\xff\xfe\\", "C:\\TEMP\\",
+            option1::kDeep, false, 0},
         // A designation with its ship code shows as the designation itself.
         LoadCase{"ShipCodeInDesignation",
                  CrLf({"  1711SR ", " D:\\1711SR ", " 7 ", "K:\\1711SR", "Q:\\C", "C:\\TEMP",
                        "deep cast", "auto"}),
                  "1711", "1711", "D:\\1711SR\\", "7", "K:\\1711SR\\", "K:\\1711SR\\", "Q:\\C\\",
-                 "C:\\TEMP\\", 0, 1, 5000},
+                 "C:\\TEMP\\", option1::kDeep, true, 5000},
         // Zip and cruise lines keep their blanks and gain the backslash after them.
         LoadCase{"DirectoryWithTrailingBlank",
                  CrLf({"1711", "D:\\1711SR\\", "001", " K:\\1711SR ", "Q:\\X ", "C:\\TEMP\\ ", "1",
                        "AUTO-BACKUP"}),
                  "1711", "1711", "D:\\1711SR\\", "001", " K:\\1711SR \\", "K:\\1711SR \\",
-                 "Q:\\X \\", "C:\\TEMP\\ \\", 0, 1, 5000},
+                 "Q:\\X \\", "C:\\TEMP\\ \\", option1::kDeep, true, 5000},
         LoadCase{"ShortFile", CrLf({"1711", "D:\\1711SR\\", "001"}), "1711", "1711", "D:\\1711SR\\",
-                 "001", "\\", "\\", "\\", "\\", 1, 0, 0},
+                 "001", "\\", "\\", "\\", "\\", option1::kShallow, false, 0},
         LoadCase{"ShallowByZero", CrLf({"1711", "D:\\", "001", "K:\\", "Q:\\", "C:\\", "0", "x"}),
-                 "1711", "1711", "D:\\", "001", "K:\\", "K:\\", "Q:\\", "C:\\", 1, 0, 0},
+                 "1711", "1711", "D:\\", "001", "K:\\", "K:\\", "Q:\\", "C:\\", option1::kShallow,
+                 false, 0},
         LoadCase{"ShallowByName",
                  CrLf({"1711", "D:\\", "001", "K:\\", "Q:\\", "C:\\", "SHALLOW", "MANUAL"}), "1711",
-                 "1711", "D:\\", "001", "K:\\", "K:\\", "Q:\\", "C:\\", 1, 0, 0},
+                 "1711", "D:\\", "001", "K:\\", "K:\\", "Q:\\", "C:\\", option1::kShallow, false,
+                 0},
         // Notepad's "UTF-8" puts a byte-order mark before the first line.
         LoadCase{"NotepadUtf8Mark",
                  test::ReadFileBytes(TIDEVAULT_FIXTURES "/settings/notepad-utf8-bom.cfg"), "1711",
                  "1711", "D:\\1711SR\\", "001", "K:\\1711SR\\", "K:\\1711SR\\",
-                 "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", 0, 1, 5000}),
+                 "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", option1::kDeep, true, 5000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadSettings, MissingFileLeavesDesignDefaults) {
@@ -210,7 +213,7 @@ TEST(SaveSettings, WritesEightCrLfLinesFromTheFields) {
   Settings settings;
   settings.CastNumber = "005";
   BackupWindow window = Fields();
-  window.Option1 = 1;
+  window.Option1 = option1::kShallow;
   window.chkAuto = true;
 
   SaveSettings(kSettingsWritePath, files, dialogs, settings, window);
@@ -219,7 +222,7 @@ TEST(SaveSettings, WritesEightCrLfLinesFromTheFields) {
                                   "Q:\\CODES\\2017\\1711\\", "C:\\TEMP\\", "SHALLOW", "AUTO"}));
   EXPECT_TRUE(dialogs.messages.empty());
 
-  window.Option1 = 0;
+  window.Option1 = option1::kDeep;
   window.chkAuto = false;
   SaveSettings(kSettingsWritePath, files, dialogs, settings, window);
   EXPECT_EQ(tmp.Read(kCfg), CrLf({"1711", "D:\\1711SR\\", "005", "K:\\1711SR\\",
@@ -255,7 +258,7 @@ TEST(SaveSettings, WrittenFileLoadsBackToTheSameValues) {
   Settings saved;
   saved.CastNumber = " 10";  // as the automatic run's advance leaves it
   BackupWindow window = Fields();
-  window.Option1 = 1;
+  window.Option1 = option1::kShallow;
   window.chkAuto = true;
   SaveSettings(kSettingsWritePath, files, dialogs, saved, window);
 
@@ -265,7 +268,7 @@ TEST(SaveSettings, WrittenFileLoadsBackToTheSameValues) {
   EXPECT_EQ(loaded.CastNumber, "10");
   EXPECT_EQ(shown.Text1[text1::kCruise], "1711");
   EXPECT_EQ(shown.Text1[text1::kCruiseDataPath], "Q:\\CODES\\2017\\1711\\");
-  EXPECT_EQ(shown.Option1, 1);
+  EXPECT_EQ(shown.Option1, option1::kShallow);
   EXPECT_TRUE(shown.chkAuto);
 }
 

@@ -191,8 +191,8 @@ RunResult RunWithFault(const Scenario& scenario, int failAt, const std::string& 
     test::Watchdog watchdog(60s, label);
     program.Load();
     result.beforeCommand = ship.faults.Count();
-    if (scenario.kind == Kind::ZipBackup) program.Command1_Click(2);
-    if (scenario.kind == Kind::Batch) program.Command1_Click(3);
+    if (scenario.kind == Kind::ZipBackup) program.Command1_Click(command1::kZipBackup);
+    if (scenario.kind == Kind::Batch) program.Command1_Click(command1::kBatchBackup);
   }
 
   result.operations = ship.faults.Count();

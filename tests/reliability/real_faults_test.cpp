@@ -367,7 +367,7 @@ TEST(RealFaultBatch, TenThousandCasts) {
   ship.dialogs.Then(Answer::No);  // the cast after the last is missing: stop there
 
   const auto start = std::chrono::steady_clock::now();
-  program.Command1_Click(3);
+  program.Command1_Click(command1::kBatchBackup);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // What the batch did, from the file system's own record of its operations: a fixed number
