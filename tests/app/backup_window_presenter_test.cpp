@@ -16,6 +16,7 @@
 namespace tv {
 namespace {
 
+using test::PutCast;
 using test::Ship;
 
 // Keeps what the presenter showed, as the windows would.
@@ -227,7 +228,7 @@ TEST_F(Presenter, ClosingTheMainWindowIsQuit) {
 
 TEST_F(Presenter, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   presenter.Load();
 
   EXPECT_FALSE(view.mainVisible);
@@ -254,7 +255,7 @@ TEST_F(Presenter, AutomaticRunShowsTheNoticeUntilTheSixthTick) {
 
 TEST_F(Presenter, NoticeExitEndsTheRun) {
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   presenter.Load();
   ASSERT_TRUE(view.noticeVisible);
 
@@ -266,7 +267,7 @@ TEST_F(Presenter, NoticeExitEndsTheRun) {
 
 TEST_F(Presenter, CheckReportComesUpOnceAndTakesEachFreshReport) {
   ship.Settings("002", "MANUAL");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   presenter.Load();
 
   // Copied when the window comes up, and once more when Check Cruise has returned.
@@ -299,7 +300,7 @@ TEST_F(Presenter, CheckReportComesUpOnceAndTakesEachFreshReport) {
 // reports as it works, and keeps the last when it has ended.
 TEST_F(Presenter, TheReportsBarFollowsTheCastsChecked) {
   ship.Settings("004", "MANUAL");
-  for (const char* cast : {"1711001", "1711002", "1711003"}) ship.PutFullCast(cast);
+  for (const char* cast : {"1711001", "1711002", "1711003"}) PutCast(ship.dir, "d/1711SR", cast);
   presenter.Load();
   presenter.Command1Clicked(command1::kCheckCruise);
   ASSERT_FALSE(view.checkProgress.empty());
@@ -322,7 +323,7 @@ TEST_F(Presenter, TheReportsBarFollowsTheCastsChecked) {
 // the report drawn again, brought forward.
 TEST_F(Presenter, BackUpAgainRunsTheProgramsAndRedrawsTheReport) {
   ship.Settings("002", "MANUAL");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   presenter.Load();
   presenter.Command1Clicked(command1::kCheckCruise);
   ASSERT_TRUE(view.reportVisible);

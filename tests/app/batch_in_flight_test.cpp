@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::ListArchive;
+using test::PutCast;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -60,7 +61,7 @@ class BatchInFlight : public ::testing::Test {
 // and the failure in the middle is named without holding up the casts after it.
 TEST_F(BatchInFlight, LinesAndResultsReadInCastOrder) {
   const Strings casts{"1711001", "1711002", "1711003", "1711004", "1711005"};
-  for (const auto& base : casts) ship.PutFullCast(base);
+  for (const auto& base : casts) PutCast(ship.dir, "d/1711SR", base);
   ship.dir.MakeDir("c/TEMP/1711003.7z");
   std::string castFieldAtFirstWait;
   dialogs.onShow = [&](const WaitProgress&) {
@@ -129,8 +130,8 @@ TEST_F(BatchInFlight, LinesAndResultsReadInCastOrder) {
 // fail, each is reported in its turn, nothing half-written is left, and the batch then goes on
 // to the next question as it always did.
 TEST_F(BatchInFlight, AbandonFailsEveryCastInFlight) {
-  ship.PutFullCast("1711001");
-  ship.PutFullCast("1711002");
+  PutCast(ship.dir, "d/1711SR", "1711001");
+  PutCast(ship.dir, "d/1711SR", "1711002");
   bool abandoned = false;
   dialogs.onShow = [&](const WaitProgress& wait) {
     if (abandoned || wait.title != "Batch Backup: verifying cast 1711001") return true;

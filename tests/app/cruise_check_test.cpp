@@ -12,6 +12,7 @@
 namespace tv {
 namespace {
 
+using test::PutCast;
 using test::Ship;
 namespace fs = std::filesystem;
 
@@ -31,8 +32,8 @@ std::map<std::string, std::string> Snapshot(const Ship& ship) {
 
 // A cruise of two casts, each backed up by the automatic run with the real 7za.
 void BackUpTwoCasts(Ship& ship) {
-  ship.PutFullCast("1711001");
-  ship.PutFullCast("1711002");
+  PutCast(ship.dir, "d/1711SR", "1711001");
+  PutCast(ship.dir, "d/1711SR", "1711002");
   // One start backs up both: the second cast is caught up.
   ship.Settings("001", "AUTO");
   Program run(ship.host);

@@ -18,6 +18,7 @@ namespace tv {
 namespace {
 
 using test::ListArchive;
+using test::PutCast;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -84,7 +85,7 @@ TEST(Pending, TheNetworkDriveAwayForTwoCastsCostsOnlyItsOwnTargets) {
   ship.Settings("001", "AUTO");
   NetworkDriveAway(ship);
 
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   const Press first = PressCtrlAltB(ship);
   EXPECT_FALSE(first.complete);
   EXPECT_EQ(first.exitStatus, kExitBackupIncomplete);
@@ -96,7 +97,7 @@ TEST(Pending, TheNetworkDriveAwayForTwoCastsCostsOnlyItsOwnTargets) {
   EXPECT_FALSE(ship.dir.Exists(std::string(kCruise) + "/CTD/1711001.zip"));
 
   // The next cast gets its own backup on the drives that are there.
-  ship.PutFullCast("1711002");
+  PutCast(ship.dir, "d/1711SR", "1711002");
   const std::size_t before = ship.faults.Operations().size();
   const Press second = PressCtrlAltB(ship);
   EXPECT_FALSE(second.complete);
@@ -118,7 +119,7 @@ TEST(Pending, TheNetworkDriveAwayForTwoCastsCostsOnlyItsOwnTargets) {
 
   // Back at the third cast: everything pending is made, and the third cast too.
   NetworkDriveBack(ship);
-  ship.PutFullCast("1711003");
+  PutCast(ship.dir, "d/1711SR", "1711003");
   const Press third = PressCtrlAltB(ship);
   EXPECT_TRUE(third.complete) << third.heading;
   EXPECT_EQ(third.exitStatus, kExitNormal);
@@ -141,8 +142,8 @@ TEST(Pending, TheNetworkDriveAwayForTwoCastsCostsOnlyItsOwnTargets) {
 TEST(Pending, AForgottenPressIsCaughtUp) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
-  ship.PutFullCast("1711002");
+  PutCast(ship.dir, "d/1711SR", "1711001");
+  PutCast(ship.dir, "d/1711SR", "1711002");
 
   const Press press = PressCtrlAltB(ship);
 
@@ -162,7 +163,7 @@ TEST(Pending, AFlashDriveThatFailsForTwoCastsIsMadeUpForOnceItWorks) {
   ship.Settings("001", "AUTO");
   for (const char* base : {"1711001", "1711002"}) {
     ship.dir.MakeDir(std::string("k/1711SR/") + base + ".zip");
-    ship.PutFullCast(base);
+    PutCast(ship.dir, "d/1711SR", base);
     const Press press = PressCtrlAltB(ship);
     EXPECT_FALSE(press.complete) << base;
     EXPECT_TRUE(Has(press.pending, std::string(base) + " Flash drive zip")) << base;
@@ -172,7 +173,7 @@ TEST(Pending, AFlashDriveThatFailsForTwoCastsIsMadeUpForOnceItWorks) {
 
   for (const char* base : {"1711001", "1711002"})
     std::filesystem::remove(ship.dir / (std::string("k/1711SR/") + base + ".zip"));
-  ship.PutFullCast("1711003");
+  PutCast(ship.dir, "d/1711SR", "1711003");
   const Press press = PressCtrlAltB(ship);
   EXPECT_TRUE(press.complete) << press.heading;
   EXPECT_EQ(press.pending, Strings{});
@@ -187,7 +188,7 @@ TEST(Pending, AFlashDriveThatFailsForTwoCastsIsMadeUpForOnceItWorks) {
 TEST(Pending, APrintFileNoThenYes) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   ship.dir.Write("d/1711SR/1711001.prn", "printed before\r\n");
   ship.dialogs.Then(Answer::No);
   const Press no = PressCtrlAltB(ship);
@@ -199,7 +200,7 @@ TEST(Pending, APrintFileNoThenYes) {
   EXPECT_FALSE(ship.dir.Exists(std::string(kCruise) + "/MRK/1711001.hex"));
   ExpectArchives(ship, "1711001", kEveryArchiveFolder);
 
-  ship.PutFullCast("1711002");
+  PutCast(ship.dir, "d/1711SR", "1711002");
   ship.dir.Write("d/1711SR/1711002.prn", "printed before\r\n");
   ship.dialogs.Then(Answer::Yes);
   const Press yes = PressCtrlAltB(ship);
@@ -215,9 +216,9 @@ TEST(Pending, APrintFileNoThenYes) {
 TEST(Pending, AHeaderTypoStopsTheCatchUpAtThatCast) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
-  ship.PutFullCast("1711002");
-  ship.PutFullCast("1711003");
+  PutCast(ship.dir, "d/1711SR", "1711001");
+  PutCast(ship.dir, "d/1711SR", "1711002");
+  PutCast(ship.dir, "d/1711SR", "1711003");
   std::string header = ship.dir.Read("d/1711SR/1711002.hdr");
   const auto cast = header.find("** Cast:");
   ASSERT_NE(cast, std::string::npos);
@@ -245,11 +246,11 @@ TEST(Pending, ADamagedPendingListIsKeptAsideAndMadeAnew) {
         std::string("1711001\tthe moon\tQ:\\x\tD:\\1711SR\\\t2017-11-05 03:12:40\tgone\r\n")}) {
     Ship ship;
     ship.Settings("001", "AUTO");
-    ship.PutFullCast("1711001");
+    PutCast(ship.dir, "d/1711SR", "1711001");
     ASSERT_TRUE(PressCtrlAltB(ship).complete);
     std::filesystem::remove(ship.dir / (std::string(kCruise) + "/CTD/1711001.zip"));
     ship.dir.Write("c/tidevault/tidevault-pending.txt", junk);
-    ship.PutFullCast("1711002");
+    PutCast(ship.dir, "d/1711SR", "1711002");
     ship.dialogs.messages.clear();
 
     const Press press = PressCtrlAltB(ship);
@@ -271,7 +272,7 @@ TEST(Pending, APendingListThatCannotBeWrittenKeepsTheCast) {
   Ship ship;
   ship.Settings("001", "AUTO");
   NetworkDriveAway(ship);
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   // A folder where the list's temporary file goes: the list cannot be written.
   ship.dir.MakeDir("c/tidevault/~tidevault-pending.txt.tvpart");
 
@@ -292,7 +293,7 @@ TEST(Pending, APendingListThatCannotBeWrittenKeepsTheCast) {
 TEST(Pending, MendMakesAgainWhatCheckCruiseFinds) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  for (const char* base : {"1711001", "1711002", "1711003"}) ship.PutFullCast(base);
+  for (const char* base : {"1711001", "1711002", "1711003"}) PutCast(ship.dir, "d/1711SR", base);
   ASSERT_TRUE(PressCtrlAltB(ship).complete);
   std::filesystem::remove(ship.dir / "c/TEMP/1711001.zip");
   const std::string archive = ship.dir.Read("k/1711SR/1711002.zip");
@@ -326,7 +327,7 @@ TEST(Pending, MendMakesAgainWhatCheckCruiseFinds) {
 TEST(Pending, AMendThatCannotReachADriveSaysSo) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   ASSERT_TRUE(PressCtrlAltB(ship).complete);
   NetworkDriveAway(ship);
 

@@ -10,6 +10,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::ListArchive;
+using test::PutCast;
+using test::SampleCast;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -65,7 +67,7 @@ TEST_F(Commands, QuitEndsTheProgram) {
 }
 
 TEST_F(Commands, ZipBackupOfOneCast) {
-  ship.PutFullCast("1711009");
+  PutCast(ship.dir, "d/1711SR", "1711009");
   program.Backup().Text1[text1::kCastNumber] = "9";
 
   Click(command1::kZipBackup);
@@ -103,7 +105,7 @@ TEST_F(Commands, ZipBackupAdvancesTheCastNumber) {
   for (const Case& c :
        {Case{"004", "05", "005"}, Case{"099", "100", "100"}, Case{"12", "13", "013"}}) {
     std::string padded = std::string(3 - std::min<size_t>(3, c.typed.size()), '0') + c.typed;
-    ship.PutCast("d/1711SR", "1711" + padded, {".dat", ".hdr", ".bl"});
+    PutCast(ship.dir, "d/1711SR", "1711" + padded, SampleCast(), {".dat", ".hdr", ".bl"});
     program.Backup().Text1[text1::kCastNumber] = c.typed;
     Click(command1::kZipBackup);
     EXPECT_EQ(program.Backup().Text1[text1::kCastNumber], c.shown);
@@ -116,8 +118,8 @@ TEST_F(Commands, ZipBackupAdvancesTheCastNumber) {
 TEST_F(Commands, ZipBackupNamesTheLogAfterTheCastItBacksUp) {
   const std::string firstLog = "cast 001's log\r\n";
   ship.dir.Write("q/CODES/2017/1711/LOGS/1711001.Log", firstLog);
-  ship.PutCast("d/1711SR", "1711002", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"},
-               "1711002");
+  PutCast(ship.dir, "d/1711SR", "1711002", SampleCast("1711002"),
+          {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"});
   program.Backup().Text1[text1::kCastNumber] = "002";
 
   Click(command1::kZipBackup);
@@ -135,7 +137,7 @@ TEST_F(Commands, ZipBackupNamesTheLogAfterTheCastItBacksUp) {
 // A header that does not match its cast stops Zip Backup before anything is made: no success
 // text, and the cast number stays, so that a rerun backs up the same cast.
 TEST_F(Commands, ZipBackupStopsOnAHeaderError) {
-  ship.PutFullCast("1711002");
+  PutCast(ship.dir, "d/1711SR", "1711002");
   std::string header = ship.dir.Read("d/1711SR/1711002.hdr");
   header += "** Cast: 2.1\r\n";
   ship.dir.Write("d/1711SR/1711002.hdr", header);
@@ -157,7 +159,7 @@ TEST_F(Commands, ZipBackupStopsOnAHeaderError) {
 // failed archive goes on the pending list and the cast number moves on, and Quit then ends the
 // program with the status of an incomplete backup.
 TEST_F(Commands, ZipBackupWithAFailedArchiveIsNotCalledSaved) {
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   ship.dir.MakeDir("k/1711SR/1711001.7z");  // a folder where the archive should go
 
   Click(command1::kZipBackup);
@@ -180,7 +182,7 @@ TEST_F(Commands, ZipBackupWithAFailedArchiveIsNotCalledSaved) {
 
 // Batch Backup says per cast what became of it, and names every cast whose archive failed.
 TEST_F(Commands, BatchBackupNamesTheCastsWhoseArchiveFailed) {
-  for (const char* base : {"1711001", "1711002", "1711003"}) ship.PutFullCast(base);
+  for (const char* base : {"1711001", "1711002", "1711003"}) PutCast(ship.dir, "d/1711SR", base);
   ship.dir.MakeDir("c/TEMP/1711002.7z");
   Strings progress;
   program.SetProgressListener([&](const std::string& line) { progress.push_back(line); });
@@ -203,7 +205,7 @@ TEST_F(Commands, BatchBackupNamesTheCastsWhoseArchiveFailed) {
 }
 
 TEST_F(Commands, ZipBackupWithBothBoxesClearMakesNoArchive) {
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   program.Backup().Check1[check1::kLocalZip] = false;
   program.Backup().Check1[check1::kFlashZip] = false;
 
@@ -216,7 +218,7 @@ TEST_F(Commands, ZipBackupWithBothBoxesClearMakesNoArchive) {
 }
 
 TEST_F(Commands, ZipBackupOfAMissingCast) {
-  ship.PutCast("d/1711SR", "1711001", {".hdr", ".bl"});
+  PutCast(ship.dir, "d/1711SR", "1711001", SampleCast(), {".hdr", ".bl"});
 
   Click(command1::kZipBackup);
 
@@ -229,7 +231,7 @@ TEST_F(Commands, ZipBackupOfAMissingCast) {
 }
 
 TEST_F(Commands, BatchBackupArchivesCastAfterCastUntilOneIsMissing) {
-  for (const char* base : {"1711001", "1711002", "1711003"}) ship.PutFullCast(base);
+  for (const char* base : {"1711001", "1711002", "1711003"}) PutCast(ship.dir, "d/1711SR", base);
   Strings progress;
   program.SetProgressListener([&](const std::string& line) { progress.push_back(line); });
   ship.dialogs.Then(Answer::No);
@@ -266,8 +268,8 @@ TEST_F(Commands, BatchBackupArchivesCastAfterCastUntilOneIsMissing) {
 }
 
 TEST_F(Commands, BatchBackupSkipsMissingCastsOnYes) {
-  ship.PutFullCast("1711001");
-  ship.PutFullCast("1711004");
+  PutCast(ship.dir, "d/1711SR", "1711001");
+  PutCast(ship.dir, "d/1711SR", "1711004");
   ship.dialogs.Then(Answer::Yes).Then(Answer::Yes).Then(Answer::No);
 
   Click(command1::kBatchBackup);
@@ -280,7 +282,7 @@ TEST_F(Commands, BatchBackupSkipsMissingCastsOnYes) {
 }
 
 TEST_F(Commands, NoticeExitEndsTheProgram) {
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   Click(command1::kZipBackup);
   ASSERT_TRUE(program.PostIt().Visible);
 

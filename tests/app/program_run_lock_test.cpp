@@ -9,6 +9,7 @@
 namespace tv {
 namespace {
 
+using test::PutCast;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -21,7 +22,7 @@ const std::string kAlreadyRunning =
 TEST(RunLock, ASecondProgramOnTheSameSettingsTouchesNothing) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   auto first = std::make_unique<Program>(ship.host);
   first->Load();
   ASSERT_TRUE(first->PostIt().Visible) << ship.dialogs.Texts()[0];

@@ -8,7 +8,7 @@ using namespace startup_test;
 
 TEST_F(StartUp, AutomaticRunBacksUpTheCast) {
   ship.Settings("009", "AUTO");
-  ship.PutFullCast("1711009");
+  PutCast(ship.dir, "d/1711SR", "1711009");
 
   Load();
 
@@ -68,7 +68,7 @@ TEST_F(StartUp, CastNumberAdvance) {
     Ship local;
     local.Settings(c.cast, "AUTO");
     std::string padded = std::string(3 - std::min<size_t>(3, c.cast.size()), '0') + c.cast;
-    local.PutCast("d/1711SR", "1711" + padded, {".hex", ".hdr", ".bl"});
+    PutCast(local.dir, "d/1711SR", "1711" + padded, SampleCast(), {".hex", ".hdr", ".bl"});
     Program run(local.host);
     run.Load();
     EXPECT_EQ(local.SettingsLines()[2], c.written) << c.cast;
@@ -79,7 +79,7 @@ TEST_F(StartUp, CastNumberAdvance) {
 
 TEST_F(StartUp, MissingSourceFilesAreSkippedSilently) {
   ship.Settings("001", "AUTO");
-  ship.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
+  PutCast(ship.dir, "d/1711SR", "1711001", SampleCast(), {".hex", ".hdr", ".bl"});
 
   Load();
 
@@ -124,7 +124,7 @@ TEST_F(StartUp, TheCruiseCopiesHoldTheDescribedFilesInTheDescribedOrder) {
       if (extension == ".dat" || extension == ".con" || extension == ".btl")
         local.dir.Write("d/1711SR/1711001" + extension, extension + " of the cast\r\n");
       else
-        local.PutCast("d/1711SR", "1711001", {extension.c_str()});
+        PutCast(local.dir, "d/1711SR", "1711001", SampleCast(), {extension});
     }
     Program run(local.host);
     run.Load();
@@ -179,7 +179,7 @@ TEST_F(StartUp, TwoTargetsThatAreOneFileAreWrittenOneAfterTheOther) {
   ship.dir.Write("c/tidevault/tidevault.cfg",
                  test::CrLf({"1711", "D:\\1711SR\\", "001", "K:\\1711SR\\",
                              "Q:\\CODES\\2017\\1711\\", "k:\\1711sr\\", "DEEP", "AUTO"}));
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
 
   Load();
 
@@ -193,7 +193,7 @@ TEST_F(StartUp, TwoTargetsThatAreOneFileAreWrittenOneAfterTheOther) {
 
 TEST_F(StartUp, UnmountedCruiseDriveReceivesNothing) {
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   std::filesystem::remove_all(ship.dir / "q/CODES");
 
   Load();
@@ -238,7 +238,7 @@ TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
   {
     Ship dry;
     dry.Settings("001", "AUTO");
-    dry.PutFullCast("1711001");
+    PutCast(dry.dir, "d/1711SR", "1711001");
     Program run(dry.host);
     run.Load();
     operations = dry.faults.Operations();
@@ -261,7 +261,7 @@ TEST_F(StartUp, FailuresAreReportedAndTheRestIsStillDone) {
     ASSERT_GT(c.failing, 0);
     Ship local;
     local.Settings("001", "AUTO");
-    local.PutFullCast("1711001");
+    PutCast(local.dir, "d/1711SR", "1711001");
     local.faults.FailOperation(c.failing);
     Program run(local.host);
 
@@ -364,7 +364,7 @@ TEST_F(StartUp, EachNoticeLineSaysWhatWasDoneWhateverTheQuestionAndTheAnswer) {
     Ship local;
     local.Settings("001", "AUTO");
     for (const auto& extension : c.extensions)
-      local.PutCast("d/1711SR", "1711001", {extension.c_str()});
+      PutCast(local.dir, "d/1711SR", "1711001", SampleCast(), {extension});
     if (c.earlierPrint) local.dir.Write("d/1711SR/1711001.prn", "printed before\r\n");
     if (c.earlierLog) local.dir.Write("q/CODES/2017/1711/LOGS/1711001.Log", "logged before\r\n");
     for (Answer answer : c.answers) local.dialogs.Then(answer);

@@ -8,8 +8,7 @@ using namespace startup_test;
 
 TEST_F(StartUp, ReversedDesignationRenamedOnYes) {
   ship.Settings("003", "AUTO");
-  ship.PutCast("d/1711SR", "1117003", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".mrk"},
-               "1117003");
+  PutCast(ship.dir, "d/1711SR", "1117003", SampleCast("1117003"));
   ship.dialogs.Then(Answer::Yes);
 
   Load();
@@ -39,7 +38,7 @@ TEST_F(StartUp, ReversedDesignationRenamedOnYes) {
 
 TEST_F(StartUp, ReversedDesignationDeclined) {
   ship.Settings("003", "AUTO");
-  ship.PutCast("d/1711SR", "1117003", {".hex", ".hdr"}, "1117003");
+  PutCast(ship.dir, "d/1711SR", "1117003", SampleCast("1117003"), {".hex", ".hdr"});
   ship.dialogs.Then(Answer::No);
 
   Load();
@@ -54,8 +53,8 @@ TEST_F(StartUp, ReversedDesignationDeclined) {
 
 TEST_F(StartUp, ReversedDesignationDeclinedWithVariantFile) {
   ship.Settings("003", "AUTO");
-  ship.PutCast("d/1711SR", "1117003", {".hex"}, "1117003");
-  ship.PutCast("d/1711SR", "1711003b", {".hex"}, "1117003");
+  PutCast(ship.dir, "d/1711SR", "1117003", SampleCast("1117003"), {".hex"});
+  PutCast(ship.dir, "d/1711SR", "1711003b", SampleCast("1117003"), {".hex"});
   ship.dialogs.Then(Answer::No);
 
   Load();
@@ -82,8 +81,8 @@ TEST_F(StartUp, ReversedDesignationDeclinedWithVariantFile) {
 
 TEST_F(StartUp, BackupFromTheArchiveSubdirectory) {
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001", "d/1711SR/archive");
-  ship.PutFullCast("1711001", "d/1711SR/settings");
+  PutCast(ship.dir, "d/1711SR/archive", "1711001");
+  PutCast(ship.dir, "d/1711SR/settings", "1711001");
   ship.dialogs.Then(Answer::Yes);
 
   Load();
@@ -104,7 +103,7 @@ TEST_F(StartUp, BackupFromTheArchiveSubdirectory) {
 
 TEST_F(StartUp, BackupFromTheSettingsSubdirectory) {
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001", "d/1711SR/settings");
+  PutCast(ship.dir, "d/1711SR/settings", "1711001");
   ship.dialogs.Then(Answer::Yes);
 
   Load();

@@ -28,7 +28,7 @@ TEST_F(StartUp, HeaderMismatchEndsTheProgramInEitherMode) {
     for (const char* mode : {"AUTO", "MANUAL"}) {
       Ship local;
       local.Settings("001", mode);
-      local.PutCast("d/1711SR", "1711001", {".hex"});
+      PutCast(local.dir, "d/1711SR", "1711001", SampleCast(), {".hex"});
       local.dir.Write("d/1711SR/1711001.hdr", c.header);
       Program run(local.host);
 

@@ -21,7 +21,7 @@ TEST(StartUpWaitBox, RetryAfterMovingTheFilesBacksThemUp) {
   OperatorAtWork person;
   Host host{ship.files, ship.launcher, ship.clock, person};
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001", "d/1711SR/archive");
+  PutCast(ship.dir, "d/1711SR/archive", "1711001");
   int waits = 0;
   person.whileOpen = [&](const MessageRequest& box) {
     if (box.buttons != Buttons::RetryCancel) return;
@@ -52,7 +52,7 @@ TEST(StartUpWaitBox, RetryAfterMovingTheFilesBacksThemUp) {
 
 TEST_F(StartUp, CancelInTheWaitBoxEndsTheProgram) {
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001", "d/1711SR/settings");
+  PutCast(ship.dir, "d/1711SR/settings", "1711001");
   ship.dialogs.Then(Answer::No).Then(Answer::Cancel);
 
   program.Load();
@@ -65,7 +65,7 @@ TEST_F(StartUp, CancelInTheWaitBoxEndsTheProgram) {
 
 TEST_F(StartUp, OperatorPicksTheDataFile) {
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711005");
+  PutCast(ship.dir, "d/1711SR", "1711005");
   ship.dialogs.Then(Answer::Yes).ThenFile("D:\\1711SR\\1711005.hex");
 
   Load();
@@ -106,7 +106,7 @@ TEST(StartUpFinish, FailureEndsTheProgramWithItsText) {
   FailingOperator person;
   Host host{ship.files, ship.launcher, ship.clock, person};
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   ship.dir.Write("q/CODES/2017/1711/LOGS/1711001.Log", "old log\r\n");  // asks to overwrite
   Program program(host);
 
@@ -124,7 +124,8 @@ TEST(StartUpTimer, TicksDuringAQuestionDoNotEndTheRun) {
   OperatorAtWork person;
   Host host{ship.files, ship.launcher, ship.clock, person};
   ship.Settings("003", "AUTO");
-  ship.PutCast("d/1711SR", "1117003", {".hex", ".hdr", ".bl", ".nav", ".mrk"}, "1117003");
+  PutCast(ship.dir, "d/1711SR", "1117003", SampleCast("1117003"),
+          {".hex", ".hdr", ".bl", ".nav", ".mrk"});
   Program program(host);
   person.whileOpen = [&](const MessageRequest&) {
     for (int tick = 0; tick < 8; ++tick) program.Timer1_Timer();

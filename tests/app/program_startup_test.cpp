@@ -35,7 +35,7 @@ TEST_F(StartUp, DirectoryChecksStopBeforeAnyFileIsTouched) {
     Ship local;
     local.Settings("001", "AUTO");
     std::filesystem::remove(local.dir / c.emptied);
-    if (std::string(c.emptied).rfind("d/", 0) != 0) local.PutFullCast("1711001");
+    if (std::string(c.emptied).rfind("d/", 0) != 0) PutCast(local.dir, "d/1711SR", "1711001");
     Program run(local.host);
 
     run.Load();
@@ -51,7 +51,7 @@ TEST_F(StartUp, DirectoryChecksStopBeforeAnyFileIsTouched) {
 
 TEST_F(StartUp, ManualModeOnlyShowsTheWindow) {
   ship.Settings("1", "MANUAL");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
 
   program.Load();
 
@@ -68,7 +68,7 @@ TEST_F(StartUp, ManualModeOnlyShowsTheWindow) {
 TEST_F(StartUp, SettingsSavedByNotepadFindTheCast) {
   std::string notepad = test::ReadFileBytes(TIDEVAULT_FIXTURES "/settings/notepad-utf8-bom.cfg");
   ship.dir.Write("c/tidevault/tidevault.cfg", notepad.replace(notepad.find("AUTO"), 4, "MANUAL"));
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
 
   program.Load();
 
@@ -79,7 +79,7 @@ TEST_F(StartUp, SettingsSavedByNotepadFindTheCast) {
 
 TEST_F(StartUp, AnEmptySettingsFileIsReportedByName) {
   ship.dir.Write("c/tidevault/tidevault.cfg", "");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
 
   program.Load();
 

@@ -18,6 +18,8 @@ namespace tv::startup_test {
 
 using namespace std::chrono_literals;
 using test::ListArchive;
+using test::PutCast;
+using test::SampleCast;
 using test::Ship;
 using Strings = std::vector<std::string>;
 

@@ -14,6 +14,7 @@ namespace tv {
 namespace {
 
 using test::ProgramRun;
+using test::PutCast;
 using test::RunProgram;
 using test::Ship;
 
@@ -30,8 +31,8 @@ bool Has(const std::string& output, const std::string& text) {
 
 TEST(CheckCruiseE2E, ExitStatusAndTableSayWhetherEveryCastIsBackedUp) {
   Ship ship;
-  ship.PutFullCast("1711001");
-  ship.PutFullCast("1711002");
+  PutCast(ship.dir, "d/1711SR", "1711001");
+  PutCast(ship.dir, "d/1711SR", "1711002");
   ship.Settings("001", "AUTO");
   ASSERT_EQ(RunTerm(ship, {}).status, 0);  // cast 001, then the settings say 002
   ASSERT_EQ(RunTerm(ship, {}).status, 0);
@@ -74,7 +75,7 @@ TEST(CheckCruiseE2E, ExitStatusAndTableSayWhetherEveryCastIsBackedUp) {
 // A sample cast long enough to be a real cast (a thousand scans), its header without a latitude
 // in the .hdr and the .hex alike: backed up in full, but the data archive would reject it.
 void PutCastWithoutLatitude(const Ship& ship, const std::string& base) {
-  ship.PutFullCast(base);
+  PutCast(ship.dir, "d/1711SR", base);
   const std::string folder = "d/1711SR/" + base;
   std::string hdr = ship.dir.Read(folder + ".hdr");
   const std::size_t line = hdr.find("* NMEA Latitude");
@@ -90,7 +91,7 @@ void PutCastWithoutLatitude(const Ship& ship, const std::string& base) {
 TEST(CheckCruiseE2E, ACompleteCruiseWithAQaErrorEndsWithSevenAndItsMap) {
   Ship ship;
   PutCastWithoutLatitude(ship, "1711001");
-  ship.PutFullCast("1711002");
+  PutCast(ship.dir, "d/1711SR", "1711002");
   ship.Settings("001", "AUTO");
   ASSERT_EQ(RunTerm(ship, {}).status, 0);
   ASSERT_EQ(RunTerm(ship, {}).status, 0);

@@ -14,6 +14,7 @@ namespace tv {
 namespace {
 
 using test::ProgramRun;
+using test::PutCast;
 using test::RunProgram;
 using test::Ship;
 using Strings = std::vector<std::string>;
@@ -21,7 +22,7 @@ using Strings = std::vector<std::string>;
 TEST(RunLockEndToEnd, ASecondTidevaultEndsWhileTheFirstWaitsForTheOperator) {
   Ship ship;
   ship.Settings("001", "MANUAL");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   const std::string term = std::string(TIDEVAULT_BIN_DIR) + "/tidevault-term";
   const std::string drives = "TIDEVAULT_DRIVES=" + ship.DriveMapText();
   // The first run's keyboard: a pipe the test types into while the first waits for commands.

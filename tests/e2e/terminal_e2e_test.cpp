@@ -16,7 +16,9 @@ namespace {
 
 using test::ListArchive;
 using test::ProgramRun;
+using test::PutCast;
 using test::RunProgram;
+using test::SampleCast;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -43,7 +45,7 @@ bool Has(const std::string& output, const std::string& text) {
 TEST(TerminalEndToEnd, ASecondRunEndsAtOnceWhileAnotherHoldsTheLock) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   auto holder = std::make_unique<RunLock>(ship.files, "C:\\tidevault\\tidevault.cfg.lock");
   ASSERT_EQ(holder->State(), RunLock::Outcome::Held);
 
@@ -118,7 +120,7 @@ TEST(TerminalEndToEnd, ManualZipBackupThroughADirectoryWithABlank) {
   Ship ship;
   ship.Settings("001", "MANUAL");
   const std::string deck = ship.dir.MakeDir("deck unit");
-  ship.PutFullCast("1711001", "deck unit/1711SR");
+  PutCast(ship.dir, "deck unit/1711SR", "1711001");
   std::string drives = ship.DriveMapText();
   drives.replace(drives.find("D=") + 2, drives.find(';', drives.find("D=")) - drives.find("D=") - 2,
                  deck);
@@ -146,14 +148,14 @@ TEST(TerminalEndToEnd, ExitStatus) {
       {"header mismatch",
        [](Ship& s) {
          s.Settings("001", "AUTO");
-         s.PutCast("d/1711SR", "1711001", {".hex"});
+         PutCast(s.dir, "d/1711SR", "1711001", SampleCast(), {".hex"});
          s.dir.Write("d/1711SR/1711001.hdr", "* x\r\n** Station: 93\r\n");
        },
        "", 2, "HDR Station = 93, please correct and rerun Tidevault..."},
       {"cancel in the wait box",
        [](Ship& s) {
          s.Settings("001", "AUTO");
-         s.PutFullCast("1711001", "d/1711SR/settings");
+         PutCast(s.dir, "d/1711SR/settings", "1711001");
        },
        "n\nr\nn\nc\n", 3, "[Retry/Cancel] > "},
   };

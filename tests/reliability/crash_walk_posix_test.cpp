@@ -47,6 +47,7 @@ extern char** environ;
 namespace tv {
 namespace {
 
+using test::PutCast;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -119,7 +120,7 @@ struct CrashShip {
 
   CrashShip() {
     ship.Settings("001", "AUTO");
-    ship.PutFullCast("1711001");
+    PutCast(ship.dir, "d/1711SR", "1711001");
     castFiles = test::FilesBelow(ship.dir / "d");
     // Answers to questions of a run after a stop ("... exists! Overwrite?"), then Enter on the
     // notice.
@@ -347,7 +348,7 @@ struct PendingShip : CrashShip {
     first = Run({Term()});
     for (const char* folder : {"MRK", "LOGS"})
       ship.dir.Write(std::string("q/CODES/2017/1711/") + folder + "/readme.txt", "keep\r\n");
-    ship.PutFullCast("1711002");
+    PutCast(ship.dir, "d/1711SR", "1711002");
     castFiles = test::FilesBelow(ship.dir / "d");
     pendingBefore = ship.PendingItems();
   }

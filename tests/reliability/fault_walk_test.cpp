@@ -38,6 +38,8 @@ namespace tv {
 namespace {
 
 using namespace std::chrono_literals;
+using test::PutCast;
+using test::SampleCast;
 using test::Ship;
 
 enum class Kind {
@@ -66,12 +68,12 @@ const Scenario kScenarios[] = {
     {"marker file",
      [](Ship& ship) {
        ship.Settings("001", "AUTO");
-       ship.PutFullCast("1711001");
+       PutCast(ship.dir, "d/1711SR", "1711001");
      }},
     {"marker file over an earlier log",
      [](Ship& ship) {
        ship.Settings("001", "AUTO");
-       ship.PutFullCast("1711001");
+       PutCast(ship.dir, "d/1711SR", "1711001");
        ship.dir.Write("q/CODES/2017/1711/LOGS/1711001.Log", kEarlierLog);
        ship.dialogs.Then(Answer::Yes);  // overwrite it
      },
@@ -79,8 +81,8 @@ const Scenario kScenarios[] = {
     {"bottle summary",
      [](Ship& ship) {
        ship.Settings("002", "AUTO");
-       ship.PutCast("d/1711SR", "1711002", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"},
-                    "1711002");
+       PutCast(ship.dir, "d/1711SR", "1711002", SampleCast("1711002"),
+               {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".btl"});
        ship.dir.Write("q/CODES/2017/1711/LOGS/1711002.log", kEarlierLog);
        ship.dialogs.Then(Answer::Yes);  // overwrite it
      },
@@ -88,34 +90,34 @@ const Scenario kScenarios[] = {
     {"reversed designation, renamed",
      [](Ship& ship) {
        ship.Settings("003", "AUTO");
-       ship.PutCast("d/1711SR", "1117003", {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".mrk"},
-                    "1117003");
+       PutCast(ship.dir, "d/1711SR", "1117003", SampleCast("1117003"));
        ship.dialogs.Then(Answer::Yes);  // rename
      },
      nullptr, Kind::Automatic, true},
     {"reversed designation kept, with a b.hex file",
      [](Ship& ship) {
        ship.Settings("003", "AUTO");
-       ship.PutCast("d/1711SR", "1117003", {".hex", ".bl", ".nav", ".xmlcon"}, "1117003");
-       ship.PutCast("d/1711SR", "1711003b", {".hex", ".hdr", ".mrk"}, "1117003");
+       PutCast(ship.dir, "d/1711SR", "1117003", SampleCast("1117003"),
+               {".hex", ".bl", ".nav", ".xmlcon"});
+       PutCast(ship.dir, "d/1711SR", "1711003b", SampleCast("1117003"), {".hex", ".hdr", ".mrk"});
        ship.dialogs.Then(Answer::No);  // do not rename
      }},
     {"cast in the archive subdirectory",
      [](Ship& ship) {
        ship.Settings("001", "AUTO");
-       ship.PutFullCast("1711001", "d/1711SR/archive");
+       PutCast(ship.dir, "d/1711SR/archive", "1711001");
        ship.dialogs.Then(Answer::Yes);  // back up from there
      }},
     {"cast in the settings subdirectory",
      [](Ship& ship) {
        ship.Settings("001", "AUTO");
-       ship.PutFullCast("1711001", "d/1711SR/settings");
+       PutCast(ship.dir, "d/1711SR/settings", "1711001");
        ship.dialogs.Then(Answer::Yes);  // back up from there
      }},
     {"data file chosen by the operator",
      [](Ship& ship) {
        ship.Settings("009", "AUTO");
-       ship.PutFullCast("1711005");
+       PutCast(ship.dir, "d/1711SR", "1711005");
        ship.dialogs.Then(Answer::Yes).ThenFile("D:\\1711SR\\1711005.hex");
      }},
     // The local disk's earlier archive is added to by its own 7za; the flash drive's archive is
@@ -123,7 +125,7 @@ const Scenario kScenarios[] = {
     {"an earlier archive on the local disk, the cruise archive copied",
      [](Ship& ship) {
        ship.Settings("001", "AUTO");
-       ship.PutFullCast("1711001");
+       PutCast(ship.dir, "d/1711SR", "1711001");
        const std::string notes = ship.dir.Write("notes/notes.txt", "an earlier file\r\n");
        const std::string local = ship.dir / "c/TEMP/1711001.zip";
        ASSERT_EQ(test::RunProgram({"7za", "a", "-tzip", local, notes}).status, 0);
@@ -132,14 +134,14 @@ const Scenario kScenarios[] = {
     {"Zip Backup",
      [](Ship& ship) {
        ship.Settings("001", "MANUAL");
-       ship.PutFullCast("1711001");
+       PutCast(ship.dir, "d/1711SR", "1711001");
      },
      nullptr, Kind::ZipBackup},
     {"Batch Backup",
      [](Ship& ship) {
        ship.Settings("001", "MANUAL");
-       ship.PutFullCast("1711001");
-       ship.PutFullCast("1711002");
+       PutCast(ship.dir, "d/1711SR", "1711001");
+       PutCast(ship.dir, "d/1711SR", "1711002");
        ship.dialogs.Then(Answer::No);  // cast 003 missing: stop there
      },
      nullptr, Kind::Batch},

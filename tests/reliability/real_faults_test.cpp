@@ -21,6 +21,8 @@ namespace tv {
 namespace {
 
 using namespace std::chrono_literals;
+using test::PutCast;
+using test::SampleCast;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -42,7 +44,7 @@ class RealFault : public ::testing::Test {
  protected:
   void SetUp() override {
     ship.Settings("001", "AUTO");
-    ship.PutFullCast("1711001");
+    PutCast(ship.dir, "d/1711SR", "1711001");
   }
 
   void RunAutomatically() {
@@ -305,7 +307,7 @@ TEST_F(RealFault, MarkerFileOfMegabytesOfGarbage) {
     SCOPED_TRACE(kind);
     Ship local;
     local.Settings("001", "AUTO");
-    local.PutFullCast("1711001");
+    PutCast(local.dir, "d/1711SR", "1711001");
     local.dir.Write("d/1711SR/1711001.mrk", bytes);
     const auto before = test::FilesBelow(local.dir / "d");
     Program run(local.host);
@@ -329,7 +331,8 @@ TEST_F(RealFault, BottleSummaryOfMegabytesOfGarbage) {
     SCOPED_TRACE(lines ? "text lines" : "raw bytes");
     Ship local;
     local.Settings("002", "AUTO");
-    local.PutCast("d/1711SR", "1711002", {".hex", ".hdr", ".bl", ".nav", ".xmlcon"}, "1711002");
+    PutCast(local.dir, "d/1711SR", "1711002", SampleCast("1711002"),
+            {".hex", ".hdr", ".bl", ".nav", ".xmlcon"});
     local.dir.Write("d/1711SR/1711002.btl", Garbage(4 << 20, 23, lines));
     const auto before = test::FilesBelow(local.dir / "d");
     Program run(local.host);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,17 +12,13 @@
 #include "platform/host.h"
 #include "platform/process.h"
 #include "support/archive_listing.h"
+#include "support/cast_layout.h"
 #include "support/run_program.h"
 #include "support/scripted_dialogs.h"
 #include "support/ship_drives.h"
 #include "support/temp_dir.h"
 
 namespace tv::test {
-
-// The bundled sample cruise: casts written in the deck unit's formats.
-inline std::string SampleCruiseFile(const std::string& name) {
-  return std::string(TIDEVAULT_FIXTURES) + "/../../sample-cruise/1711SR/" + name;
-}
 
 // The pieces of a CTD console below a temp directory: the real file system (behind a fault plan,
 // which fails nothing unless told to) and process launcher, a stopped clock and a scripted
@@ -41,8 +36,8 @@ struct ShipConsole {
 };
 
 // The CTD console of a ship: drives C, D, K and Q with the cruise's directories (each with its
-// readme.txt; the cruise's CTD folder is left for the backup to make), a settings file, and the
-// sample cruise's casts.
+// readme.txt; the cruise's CTD folder is left for the backup to make) and a settings file. The
+// tests put the sample cruise's casts on it with PutCast (support/cast_layout.h).
 struct Ship : ShipConsole {
   Ship() : ShipConsole(DateTime{2017, 11, 14, 10, 40, 22}) {
     LayOutShipDrives(dir, /*cruiseCtdFolder=*/false);
@@ -74,20 +69,6 @@ struct Ship : ShipConsole {
       lines.push_back(line);
     }
     return lines;
-  }
-
-  // Puts a sample cast's files into folder (below the temp directory) as newBase + extension.
-  // sampleBase is 1711001 (marker file), 1711002 (bottle summary only) or 1117003.
-  void PutCast(const std::string& folder, const std::string& newBase,
-               std::initializer_list<const char*> extensions,
-               const std::string& sampleBase = "1711001") const {
-    for (const char* extension : extensions) {
-      dir.Write(folder + "/" + newBase + extension,
-                ReadFileBytes(SampleCruiseFile(sampleBase + extension)));
-    }
-  }
-  void PutFullCast(const std::string& newBase, const std::string& folder = "d/1711SR") const {
-    PutCast(folder, newBase, {".hex", ".hdr", ".bl", ".nav", ".xmlcon", ".mrk"});
   }
 
   // Names of the regular files in a folder below the temp directory, sorted.

@@ -11,6 +11,8 @@ namespace tv {
 namespace {
 
 using test::ListArchive;
+using test::PutCast;
+using test::SampleCast;
 using test::Ship;
 using Strings = std::vector<std::string>;
 
@@ -71,7 +73,7 @@ TEST(TerminalFrontEnd, FieldCommandsAndCfgWriteTheSettings) {
 TEST(TerminalFrontEnd, ZipBackupShowsTheNoticeAndExitEnds) {
   Ship ship;
   ship.Settings("009", "MANUAL");
-  ship.PutFullCast("1711009");
+  PutCast(ship.dir, "d/1711SR", "1711009");
   Outcome run = RunWith(ship, "zip\nexit\nquit\n");
 
   EXPECT_EQ(run.status, 0);
@@ -93,8 +95,8 @@ TEST(TerminalFrontEnd, ZipBackupShowsTheNoticeAndExitEnds) {
 TEST(TerminalFrontEnd, BatchPrintsAProgressLinePerCast) {
   Ship ship;
   ship.Settings("001", "MANUAL");
-  ship.PutFullCast("1711001");
-  ship.PutFullCast("1711002");
+  PutCast(ship.dir, "d/1711SR", "1711001");
+  PutCast(ship.dir, "d/1711SR", "1711002");
   Outcome run = RunWith(ship, "check 1 off\nbatch\nn\n");
 
   EXPECT_EQ(run.status, 0);
@@ -118,7 +120,7 @@ TEST(TerminalFrontEnd, BatchPrintsAProgressLinePerCast) {
 TEST(TerminalFrontEnd, AutomaticRunEndsAtEndOfInput) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   Outcome run = RunWith(ship, "");
 
   EXPECT_EQ(run.status, 0);
@@ -143,7 +145,7 @@ TEST(TerminalFrontEnd, EndsOnProblemsWithNonZeroStatus) {
   {
     Ship ship;
     ship.Settings("001", "MANUAL");
-    ship.PutCast("d/1711SR", "1711001", {".hex"});
+    PutCast(ship.dir, "d/1711SR", "1711001", SampleCast(), {".hex"});
     ship.dir.Write("d/1711SR/1711001.hdr",
                    "* first\r\n** Station: 093.3 026.7\r\n** Cast: 1.5\r\n");
     Outcome run = RunWith(ship, "quit\n");
@@ -153,7 +155,7 @@ TEST(TerminalFrontEnd, EndsOnProblemsWithNonZeroStatus) {
   {
     Ship ship;
     ship.Settings("001", "AUTO");
-    ship.PutFullCast("1711001", "d/1711SR/archive");
+    PutCast(ship.dir, "d/1711SR/archive", "1711001");
     Outcome run = RunWith(ship, "no\n");  // then end of input: Cancel in the wait box
     EXPECT_EQ(run.status, kExitCancelled);
     EXPECT_TRUE(Has(run.output, "== Move CTD Cast Files to proper data dir ==\n"));
@@ -173,7 +175,7 @@ class NobodyTyping : public LineInput {
 TEST(TerminalFrontEnd, NoticeEndsOnTheTimersSixthTick) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   NobodyTyping nobody;
   std::ostringstream out;
 
@@ -198,7 +200,7 @@ namespace {
 TEST(TerminalFrontEnd, OperatorPicksTheDataFileByHostPath) {
   Ship ship;
   ship.Settings("001", "AUTO");
-  ship.PutFullCast("1711005");
+  PutCast(ship.dir, "d/1711SR", "1711005");
   Outcome run = RunWith(ship, "y\n" + (ship.dir / "d/1711SR/1711005.hex") + "\n\n");
 
   EXPECT_EQ(run.status, 0) << run.output;
@@ -217,7 +219,7 @@ namespace {
 TEST(TerminalFrontEnd, CheckPrintsTheCruiseTableAndItsSummary) {
   Ship ship;
   ship.Settings("001", "MANUAL");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   Outcome run = RunWith(ship, "check\ncheck 0 off\nquit\n");
 
   EXPECT_EQ(run.status, 0);
@@ -247,7 +249,7 @@ namespace {
 TEST(TerminalFrontEnd, MendBacksTheGapsUpAgainAndPrintsTheReport) {
   Ship ship;
   ship.Settings("002", "MANUAL");
-  ship.PutFullCast("1711001");
+  PutCast(ship.dir, "d/1711SR", "1711001");
   Outcome run = RunWith(ship, "help\nmend\nquit\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(Has(run.output,
