@@ -51,7 +51,7 @@ std::unique_ptr<VerifiedArchive> RunArchive(test::CastDeck& deck, const std::str
 
 TEST(ArchiveCopy, ATargetThatFillsUpMidwayFailsAloneAndKeepsNothing) {
   test::CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hdr", ".bl"});
+  test::PutCast(deck.dir, "d/1711SR", "1711001", test::DeckFixtures(), {".hdr", ".bl"});
   // Bytes that do not compress: the archive is several pieces of the copy long.
   std::mt19937 random(1711001);
   std::string hex(3 * PieceCopy::kPiece, '\0');

@@ -12,6 +12,8 @@ namespace tv {
 namespace {
 
 using test::CastDeck;
+using test::DeckFixtures;
+using test::PutCast;
 
 TEST(BaseName, JoinsDesignationAndCastNumber) {
   Settings settings;
@@ -90,8 +92,8 @@ TEST(LookUpCastFiles, FillsEachOfTheSevenResults) {
 TEST(LookUpCastFiles, UsesTheCastNumberWithItsSuffix) {
   CastDeck deck;
   deck.settings.CastNumber = "005A";
-  deck.PutCast("d/1711SR", "1711005", {".hex"});
-  deck.PutCast("d/1711SR", "1711005a", {".hex"});
+  PutCast(deck.dir, "d/1711SR", "1711005", DeckFixtures(), {".hex"});
+  PutCast(deck.dir, "d/1711SR", "1711005a", DeckFixtures(), {".hex"});
   EXPECT_EQ(LookUpCastFiles(deck.settings, deck.files).hex, "1711005a.hex");
 }
 

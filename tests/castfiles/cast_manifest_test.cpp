@@ -11,6 +11,8 @@ namespace tv {
 namespace {
 
 using test::CastDeck;
+using test::DeckFixtures;
+using test::PutCast;
 using Strings = std::vector<std::string>;
 
 const std::string kDigest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
@@ -60,7 +62,7 @@ TEST(ReadManifest, TellsMissingFromUnreadableFromRead) {
 
 TEST(WriteCastManifest, ListsTheCopiesAsNamedThereAndSha256sumAgrees) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
+  PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".hex", ".hdr", ".bl"});
   deck.dir.Write(kCtd + "1711001.hex", deck.dir.Read("d/1711SR/1711001.hex"));
   // An earlier copy in upper case took the copy: sha256sum must find the name as it is.
   deck.dir.Write(kCtd + "1711001.HDR", deck.dir.Read("d/1711SR/1711001.hdr"));
@@ -104,7 +106,7 @@ TEST(WriteCastManifest, ACopyThatIsNotTheSourceGetsNoManifest) {
              [](CastDeck& deck) { std::filesystem::remove(deck.dir / (kCtd + "1711001.hex")); },
              "Cant read Q:\\CODES\\2017\\1711\\CTD\\1711001.hex"}}) {
     CastDeck deck;
-    deck.PutCast("d/1711SR", "1711001", {".hex"});
+    PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".hex"});
     deck.dir.Write(kCtd + "1711001.hex", deck.dir.Read("d/1711SR/1711001.hex"));
     deck.dir.Write(kCtd + "1711001.sha256", "the earlier manifest\n");
     c.spoil(deck);

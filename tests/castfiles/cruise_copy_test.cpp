@@ -12,6 +12,8 @@ namespace tv {
 namespace {
 
 using test::CastDeck;
+using test::DeckFixtures;
+using test::PutCast;
 
 const std::string kPrintFile = "D:\\1711SR\\1711001.prn";
 const std::string kMrk = "q/CODES/2017/1711/MRK/";
@@ -45,7 +47,8 @@ bool Copy(CastDeck& deck) {
 struct FaultyDeck {
   explicit FaultyDeck(int failing) {
     plan.FailOperation(failing);
-    deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk"});
+    PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(),
+            {".hex", ".hdr", ".bl", ".nav", ".mrk"});
     deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
   }
   bool Copy() {
@@ -61,7 +64,7 @@ struct FaultyDeck {
 
 TEST(CopyCastToCruiseDir, CopiesTheCastAndWritesThePrintFile) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"});
+  PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures());
   deck.dir.Write("d/1711SR/1711001.dat", "raw");
   deck.dir.Write("d/1711SR/1711001.con", "config");
   deck.dir.Write("d/1711SR/1711001.btl", "bottles");
@@ -140,7 +143,7 @@ TEST(CopyCastToCruiseDir, CopiesExactlyTheDescribedFilesInTheDescribedOrder) {
 
 TEST(CopyCastToCruiseDir, AnExistingPrintFileIsRewrittenOnYes) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav"});
+  PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".hex", ".hdr", ".bl", ".nav"});
   deck.dir.Write("d/1711SR/1711001.prn", std::string(50000, 'x'));
   deck.dir.Write(kMrk + "1711001.hex", "an older copy");
   deck.dialogs.Then(Answer::Yes);
@@ -162,7 +165,7 @@ TEST(CopyCastToCruiseDir, AnExistingPrintFileIsRewrittenOnYes) {
 // nothing copied. Not a failure: the operator's word, and the archives hold every file.
 TEST(CopyCastToCruiseDir, AnExistingPrintFileIsKeptOnNoAndNothingIsCopied) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav"});
+  PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".hex", ".hdr", ".bl", ".nav"});
   deck.dir.Write("d/1711SR/1711001.PRN", "printed before");
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
   deck.dialogs.Then(Answer::No);
@@ -221,7 +224,7 @@ TEST(CopyCastToCruiseDir, ThePrintFileOfACastThatLacksAnInput) {
     SCOPED_TRACE(c.cast);
     FaultyDeck deck(0);
     std::filesystem::remove_all(deck.deck.dir / "d/1711SR");
-    deck.deck.PutCast("d/1711SR", "1711001", c.extensions);
+    PutCast(deck.deck.dir, "d/1711SR", "1711001", DeckFixtures(), c.extensions);
     deck.deck.dir.Write("d/1711SR/1711001.prn", "an earlier print file\r\n");
     deck.deck.dialogs.Then(Answer::Yes);
 
@@ -310,7 +313,7 @@ TEST(CopyCastToCruiseDir, TheResultOfEachCase) {
     if (c.failing) {  // the operation's number in a run without the fault
       FaultyDeck good(0);
       std::filesystem::remove_all(good.deck.dir / "d/1711SR");
-      good.deck.PutCast("d/1711SR", "1711001", c.extensions);
+      PutCast(good.deck.dir, "d/1711SR", "1711001", DeckFixtures(), c.extensions);
       CopyCastToCruiseDir(good.deck.settings, good.host, "1711", "001");
       const auto& operations = good.plan.Operations();
       failing = static_cast<int>(std::find(operations.begin(), operations.end(), c.failing) -
@@ -319,7 +322,7 @@ TEST(CopyCastToCruiseDir, TheResultOfEachCase) {
     }
     FaultyDeck deck(failing);
     std::filesystem::remove_all(deck.deck.dir / "d/1711SR");
-    deck.deck.PutCast("d/1711SR", "1711001", c.extensions);
+    PutCast(deck.deck.dir, "d/1711SR", "1711001", DeckFixtures(), c.extensions);
     if (c.earlierPrint) deck.deck.dir.Write("d/1711SR/1711001.prn", c.earlierPrint);
     for (Answer answer : c.answers) deck.deck.dialogs.Then(answer);
 
@@ -360,7 +363,7 @@ TEST(CopyCastToCruiseDir, FindsFilesAndDirectoriesWhateverTheirCase) {
   CastDeck deck;
   deck.settings.DataDir = "d:\\1711sr\\";
   deck.settings.CruiseDataPath = "q:\\codes\\2017\\1711\\";
-  deck.PutCast("d/1711SR", "1711001", {".HEX", ".HDR", ".BL", ".NAV"});
+  PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".HEX", ".HDR", ".BL", ".NAV"});
   deck.dir.Write("q/Codes/2017/1711/Mrk/readme.txt", "keeps the directory\r\n");
 
   EXPECT_TRUE(Copy(deck));
@@ -373,7 +376,7 @@ TEST(CopyCastToCruiseDir, FindsFilesAndDirectoriesWhateverTheirCase) {
 TEST(CopyCastToCruiseDir, AMissingCruiseDataPathIsReportedAndNothingIsCopiedThere) {
   // The network drive is not connected: only its empty mount point is there.
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav"});
+  PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".hex", ".hdr", ".bl", ".nav"});
 
   EXPECT_FALSE(Copy(deck));
 
@@ -386,7 +389,7 @@ TEST(CopyCastToCruiseDir, AMissingCruiseDataPathIsReportedAndNothingIsCopiedTher
 
 TEST(CopyCastToCruiseDir, AMissingMrkDirectoryIsReportedOnceAndThePrintFileStillWritten) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav", ".mrk"});
+  PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".hex", ".hdr", ".bl", ".nav", ".mrk"});
   deck.dir.Write("q/CODES/2017/1711/readme.txt", "there");
 
   const CruiseCopy copy = CopyCastToCruiseDir(deck.settings, deck.host, "1711", "001");
@@ -461,7 +464,7 @@ TEST(CopyCastToCruiseDir, AFailedCopyIsNamedAndTheOthersAreStillMade) {
 // The message box keeps its designed words; the notice's line adds the host's reason.
 TEST(CopyCastToCruiseDir, APrintFileThatCannotBeCreatedIsReported) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
+  PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".hex", ".hdr", ".bl"});
   deck.dir.MakeDir("d/1711SR/1711001.prn");  // in the way of the print file
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
 
@@ -480,7 +483,7 @@ TEST(CopyCastToCruiseDir, APrintFileThatCannotBeCreatedIsReported) {
 // the host's own reason beside it.
 TEST(CopyCastToCruiseDir, AFailedCopyCarriesTheHostsReasonToTheNotice) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl"});
+  PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".hex", ".hdr", ".bl"});
   deck.dir.Write(kMrk + "readme.txt", "keeps the directory\r\n");
   deck.dir.MakeDir(kMrk + "~1711001.hex.tvpart");  // where the copy would be written
 

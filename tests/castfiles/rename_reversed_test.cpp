@@ -8,6 +8,8 @@ namespace tv {
 namespace {
 
 using test::CastDeck;
+using test::DeckFixtures;
+using test::PutCast;
 
 const std::string kQuestion =
     "1117 is the wrong cruise designation, files are misnamed! Rename? Y/N";
@@ -25,7 +27,7 @@ void ExpectTheQuestion(const CastDeck& deck, std::size_t messages = 1) {
 // The raw data too: left under its reversed name it would be in no archive.
 TEST(RenameReversedFiles, YesGivesEveryFileItsProperName) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1117001", {".hex", ".hdr", ".bl", ".nav", ".mrk", ".xmlcon"});
+  PutCast(deck.dir, "d/1711SR", "1117001", DeckFixtures());
   deck.dir.Write("d/1711SR/1117001.dat", "raw");
   deck.dir.Write("d/1711SR/1117001.con", "config");
   deck.dialogs.Then(Answer::Yes);
@@ -43,7 +45,7 @@ TEST(RenameReversedFiles, YesGivesEveryFileItsProperName) {
 
 TEST(RenameReversedFiles, NoLeavesEveryName) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1117001", {".hex", ".hdr", ".bl"});
+  PutCast(deck.dir, "d/1711SR", "1117001", DeckFixtures(), {".hex", ".hdr", ".bl"});
   deck.dialogs.Then(Answer::No);
 
   EXPECT_FALSE(RenameReversedFiles(deck.settings, deck.host));
@@ -56,7 +58,7 @@ TEST(RenameReversedFiles, NoLeavesEveryName) {
 
 TEST(RenameReversedFiles, NeverReplacesAFileOfTheProperName) {
   CastDeck deck;
-  deck.PutCast("d/1711SR", "1117001", {".hex", ".hdr", ".bl", ".nav"});
+  PutCast(deck.dir, "d/1711SR", "1117001", DeckFixtures(), {".hex", ".hdr", ".bl", ".nav"});
   deck.dir.Write("d/1711SR/1711001.BL", "the other cast's bottles");
   deck.dir.Write("d/1711SR/1711001.hdr", "the other cast's header");
   deck.dialogs.Then(Answer::Yes);
@@ -81,7 +83,7 @@ TEST(RenameReversedFiles, NeverReplacesAFileOfTheProperName) {
 TEST(RenameReversedFiles, RenamesFilesWhateverTheCaseOfTheirNames) {
   CastDeck deck;
   deck.settings.DataDir = "D:\\1711sr\\";
-  deck.PutCast("d/1711SR", "1117001", {".HEX", ".HDR", ".Nav"});
+  PutCast(deck.dir, "d/1711SR", "1117001", DeckFixtures(), {".HEX", ".HDR", ".Nav"});
   deck.dialogs.Then(Answer::Yes);
 
   EXPECT_TRUE(RenameReversedFiles(deck.settings, deck.host));

@@ -20,7 +20,9 @@ namespace tv {
 namespace {
 
 using test::CastDeck;
+using test::DeckFixtures;
 using test::ListArchive;
+using test::PutCast;
 using Strings = std::vector<std::string>;
 
 const Strings kCast = {"1711001.bl", "1711001.hdr", "1711001.hex", "1711001.nav"};
@@ -43,7 +45,7 @@ struct ArchiveDeck {
   CastDeck deck;
 
   ArchiveDeck() {
-    deck.PutCast("d/1711SR", "1711001", {".hex", ".hdr", ".bl", ".nav"});
+    PutCast(deck.dir, "d/1711SR", "1711001", DeckFixtures(), {".hex", ".hdr", ".bl", ".nav"});
     deck.dir.Write("c/TEMP/readme.txt", "keeps the directory\r\n");
   }
 
@@ -99,7 +101,7 @@ TEST(VerifiedArchive, WritesChecksAndNamesTheArchive) {
 // Named without an extension, the archive is 7za's own format, under the name 7za gives it.
 TEST(VerifiedArchive, AnArchiveNamedWithoutExtensionIsA7z) {
   ArchiveDeck run;
-  run.deck.PutCast("d/1711SR", "1711001b", {".hex"});
+  PutCast(run.deck.dir, "d/1711SR", "1711001b", DeckFixtures(), {".hex"});
   const auto job = run.Run("C:\\TEMP\\1711001", "D:\\1711SR\\1711001*.*");
 
   EXPECT_TRUE(job->Verified()) << job->Failure();
