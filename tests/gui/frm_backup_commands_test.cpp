@@ -116,8 +116,8 @@ void FrmBackupCommandsTest::batchBackupShowsItsProgress() {
   WindowRig rig;
   LayOutShipDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "MANUAL");
-  WriteDeckCast(rig.temp, "001");
-  WriteDeckCast(rig.temp, "002");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
+  PutCast(rig.temp, "d/1711SR", "1711002", GeneratedDeckCast());
   rig.window.Load();
   rig.dialogs.Then(Answer::No);
   Click(rig, CommandName(command1::kBatchBackup));
@@ -135,7 +135,8 @@ void FrmBackupCommandsTest::quitDuringTheBatchStopsItAndEndsTheProgram() {
   WindowRig rig;
   LayOutShipDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "MANUAL");
-  for (const char* cast : {"001", "002", "003"}) WriteDeckCast(rig.temp, cast);
+  for (const char* base : {"1711001", "1711002", "1711003"})
+    PutCast(rig.temp, "d/1711SR", base, GeneratedDeckCast());
   rig.window.Load();
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
 
@@ -172,7 +173,7 @@ void FrmBackupCommandsTest::automaticRunShowsTheNoticeUntilTheSixthTick() {
   WindowRig rig;
   LayOutShipDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "AUTO");
-  WriteDeckCast(rig.temp, "001");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
   rig.window.Load();
 
@@ -204,7 +205,7 @@ void FrmBackupCommandsTest::noticeExitEndsTheProgram() {
   WindowRig rig;
   LayOutShipDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "AUTO");
-  WriteDeckCast(rig.temp, "001");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
   QSignalSpy ended(&rig.window, &FrmBackup::ended);
   rig.window.Load();
   QVERIFY(rig.window.PostIt().isVisible());
@@ -293,7 +294,7 @@ void FrmBackupCommandsTest::checkCruiseShowsTheProgramsReportUntilClosed() {
   WindowRig rig;
   LayOutShipDrives(rig.temp);
   WriteShipSettings(rig.temp, "002", "MANUAL");
-  WriteDeckCast(rig.temp, "001");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
   rig.window.Load();
   FrmCheckCruise& report = rig.window.CheckCruise();
   QVERIFY(!report.isVisible());
@@ -334,7 +335,7 @@ void FrmBackupCommandsTest::backUpAgainRedrawsTheReportWithWhatItRetried() {
   WindowRig rig;
   LayOutShipDrives(rig.temp);
   WriteShipSettings(rig.temp, "002", "MANUAL");
-  WriteDeckCast(rig.temp, "001");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
   rig.window.Load();
   Click(rig, CommandName(command1::kCheckCruise));
   FrmCheckCruise& report = rig.window.CheckCruise();

@@ -5,14 +5,16 @@
 #include <QStringList>
 #include <string>
 
+#include "support/cast_layout.h"
 #include "support/ship_drives.h"
 #include "support/temp_dir.h"
 
 namespace tv::gui::test {
 
 // The ship's drives, settings and casts, laid out as for every other kind of test.
+using tv::test::GeneratedDeckCast;
 using tv::test::LayOutShipDrives;
-using tv::test::WriteDeckCast;
+using tv::test::PutCast;
 using tv::test::WriteShipSettings;
 
 // The archives in a directory whose names start with the cast's base name.

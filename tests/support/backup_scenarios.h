@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "support/cast_layout.h"
 #include "support/ship_drives.h"
 #include "support/temp_dir.h"
 
@@ -63,7 +64,8 @@ struct BackupScenario {
 
   void LayOut(const TempDir& temp) const {
     WriteShipSettings(temp, "001", setup.mode);
-    for (const auto& [cast, entry] : setup.casts) WriteDeckCast(temp, cast, entry);
+    for (const auto& [cast, entry] : setup.casts)
+      PutCast(temp, "d/1711SR", "1711" + cast, GeneratedDeckCast(entry));
   }
 };
 

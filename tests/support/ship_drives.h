@@ -1,7 +1,7 @@
 #pragma once
 
 // The CTD console of a ship below a temp directory, as every kind of test lays it out: the
-// drives, the settings file and a cast as the deck unit leaves it.
+// drives and the settings file (a cast as the deck unit leaves it: support/cast_layout.h).
 
 #include <string>
 
@@ -29,33 +29,6 @@ inline void WriteShipSettings(const TempDir& temp, const std::string& castNumber
   temp.Write("c/tidevault/tidevault.cfg",
              CrLf({"1711", "D:\\1711SR\\", castNumber, "K:\\1711SR\\", "Q:\\CODES\\2017\\1711\\",
                    "C:\\TEMP\\", order, mode}));
-}
-
-// One cast (cruise 1711, cast number "001" ...) as the deck unit leaves it in the data
-// directory: raw data, header, bottle-fire list, configuration, navigation and marker file.
-// castEntry is the header's cast entry (the cast number when empty).
-inline void WriteDeckCast(const TempDir& temp, const std::string& cast,
-                          const std::string& castEntry = "") {
-  const std::string base = "d/1711SR/1711" + cast;
-  const std::string fixtures = TIDEVAULT_FIXTURES "/seabird/";
-  temp.Write(base + ".hex", ReadFileBytes(fixtures + "RA1_v27_17.hex"));
-  temp.Write(base + ".bl", ReadFileBytes(fixtures + "FK171005_CTD005_20171018.bl"));
-  temp.Write(base + ".xmlcon", ReadFileBytes(fixtures + "g01.xmlcon"));
-  temp.Write(base + ".hdr",
-             CrLf({"* Sea-Bird SBE 9 Data File:", "* FileName = D:\\1711SR\\1711" + cast + ".hex",
-                   "* System UpLoad Time = Oct 20 2017 17:29:57", "* NMEA Latitude = 21 18.50 N",
-                   "* NMEA Longitude = 157 51.80 W", "* NMEA UTC (Time) = Oct 20 2017 17:29:12",
-                   "** Ship: Sally Ride", "** Cruise: SR1711", "** Station: 093.3 026.7",
-                   "** Cast: " + (castEntry.empty() ? cast : castEntry), "** Operator: Abby",
-                   "** Cast Type: ROS", "*END*"}));
-  temp.Write(base + ".nav",
-             CrLf({"UTC,Latitude,Longitude", "17:29:12,21 18.5000 N,157 51.8000 W"}));
-  temp.Write(base + ".mrk", CrLf({"* Sea-Bird SBE 9 marker file",
-                                  "  latitude  longitude     prDM    t090C   sal00",
-                                  "mark number  1, time is Oct 20 2017 17:46:12",
-                                  "  21.3083  -157.8633  502.125   8.1234 34.4567",
-                                  "mark number  2, time is Oct 20 2017 17:49:40",
-                                  "  21.3084  -157.8634   10.250  25.9876 34.9012"}));
 }
 
 }  // namespace tv::test

@@ -80,8 +80,8 @@ TEST(FrmBackupCommands, BatchBackupShowsItsProgress) {
   WinRig rig;
   LayOutDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "MANUAL");
-  WriteDeckCast(rig.temp, "001");
-  WriteDeckCast(rig.temp, "002");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
+  PutCast(rig.temp, "d/1711SR", "1711002", GeneratedDeckCast());
   rig.window.Load();
   std::string statusSeen;
   bool zipBackupEnabled = true;
@@ -106,7 +106,8 @@ TEST(FrmBackupCommands, QuitDuringTheBatchStopsItAndEndsTheProgram) {
   WinRig rig;
   LayOutDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "MANUAL");
-  for (const char* cast : {"001", "002", "003"}) WriteDeckCast(rig.temp, cast);
+  for (const char* base : {"1711001", "1711002", "1711003"})
+    PutCast(rig.temp, "d/1711SR", base, GeneratedDeckCast());
   rig.window.Load();
   bool quitEnabled = false;
   rig.desk.WhenEventsRun([&] {
@@ -128,7 +129,7 @@ TEST(FrmBackupCommands, AutomaticRunShowsTheNoticeWithItsCountdown) {
   WinRig rig;
   LayOutDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "AUTO");
-  WriteDeckCast(rig.temp, "001");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
   rig.window.Load();
 
   // What the run made and the notice's fields: the scenarios.
@@ -154,7 +155,7 @@ TEST(FrmBackupCommands, TimerTicksOnItsOwnAfterTheAutomaticRun) {
   WinRig rig;
   LayOutDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "AUTO");
-  WriteDeckCast(rig.temp, "001");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
   rig.window.Load();
   ASSERT_EQ(rig.window.TimerInterval(), 5000);
   // The real timer, made quick: the sixth tick ends the program.
@@ -169,7 +170,7 @@ TEST(FrmBackupCommands, NoticeExitAndItsCloseBoxEndTheProgram) {
     WinRig rig;
     LayOutDrives(rig.temp);
     WriteShipSettings(rig.temp, "001", "AUTO");
-    WriteDeckCast(rig.temp, "001");
+    PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
     rig.window.Load();
     ASSERT_TRUE(rig.NoticeShown());
     if (closeBox) {
@@ -188,7 +189,7 @@ TEST(FrmBackupCommands, AutomaticRunWithoutCastFilesBacksUpTheFileTheOperatorPic
   WinRig rig;
   LayOutDrives(rig.temp);
   WriteShipSettings(rig.temp, "001", "AUTO");
-  WriteDeckCast(rig.temp, "002");
+  PutCast(rig.temp, "d/1711SR", "1711002", GeneratedDeckCast());
   bool windowShownBehind = false;
   rig.desk.Expect("001 hex file not found!", [&](HWND box) {
     windowShownBehind = rig.MainShown();
@@ -216,7 +217,7 @@ TEST(FrmBackupCommands, BackUpAgainRedrawsTheReportWithWhatItRetried) {
   WinRig rig;
   LayOutDrives(rig.temp);
   WriteShipSettings(rig.temp, "002", "MANUAL");
-  WriteDeckCast(rig.temp, "001");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
   rig.window.Load();
   rig.Press(ids::kCommand1 + 4);
   FrmCheckCruise& report = rig.window.CheckCruise();

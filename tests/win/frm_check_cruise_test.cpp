@@ -135,7 +135,7 @@ TEST(FrmCheckCruise, ButtonShowsTheProgramsReportUntilClosed) {
   WinRig rig;
   LayOutDrives(rig.temp);
   WriteShipSettings(rig.temp, "002", "MANUAL");
-  WriteDeckCast(rig.temp, "001");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
   rig.window.Load();
   FrmCheckCruise& report = rig.window.CheckCruise();
   HWND list = ReportControl(rig, ids::kCheckTable);
@@ -426,7 +426,7 @@ TEST(FrmCheckCruise, HeadingNamesTheCruiseAndCheckAgainChecksAgain) {
   WinRig rig;
   LayOutDrives(rig.temp);
   WriteShipSettings(rig.temp, "002", "MANUAL");
-  WriteDeckCast(rig.temp, "001");
+  PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
   rig.window.Load();
   FrmCheckCruise& report = rig.window.CheckCruise();
   rig.Press(ids::kCommand1 + 4);

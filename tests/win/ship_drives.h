@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cast_layout.h"
 #include "support/ship_drives.h"
 #include "support/temp_dir.h"
 
@@ -13,7 +14,8 @@ namespace tv::win::test {
 void LayOutDrives(const tv::test::TempDir& temp);
 
 // The settings file and a cast as the deck unit leaves it, as for every other kind of test.
-using tv::test::WriteDeckCast;
+using tv::test::GeneratedDeckCast;
+using tv::test::PutCast;
 using tv::test::WriteShipSettings;
 
 // The archives in a directory (relative to temp) whose names start with the cast's base name:

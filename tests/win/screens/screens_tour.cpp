@@ -162,7 +162,7 @@ int Tour(const std::string& folder) {
     WinRig rig;
     LayOutDrives(rig.temp);
     WriteShipSettings(rig.temp, "001", "MANUAL");
-    WriteDeckCast(rig.temp, "001");
+    PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
     rig.window.Load();
     rig.desk.Press("Tidevault", IDOK);
     rig.Press(ids::kCommand1 + 2);
@@ -176,7 +176,7 @@ int Tour(const std::string& folder) {
     WinRig rig;
     LayOutDrives(rig.temp);
     WriteShipSettings(rig.temp, "001", "MANUAL");
-    WriteDeckCast(rig.temp, "001");
+    PutCast(rig.temp, "d/1711SR", "1711001", GeneratedDeckCast());
     rig.window.Load();
     rig.Press(ids::kCommand1 + 4);
     FrmCheckCruise& report = rig.window.CheckCruise();
