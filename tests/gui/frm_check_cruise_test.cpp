@@ -17,11 +17,16 @@
 #include "app/cruise_map.h"
 #include "gui/check_report_model.h"
 #include "gui/cruise_map_view.h"
+#include "support/check_reports.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "when_modal.h"
 
 namespace tv::gui::test {
+
+using tv::test::CheckRow;
+using tv::test::ThreeCasts;
+using tv::test::ThreeCastsWithQa;
 
 // The Check Cruise report as the operator reads it: the table, its words and colours, the
 // summary, and the report saved through the real save dialog, answered as a person answers it.
@@ -44,26 +49,6 @@ class FrmCheckCruiseTest : public QObject {
   void aSelectedRowKeepsItsColoursAndIsOutlined();
   void theBarShowsTheCastsChecked();
 };
-
-static CastCheckRow Row(const std::string& base, CheckState state = CheckState::Ok) {
-  CastCheckRow row;
-  row.baseName = base;
-  for (auto& cell : row.cells) cell.state = state;
-  return row;
-}
-
-// One complete cast, one whose flash drive zip is missing, one whose CTD copy differs and whose
-// manifest could not be checked.
-static CruiseCheckReport ThreeCasts() {
-  CruiseCheckReport report;
-  report.rows = {Row("1711001"), Row("1711017"), Row("1711031")};
-  report.rows[0].cells[kCheckLocalZip].detail = "7 files, CRC-32 as the sources";
-  report.rows[1].cells[kCheckFlashZip] = {CheckState::Missing, "K:\\1711SR\\1711017.zip", ""};
-  report.rows[2].cells[kCheckCtdCopies] = {CheckState::Differs,
-                                           "1711031.hex differs: \"size\", 1204 bytes", ""};
-  report.rows[2].cells[kCheckManifest] = {CheckState::NotChecked, "", ""};
-  return report;
-}
 
 // Types a name into the save dialog's name field, in the directory given, and presses Save. A
 // dialog that does not close on it is cancelled, so that the test fails instead of waiting.
@@ -117,7 +102,7 @@ void FrmCheckCruiseTest::tableShowsACastARowAndATargetAColumn() {
 
   // A later report replaces the rows, it does not add to them.
   CruiseCheckReport one;
-  one.rows = {Row("1803002", CheckState::Missing)};
+  one.rows = {CheckRow("1803002", CheckState::Missing)};
   window.ShowReport(one);
   QCOMPARE(model->rowCount(), 1);
   QCOMPARE(Cell(window, 0, 0), QString("1803002"));
@@ -187,7 +172,7 @@ void FrmCheckCruiseTest::thousandsOfCastsScrollToTheLast() {
   CruiseCheckReport report;
   for (int cast = 1; cast <= 5000; ++cast) {
     report.rows.push_back(
-        Row(std::to_string(17110000 + cast), cast % 7 ? CheckState::Ok : CheckState::Missing));
+        CheckRow(std::to_string(17110000 + cast), cast % 7 ? CheckState::Ok : CheckState::Missing));
   }
   window.ShowReport(report);
   window.show();
@@ -306,23 +291,6 @@ void FrmCheckCruiseTest::closeButtonAndCloseBoxAskToClose() {
   QVERIFY(window.isVisible());
   QTest::keyClick(&window, Qt::Key_Escape);
   QCOMPARE(asked.count(), 3);
-}
-
-// Three casts along a track with their QA: an error, a deck test, none.
-static CruiseCheckReport ThreeCastsWithQa() {
-  CruiseCheckReport report = ThreeCasts();
-  const double positions[][2] = {{32.8, -117.2}, {32.9, -117.4}, {33.0, -117.3}};
-  for (std::size_t i = 0; i < report.rows.size(); ++i) {
-    CastQa& qa = report.rows[i].qa;
-    qa.checked = true;
-    qa.latitude = positions[i][0];
-    qa.longitude = positions[i][1];
-  }
-  report.rows[0].qa.Add(QaLevel::Error, "1711001.hdr: no NMEA UTC (Time) line");
-  report.rows[0].qa.Add(QaLevel::Warning, "1711001.nav: no readable position on its second line");
-  report.rows[1].qa.deckTest = true;
-  report.rows[1].qa.deckTestWhy = "station number 999";
-  return report;
 }
 
 static void ShowOnScreen(FrmCheckCruise& window, const CruiseCheckReport& report) {

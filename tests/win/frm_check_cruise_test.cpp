@@ -9,6 +9,7 @@
 #include "app/cruise_map.h"
 #include "layout_checks.h"
 #include "ship_drives.h"
+#include "support/check_reports.h"
 #include "win/cruise_map_control.h"
 #include "win/target_list.h"
 #include "win_rig.h"
@@ -17,27 +18,12 @@
 // with its words and colours, the summary and details, and the report saved through the real
 // save dialog, answered on the screen.
 namespace tv::win::test {
+
+using tv::test::CheckRow;
+using tv::test::ThreeCasts;
+using tv::test::ThreeCastsWithQa;
+
 namespace {
-
-CastCheckRow Row(const std::string& base, CheckState state = CheckState::Ok) {
-  CastCheckRow row;
-  row.baseName = base;
-  for (auto& cell : row.cells) cell.state = state;
-  return row;
-}
-
-// One complete cast, one whose flash drive zip is missing, one whose CTD copy differs and whose
-// manifest could not be checked.
-CruiseCheckReport ThreeCasts() {
-  CruiseCheckReport report;
-  report.rows = {Row("1711001"), Row("1711017"), Row("1711031")};
-  report.rows[0].cells[kCheckLocalZip].detail = "7 files, CRC-32 as the sources";
-  report.rows[1].cells[kCheckFlashZip] = {CheckState::Missing, "K:\\1711SR\\1711017.zip", ""};
-  report.rows[2].cells[kCheckCtdCopies] = {CheckState::Differs,
-                                           "1711031.hex differs: \"size\", 1204 bytes", ""};
-  report.rows[2].cells[kCheckManifest] = {CheckState::NotChecked, "", ""};
-  return report;
-}
 
 COLORREF StateColour(CheckState state) {
   return FromRgb(CheckStateRgb(state));
@@ -155,7 +141,7 @@ TEST(FrmCheckCruise, ButtonShowsTheProgramsReportUntilClosed) {
 
   // Run again while the window is up, it shows the new report, not what it showed before.
   CruiseCheckReport before;
-  before.rows = {Row("9999001"), Row("9999002"), Row("9999003")};
+  before.rows = {CheckRow("9999001"), CheckRow("9999002"), CheckRow("9999003")};
   report.ShowReport(before);
   rig.Press(ids::kCommand1 + 4);
   expectShowsTheProgramsReport();
@@ -268,7 +254,7 @@ TEST(FrmCheckCruise, ThousandsOfCastsScrollToTheLast) {
   CruiseCheckReport many;
   for (int cast = 1; cast <= 5000; ++cast) {
     many.rows.push_back(
-        Row(std::to_string(17110000 + cast), cast % 7 ? CheckState::Ok : CheckState::Missing));
+        CheckRow(std::to_string(17110000 + cast), cast % 7 ? CheckState::Ok : CheckState::Missing));
   }
   report.ShowReport(many);
   report.SetVisible(true);
@@ -355,22 +341,6 @@ TEST(FrmCheckCruise, AReportThatCannotBeSavedIsReported) {
   EXPECT_EQ(rig.temp.Read("cruise.csv"), "old report\r\n");
 }
 
-// Three casts along a track with their QA: an error, a deck test, none.
-CruiseCheckReport ThreeCastsWithQa() {
-  CruiseCheckReport report = ThreeCasts();
-  const double positions[][2] = {{32.8, -117.2}, {32.9, -117.4}, {33.0, -117.3}};
-  for (size_t i = 0; i < report.rows.size(); ++i) {
-    CastQa& qa = report.rows[i].qa;
-    qa.checked = true;
-    qa.latitude = positions[i][0];
-    qa.longitude = positions[i][1];
-  }
-  report.rows[0].qa.Add(QaLevel::Error, "1711001.hdr: no NMEA UTC (Time) line");
-  report.rows[1].qa.deckTest = true;
-  report.rows[1].qa.deckTestWhy = "station number 999";
-  return report;
-}
-
 TEST(FrmCheckCruise, QaColumnAndASelectedRowKeepTheirColours) {
   WinRig rig;
   FrmCheckCruise& report = rig.window.CheckCruise();
@@ -435,7 +405,7 @@ TEST(FrmCheckCruise, HeadingNamesTheCruiseAndCheckAgainChecksAgain) {
             rig.program.CheckWindow().Report.Heading());
   EXPECT_EQ(rig.Text(ReportControl(rig, ids::kCheckHeading)).rfind("Cruise 1711, checked ", 0), 0u);
   CruiseCheckReport before;
-  before.rows = {Row("9999001")};
+  before.rows = {CheckRow("9999001")};
   report.ShowReport(before);
   Click(ReportControl(rig, ids::kCheckAgain));
   EXPECT_EQ(ItemCount(ReportControl(rig, ids::kCheckTable)),
