@@ -135,18 +135,9 @@ HANDLE AnonymousFile() {
   return nullptr;
 }
 
-}  // namespace
-
-std::unique_ptr<ProcessHandle> StartHostProcess(FileSystem& files,
-                                                const std::vector<std::string>& argv,
-                                                bool captureOutput) {
-  std::string program = ProgramPath(files, argv[0]);
-  if (program.empty()) return nullptr;
-  std::vector<std::string> args(argv);
-  args[0] = program;
-  std::wstring application = Widen(program);
-  std::wstring commandLine = Widen(WindowsCommandLine(args));
-
+// One attempt to start the program; null when it did not start.
+std::unique_ptr<ProcessHandle> TryToStart(const std::wstring& application, std::wstring commandLine,
+                                          bool captureOutput) {
   HANDLE output = nullptr;
   if (captureOutput && (output = AnonymousFile()) == nullptr) return nullptr;
 
@@ -177,6 +168,28 @@ std::unique_ptr<ProcessHandle> StartHostProcess(FileSystem& files,
   }
   CloseHandle(started.hThread);
   return std::make_unique<Win32Process>(started.hProcess, output);
+}
+
+}  // namespace
+
+std::unique_ptr<ProcessHandle> StartHostProcess(FileSystem& files,
+                                                const std::vector<std::string>& argv,
+                                                bool captureOutput) {
+  std::string program = ProgramPath(files, argv[0]);
+  if (program.empty()) return nullptr;
+  std::vector<std::string> args(argv);
+  args[0] = program;
+  const std::wstring application = Widen(program);
+  const std::wstring commandLine = Widen(WindowsCommandLine(args));
+  // The program is there, yet a start can fail for a moment while other children start and end
+  // (seen under Wine, one start in a hundred with eight archivers at once): a few more tries
+  // before the archiver counts as one that cannot start.
+  constexpr int kAttempts = 4;
+  for (int attempt = 1;; ++attempt) {
+    auto process = TryToStart(application, commandLine, captureOutput);
+    if (process || attempt == kAttempts) return process;
+    Sleep(static_cast<DWORD>(50 * attempt));
+  }
 }
 
 }  // namespace tv

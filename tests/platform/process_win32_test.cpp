@@ -156,6 +156,8 @@ TEST(ProcessWin32Test, EveryChildStartsWhileOthersComeAndGo) {
     EXPECT_EQ(running.front()->Output().substr(0, 4), "out ");
     running.erase(running.begin());
   }
+  // The last few end too before their folder goes.
+  for (const auto& child : running) ASSERT_TRUE(child->WaitFor(30000));
 }
 
 TEST(ProcessWin32Test, KeepsNoOutputUnlessAsked) {

@@ -25,9 +25,26 @@ TempDir::TempDir() {
   throw std::runtime_error("cannot make a temp directory");
 }
 
-TempDir::~TempDir() {
+namespace {
+
+// Removes what it can of a tree, each entry once. Not fs::remove_all: under Wine it has been
+// seen to try a file whose deletion is still pending (the output file of a child that has just
+// ended) again and again without end, and a test must never hang in its clean-up.
+void RemoveTree(const fs::path& path) {
   std::error_code ignored;
-  fs::remove_all(path_, ignored);
+  if (fs::is_directory(fs::symlink_status(path, ignored))) {
+    for (fs::directory_iterator entry(path, ignored), end; !ignored && entry != end;
+         entry.increment(ignored)) {
+      RemoveTree(entry->path());
+    }
+  }
+  fs::remove(path, ignored);
+}
+
+}  // namespace
+
+TempDir::~TempDir() {
+  RemoveTree(path_);
 }
 
 std::string TempDir::MakeDir(const std::string& relative) const {
