@@ -51,15 +51,9 @@ bool Program::DirectoriesThere() {
                          "empty dirs)");
     return false;
   }
-  for (const std::string* zipDir : {&s.FlashDrivePath, &s.LocalZipPath}) {
-    if (!host_.files.Exists(*zipDir)) {
-      ShowBackup();
-      host_.dialogs.Report("Zip backup directory " + *zipDir +
-                           " not available, fix and re-run! Be sure a readme.txt file is there "
-                           "if empty.");
-      return false;
-    }
-  }
+  // A zip directory that is not there (the flash drive pulled, the local disk's folder gone)
+  // costs its own archive only: the cast is still backed up everywhere else, and that archive
+  // stays pending until a later run makes it.
   return true;
 }
 

@@ -139,6 +139,37 @@ TEST(Pending, TheNetworkDriveAwayForTwoCastsCostsOnlyItsOwnTargets) {
   EXPECT_TRUE(ship.dialogs.Problems().empty());
 }
 
+// The flash drive pulled for two casts: each cast is still backed up on the local disk and the
+// network drive, only the flash drive's archives wait, and they are made once it is back.
+TEST(Pending, TheFlashDrivePulledForTwoCastsCostsOnlyItsOwnArchives) {
+  Ship ship;
+  ship.Settings("001", "AUTO");
+  std::filesystem::rename(ship.dir / "k", ship.dir / "k-pulled");
+
+  for (const std::string base : {"1711001", "1711002"}) {
+    PutCast(ship.dir, "d/1711SR", base);
+    const Press press = PressCtrlAltB(ship);
+    EXPECT_FALSE(press.complete) << base;
+    EXPECT_EQ(press.exitStatus, kExitBackupIncomplete) << base;
+    EXPECT_EQ(press.casts, Strings{base});
+    ExpectArchives(ship, base, {"c/TEMP", std::string(kCruise) + "/CTD"});
+    EXPECT_TRUE(ship.dir.Exists(std::string(kCruise) + "/LOGS/" + base + ".Log")) << base;
+    EXPECT_EQ(press.pending.size(), base == "1711001" ? 1u : 2u) << base;
+    EXPECT_TRUE(Has(press.pending, base + " Flash drive zip")) << base;
+  }
+  EXPECT_FALSE(ship.dir.Exists("k"));
+
+  std::filesystem::rename(ship.dir / "k-pulled", ship.dir / "k");
+  PutCast(ship.dir, "d/1711SR", "1711003");
+  const Press back = PressCtrlAltB(ship);
+  EXPECT_TRUE(back.complete) << back.heading;
+  EXPECT_EQ(back.exitStatus, kExitNormal);
+  EXPECT_EQ(back.pending, Strings{});
+  for (const char* base : {"1711001", "1711002", "1711003"})
+    ExpectArchives(ship, base, kEveryArchiveFolder);
+  EXPECT_TRUE(ship.dialogs.Problems().empty());
+}
+
 TEST(Pending, AForgottenPressIsCaughtUp) {
   Ship ship;
   ship.Settings("001", "AUTO");

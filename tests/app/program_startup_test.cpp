@@ -17,6 +17,8 @@ TEST_F(StartUp, WithoutSettingsTheWindowOpensWithItsDesignDefaults) {
   EXPECT_FALSE(program.Ended());
 }
 
+// Without its data directory there is nothing to back up. A zip directory that is not there
+// stops nothing: it costs its own archive only (tests/app/pending_scenarios_test.cpp).
 TEST_F(StartUp, DirectoryChecksStopBeforeAnyFileIsTouched) {
   struct Case {
     const char* emptied;
@@ -25,13 +27,7 @@ TEST_F(StartUp, DirectoryChecksStopBeforeAnyFileIsTouched) {
   for (const Case& c :
        {Case{"d/1711SR/readme.txt",
              "Data directory D:\\1711SR\\ not found, fix and re-run! (note: a readme.txt file "
-             "needs to be in empty dirs)"},
-        Case{"k/1711SR/readme.txt",
-             "Zip backup directory K:\\1711SR\\ not available, fix and re-run! Be sure a "
-             "readme.txt file is there if empty."},
-        Case{"c/TEMP/readme.txt",
-             "Zip backup directory C:\\TEMP\\ not available, fix and re-run! Be sure a readme.txt "
-             "file is there if empty."}}) {
+             "needs to be in empty dirs)"}}) {
     Ship local;
     local.Settings("001", "AUTO");
     std::filesystem::remove(local.dir / c.emptied);
